@@ -1,0 +1,109 @@
+#pragma once
+// What the user sees and hears of the model. The window implements it with
+// Qt, the command-line driver as text, and the tests as a recorder. The
+// model never calls a widget directly.
+
+#include "app/Switches.h"
+#include "fretboard/NoteDrawing.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace fretscape {
+
+enum class EntryMode { Pencil = 1, LogicalMove = 2, AllNotes = 3, Intervals = 4, Chord = 5 };
+
+enum class MessageIcon { None, Information, Stop, Question };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+// Controls of the main window whose visibility or enabled state the model changes.
+enum class Control {
+    Sok,         // "Chords"
+    Command3,    // "Polychords"
+    Command1,    // "Play"
+    GoingLeft,
+    GoingRight,
+    GoingUp,
+    GoingDown,
+    SSCommand5,  // List button
+    SSCommand4,  // its look while the chord set is listed
+    AkkordListe, // chord combo box
+    Combo1,      // MIDI device
+    ComboPatch,  // instrument
+    Combo2,      // bank
+    OktavVelger, // octave
+    VSlider1,    // volume
+    PauseInterv, // rest
+    NoteLengde,  // duration
+};
+
+struct DisplayFacts {
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 0;
+    int planes = 1;
+};
+
+class Frontend
+{
+public:
+    virtual ~Frontend() = default;
+
+    // The neck view. Every drawing starts from the clean neck under the button.
+    virtual void drawNotePicture(int x, int y, NotePicture picture) = 0;
+    virtual void eraseNoteButton(int x, int y) = 0;
+    virtual void resetNeckView() = 0;
+    virtual void refreshNeck() = 0;
+
+    // The main window's surface.
+    virtual void paintSwitch(const FormSwitch &sw, SwitchKind kind, SwitchDrawMode mode) = 0;
+    virtual void repaintBackground(int x, int y, int width, int height) = 0;
+    virtual void paintTextPatch(int x, int y, int width, int height, std::string_view text) = 0;
+    virtual void refreshWindow() = 0;
+
+    virtual void showModeButtons(EntryMode active) = 0;
+    virtual void setControlVisible(Control control, bool visible) = 0;
+    virtual void setControlEnabled(Control control, bool enabled) = 0;
+
+    // Line breaks in the text are "\r" or "\r\n".
+    virtual MessageAnswer message(std::string_view text, MessageIcon icon,
+                                  MessageButtons buttons = MessageButtons::Ok) = 0;
+    virtual void beep() = 0;
+    // Lets pending window events run.
+    virtual void processEvents() = 0;
+
+    // Start-up.
+    virtual DisplayFacts displayFacts() = 0;
+    virtual void showInfoPanel(const std::array<std::string, 3> &texts) = 0;
+    virtual void closeInfoPanel() = 0;
+};
+
+// A frontend that shows nothing: the base of the driver's and the tests' frontends.
+class SilentFrontend : public Frontend
+{
+public:
+    void drawNotePicture(int, int, NotePicture) override {}
+    void eraseNoteButton(int, int) override {}
+    void resetNeckView() override {}
+    void refreshNeck() override {}
+    void paintSwitch(const FormSwitch &, SwitchKind, SwitchDrawMode) override {}
+    void repaintBackground(int, int, int, int) override {}
+    void paintTextPatch(int, int, int, int, std::string_view) override {}
+    void refreshWindow() override {}
+    void showModeButtons(EntryMode) override {}
+    void setControlVisible(Control, bool) override {}
+    void setControlEnabled(Control, bool) override {}
+    MessageAnswer message(std::string_view, MessageIcon, MessageButtons buttons) override
+    {
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    }
+    void beep() override {}
+    void processEvents() override {}
+    DisplayFacts displayFacts() override { return {1024, 768, 24, 1}; }
+    void showInfoPanel(const std::array<std::string, 3> &) override {}
+    void closeInfoPanel() override {}
+};
+
+} // namespace fretscape

@@ -1,0 +1,462 @@
+#include "app/MainWindow.h"
+
+#include "app/InfoPanel.h"
+#include "app/SwitchPainter.h"
+#include "assets/Artwork.h"
+#include "fretboard/NeckView.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QListView>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QStringListModel>
+#include <QTimer>
+
+namespace fretscape {
+
+namespace {
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor qColour(ColourValue c)
+{
+    return {RedOf(c), GreenOf(c), BlueOf(c)};
+}
+
+// Message texts break lines with "\r" or "\r\n".
+QString messageText(std::string_view text)
+{
+    QString s = qs(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+struct ModeButtonInfo {
+    const char *objectName;
+    const char *art;
+    int x;
+};
+// In the order of EntryMode: pencil, logical move, all notes, intervals, chord.
+constexpr std::array<ModeButtonInfo, 5> ModeButtonTable = {{
+    {"SSCommand2", "pencil", 57},
+    {"LogiskFlytt", "logical", 105},
+    {"AlleNoter", "allnotes", 234},
+    {"IntervallerButt", "intervals", 282},
+    {"SSCommand3", "chord", 330},
+}};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+FormSurface::FormSurface(QWidget *parent)
+    : QWidget(parent),
+      image_(MainWindow::ClientWidth, MainWindow::ClientHeight + MainWindow::KeyboardExtra,
+             QImage::Format_RGB32)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    image_.fill(Qt::black);
+}
+
+void FormSurface::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    p.drawImage(event->rect().topLeft(), image_, event->rect());
+}
+
+void FormSurface::mousePressEvent(QMouseEvent *event)
+{
+    if (onPress) {
+        const QPoint pos = event->position().toPoint();
+        onPress(pos.x(), pos.y());
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+MainWindow::MainWindow(MidiOutput *midi, MainWindowOptions options)
+    : options_(options), model_(*this, midi)
+{
+    setObjectName(QStringLiteral("Guitar"));
+    setWindowTitle(QStringLiteral("Fretscape"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+
+    buttons_.cut(ArtImage(QStringLiteral("buttons.png")), BuiltInButtonWidth, BuiltInButtonHeight);
+    buildControls();
+    buildMenu();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildControls()
+{
+    surface_ = new FormSurface(this);
+    surface_->setObjectName(QStringLiteral("GuitarSurface"));
+    surface_->setFixedSize(ClientWidth, ClientHeight);
+    surface_->setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 8.25));
+    surface_->onPress = [this](int x, int y) { model_.FormMouseDown(x, y); };
+    setCentralWidget(surface_);
+
+    neck_ = new NeckView(surface_);
+    neck_->move(0, 0);
+    neck_->setCleanNeck(ArtImage(QStringLiteral("neck.png")));
+    neck_->resetView();
+
+    const auto place = [](QWidget *w, const char *name, int x, int y, int width, int height) {
+        w->setObjectName(QString::fromLatin1(name));
+        w->setGeometry(x, y, width, height);
+    };
+    const auto pictureButton = [&](const char *name, const QString &art, int x, int y, int size,
+                                   QSize iconSize) {
+        auto *b = new QPushButton(surface_);
+        place(b, name, x, y, size == 0 ? iconSize.width() + 4 : size,
+              size == 0 ? iconSize.height() + 4 : size);
+        b->setIcon(ArtIcon(art));
+        b->setIconSize(iconSize);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    const QFont bold = LayoutFont(QStringLiteral("Arial"), 9.75, true);
+    const auto textButton = [&](const char *name, const char *caption, int x, int y, int w, int h) {
+        auto *b = new QPushButton(QString::fromLatin1(caption), surface_);
+        place(b, name, x, y, w, h);
+        b->setFont(bold);
+        return b;
+    };
+    const auto combo = [&](const char *name, int x, int y, int w) {
+        auto *c = new QComboBox(surface_);
+        place(c, name, x, y, w, 21);
+        c->setMaxVisibleItems(16);
+        return c;
+    };
+    const auto slider = [&](const char *name, int x, int minimum, int value) {
+        auto *s = new QSlider(Qt::Vertical, surface_);
+        place(s, name, x, 183, 37, 91);
+        // The largest amount (the minimum) sits at the top.
+        s->setRange(minimum, 0);
+        s->setInvertedAppearance(true);
+        s->setValue(value);
+        return s;
+    };
+
+    pictureButton("SSCommand1", QStringLiteral("clear.png"), 9, 171, 40, {36, 36});
+    for (std::size_t i = 0; i < ModeButtonTable.size(); ++i) {
+        const ModeButtonInfo &m = ModeButtonTable[i];
+        modeButtons_[i] = pictureButton(m.objectName,
+                                        QStringLiteral("mode-%1-inactive.png").arg(QLatin1String(m.art)),
+                                        m.x, 171, 40, {36, 36});
+    }
+    controls_[Control::GoingLeft] = pictureButton("GoingLeft", QStringLiteral("arrow-left.png"), 153, 177, 25, {21, 21});
+    controls_[Control::GoingRight] = pictureButton("GoingRight", QStringLiteral("arrow-right.png"), 201, 177, 25, {21, 21});
+    controls_[Control::GoingUp] = pictureButton("GoingUp", QStringLiteral("arrow-up.png"), 177, 165, 25, {21, 21});
+    controls_[Control::GoingDown] = pictureButton("GoingDown", QStringLiteral("arrow-down.png"), 177, 189, 25, {21, 21});
+
+    controls_[Control::Command3] = textButton("Command3", "Polychords", 9, 216, 82, 31);
+    controls_[Control::Sok] = textButton("Sok", "Chords", 96, 216, 63, 31);
+    textButton("Command2", "Stop", 9, 252, 58, 31);
+    controls_[Control::Command1] = textButton("Command1", "Play", 72, 252, 55, 31);
+
+    auto *avvik = combo("Avvik", 165, 288, 139);
+    for (const std::string_view entry : DeviationEntries)
+        avvik->addItem(qs(entry));
+    avvik->setCurrentIndex(ExactIntervalsIndex);
+
+    auto *list1 = new QListView(surface_);
+    place(list1, "List1", 336, 216, 292, 158);
+    list1->setFont(LayoutFont(QStringLiteral("Courier New"), 8.25));
+    list1->setModel(new QStringListModel(list1));
+    list1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    controls_[Control::AkkordListe] = combo("AkkordListe", 351, 381, 211);
+    controls_[Control::SSCommand5] = pictureButton("SSCommand5", QStringLiteral("list.png"), 567, 384, 0, {27, 14});
+    controls_[Control::SSCommand4] = pictureButton("SSCommand4", QStringLiteral("list-active.png"), 567, 384, 0, {27, 14});
+    controls_[Control::SSCommand4]->hide();
+
+    controls_[Control::VSlider1] = slider("VSlider1", 633, -127, model_.VolumeSlider);
+    controls_[Control::PauseInterv] = slider("PauseInterv", 684, -2000, model_.RestSlider);
+    controls_[Control::NoteLengde] = slider("NoteLengde", 735, -2000, model_.DurationSlider);
+
+    controls_[Control::Combo1] = combo("Combo1", 633, 291, 152);
+    auto *patch = combo("ComboPatch", 633, 315, 152);
+    for (const std::string_view name : InstrumentNames)
+        patch->addItem(qs(name));
+    controls_[Control::ComboPatch] = patch;
+    auto *octave = combo("OktavVelger", 702, 339, 82);
+    for (const std::string_view entry : OctaveEntries)
+        octave->addItem(qs(entry));
+    octave->setCurrentIndex(OctaveZeroIndex);
+    controls_[Control::OktavVelger] = octave;
+    auto *bank = combo("Combo2", 702, 363, 82);
+    for (int n = 0; n < 128; ++n)
+        bank->addItem(QStringLiteral("Bank %1").arg(n));
+    controls_[Control::Combo2] = bank;
+
+    pictureButton("Piano", QStringLiteral("piano.png"), 744, 390, 40, {36, 36});
+}
+
+void MainWindow::buildMenu()
+{
+    const auto menu = [this](const char *name, const char *title) {
+        QMenu *m = menuBar()->addMenu(QString::fromLatin1(title));
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    const auto item = [](QMenu *m, const char *name, const char *caption, bool available) {
+        QAction *a = m->addAction(QString::fromLatin1(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        // Items whose windows the program does not have yet stay disabled.
+        a->setEnabled(available);
+        return a;
+    };
+
+    QMenu *file = menu("File", "&File");
+    item(file, "Oppsettmeny", "&Settings...", false);
+    file->addSeparator();
+    item(file, "Print", "&Print...", false);
+    file->addSeparator();
+    connect(item(file, "Avslutte", "&Exit", true), &QAction::triggered, this, &MainWindow::exitProgram);
+
+    QMenu *chords = menu("HovedAkk", "&Chord file");
+    item(chords, "VelgAkkFil", "C&hord file editor...", false);
+    item(chords, "EditAkkFil", "Ch&oose chord file...", false);
+    item(chords, "VelgInnebyget", "Choose &built-in chord file", false);
+
+    QMenu *neck = menu("GuitarNeck", "&Guitar neck");
+    connect(item(neck, "ChooseGuitarNeck", "&Load new guitar neck...", true), &QAction::triggered,
+            this, &MainWindow::loadNeckPicture);
+    connect(item(neck, "BuiltInGuitarNeck", "&Choose built-in guitar neck", true),
+            &QAction::triggered, this, &MainWindow::useBuiltInNeck);
+    neck->addSeparator();
+    item(neck, "LoadButtonsFrom", "L&oad new note buttons...", false);
+    connect(item(neck, "ButtonChoose", "Choose &built-in note buttons", true), &QAction::triggered,
+            this, &MainWindow::useBuiltInButtons);
+
+    QMenu *help = menu("Help", "&Help");
+    item(help, "Contents", "&Contents", false)->setShortcut(Qt::Key_F1);
+    help->addSeparator();
+    item(help, "About", "&About...", false);
+}
+
+QWidget *MainWindow::control(Control c) const
+{
+    const auto it = controls_.find(c);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+QAction *MainWindow::menuAction(const QString &objectName) const
+{
+    return menuBar()->findChild<QAction *>(objectName);
+}
+
+void MainWindow::startUp()
+{
+    // Place the window centred on the screen before anything is drawn on it.
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+    model_.StartUp();
+}
+
+// ---------------------------------------------------------------------------
+// Menu commands
+
+void MainWindow::useBuiltInButtons()
+{
+    buttons_.setMaskColour(qRgb(255, 255, 255));
+    buttons_.cut(ArtImage(QStringLiteral("buttons.png")), BuiltInButtonWidth, BuiltInButtonHeight);
+    model_.UseBuiltInButtons(true);
+}
+
+void MainWindow::loadNeckPicture()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, QString(), QString(),
+        QStringLiteral("Pictures (*.bmp *.jpg *.gif);;All files (*)"), nullptr,
+        QFileDialog::ReadOnly);
+    if (path.isEmpty())
+        return;
+    QImageReader reader(path);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        message(("Could not load picture.\r" + reader.errorString()).toStdString(), MessageIcon::None,
+                MessageButtons::Ok);
+        return;
+    }
+    neck_->setCleanNeck(picture);
+    model_.NeckPictureChanged(path.toStdString());
+}
+
+void MainWindow::useBuiltInNeck()
+{
+    neck_->setCleanNeck(ArtImage(QStringLiteral("neck.png")));
+    model_.NeckPictureChanged(std::string(BuiltInName));
+}
+
+void MainWindow::exitProgram()
+{
+    if (model_.ShutDownAllowed())
+        QApplication::quit();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (model_.ShutDownAllowed())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// ---------------------------------------------------------------------------
+// Frontend
+
+void MainWindow::drawNotePicture(int x, int y, NotePicture picture)
+{
+    neck_->drawButton(x, y, buttons_.picture(picture));
+}
+
+void MainWindow::eraseNoteButton(int x, int y)
+{
+    neck_->eraseButton(x, y, buttons_.width(), buttons_.height());
+}
+
+void MainWindow::resetNeckView()
+{
+    neck_->resetView();
+}
+
+void MainWindow::refreshNeck()
+{
+    neck_->update();
+}
+
+void MainWindow::paintSwitch(const FormSwitch &sw, SwitchKind kind, SwitchDrawMode mode)
+{
+    const SwitchLook look{backgrounds_.textColour(), surface_->font()};
+    QImage &image = surface_->image();
+    // A whole switch is painted over a fresh piece of background, so that a
+    // grey caption never shows the old black one through its edges.
+    if (mode == SwitchDrawMode::Draw)
+        backgrounds_.restore(image, SwitchArea(sw, kind, look.font));
+    QPainter p(&image);
+    PaintSwitch(p, sw, kind, mode, look);
+    surface_->update();
+}
+
+void MainWindow::repaintBackground(int x, int y, int width, int height)
+{
+    backgrounds_.setColour(qColour(model_.BackgroundColour));
+    backgrounds_.setPictureActive(model_.BackgroundPictureLoaded && model_.BackgroundPictureActive);
+    backgrounds_.restore(surface_->image(), QRect(x, y, width, height));
+    surface_->update();
+}
+
+void MainWindow::paintTextPatch(int x, int y, int width, int height, std::string_view text)
+{
+    backgrounds_.setTextColour(qColour(model_.TextColour));
+    backgrounds_.paintTextPatch(surface_->image(), QRect(x, y, width, height), qs(text));
+    surface_->update(x, y, width, height);
+}
+
+void MainWindow::refreshWindow()
+{
+    surface_->update();
+}
+
+void MainWindow::showModeButtons(EntryMode active)
+{
+    for (std::size_t i = 0; i < modeButtons_.size(); ++i) {
+        const bool on = static_cast<int>(i) + 1 == static_cast<int>(active);
+        modeButtons_[i]->setIcon(ArtIcon(QStringLiteral("mode-%1-%2.png")
+                                             .arg(QLatin1String(ModeButtonTable[i].art),
+                                                  on ? QStringLiteral("active")
+                                                     : QStringLiteral("inactive"))));
+    }
+}
+
+void MainWindow::setControlVisible(Control c, bool visible)
+{
+    if (QWidget *w = control(c))
+        w->setVisible(visible);
+}
+
+void MainWindow::setControlEnabled(Control c, bool enabled)
+{
+    if (QWidget *w = control(c))
+        w->setEnabled(enabled);
+}
+
+MessageAnswer MainWindow::message(std::string_view text, MessageIcon icon, MessageButtons buttons)
+{
+    static constexpr std::array<QMessageBox::Icon, 4> icons = {
+        QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Critical, QMessageBox::Question};
+    QMessageBox box(icons[static_cast<std::size_t>(icon)], QStringLiteral("Fretscape"),
+                    messageText(text), QMessageBox::NoButton, isVisible() ? this : nullptr);
+    switch (buttons) {
+    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    case QMessageBox::Ok: return MessageAnswer::Ok;
+    default: return MessageAnswer::Cancel;
+    }
+}
+
+void MainWindow::beep()
+{
+    QApplication::beep();
+}
+
+void MainWindow::processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+DisplayFacts MainWindow::displayFacts()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return {};
+    return {screen->geometry().width(), screen->geometry().height(), screen->depth(), 1};
+}
+
+void MainWindow::showInfoPanel(const std::array<std::string, 3> &texts)
+{
+    infoPanel_ = std::make_unique<InfoPanel>(texts);
+    infoPanel_->show();
+    QCoreApplication::processEvents();
+}
+
+void MainWindow::closeInfoPanel()
+{
+    if (options_.infoPanelMilliseconds > 0) {
+        QEventLoop wait;
+        QTimer::singleShot(options_.infoPanelMilliseconds, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    infoPanel_.reset();
+}
+
+} // namespace fretscape

@@ -1,0 +1,173 @@
+#pragma once
+// The program's state and the operations on it, free of any window toolkit.
+// One Model lives from start-up to shut-down; the window, the command-line
+// driver and the tests drive it and see it through a Frontend.
+
+#include "app/Frontend.h"
+#include "app/Switches.h"
+#include "core/Fretboard.h"
+#include "fretboard/NoteDrawing.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fretscape {
+
+class MidiOutput;
+
+// Colours as stored by the program: red + 256 * green + 65536 * blue.
+using ColourValue = std::uint32_t;
+constexpr ColourValue Rgb(int red, int green, int blue)
+{
+    return static_cast<ColourValue>(red) + 256u * static_cast<ColourValue>(green) +
+           65536u * static_cast<ColourValue>(blue);
+}
+constexpr int RedOf(ColourValue c) { return static_cast<int>(c % 256u); }
+constexpr int GreenOf(ColourValue c) { return static_cast<int>((c / 256u) % 256u); }
+constexpr int BlueOf(ColourValue c) { return static_cast<int>((c / 65536u) % 256u); }
+
+inline constexpr std::string_view BuiltInName = "Built-in";
+inline constexpr int NoMidiDevice = -10;
+
+// The entries of the deviation list, index 0 ("11 more") to 22 ("11 less").
+extern const std::array<std::string_view, 23> DeviationEntries;
+inline constexpr int ExactIntervalsIndex = 11;
+extern const std::array<std::string_view, 5> OctaveEntries;
+inline constexpr int OctaveZeroIndex = 2;
+// The 128 General MIDI programs, in program order.
+extern const std::array<std::string_view, 128> InstrumentNames;
+inline constexpr int CleanElectricGuitar = 27;
+
+// The three texts of the start-up information panel.
+std::array<std::string, 3> InfoPanelTexts(const DisplayFacts &display, int midiDeviceCount);
+
+class Model
+{
+public:
+    explicit Model(Frontend &frontend, MidiOutput *midi = nullptr);
+
+    // --- start-up and shut-down ---------------------------------------------------
+    void StartUp();
+    // The close box or "Exit": false (after a beep) while a search runs.
+    bool ShutDownAllowed();
+
+    // --- switches on the main window surface ------------------------------------
+    // A mouse press on the window surface outside its controls, any button.
+    void FormMouseDown(int x, int y);
+    // Draw mode paints a visible switch whole; toggle mode flips a visible,
+    // enabled switch and repaints its mark.
+    void DrawCheckSwitch(SwitchId id, SwitchDrawMode mode);
+    void DrawOptionSwitch(SwitchId id, SwitchDrawMode mode);
+    void DrawSwitch(SwitchId id, SwitchDrawMode mode);
+    bool SwitchOn(SwitchId id) const { return Switches[id].Value; }
+
+    // --- note drawing ------------------------------------------------------------
+    // Draws (or, with style 9, erases) the button of one cell. Always true.
+    bool DrawNoteButton(int fret, int string, StyleCode style);
+    // Draws a cell as the role under the display switch that is on.
+    void DrawAsRole(int string, int fret, Role role);
+    std::optional<DisplayMode> CurrentDisplay() const;
+    void RedrawShownNotes();
+    // The redraws behind the three display switches.
+    void VisFargeClick();
+    void VisNotenavnClick();
+    void VisIntervallerClick();
+
+    // --- pictures ----------------------------------------------------------------
+    // After the window replaced the picture lists with the built-in strip.
+    void UseBuiltInButtons(bool fromMenu);
+    // After the window put another neck picture into the clean neck.
+    void NeckPictureChanged(std::string path);
+
+    // --- drawn texts -------------------------------------------------------------
+    void DrawValueLabel(std::string_view text, int x, int y);
+    void PaintChordFileText();
+
+    // --- state -------------------------------------------------------------------
+    fretscape::Fretboard Board;
+    NeckGrid<SavedCell> SavedFretboard;
+    NeckGrid<bool> DroneMarks;
+    MainSwitches Switches;
+
+    // Entry mode.
+    bool PencilMode = true;
+    bool LogicalMoveMode = false;
+    bool AllNotesMode = false;
+    bool IntervalMode = false;
+    bool ChordMode = false;
+    int ModeNumber = 1;
+    bool ChordListMode = false;
+    bool TonicPlaced = false;
+    bool BassPlaced = false;
+    int TonicClickPosition = 0;
+    bool LogicalRootPlaced = false;
+    int RootString = 1;
+    int RootFret = 0;
+    bool PreviewAllowed = true;
+    bool ClickRefreshesNeck = true;
+    bool ClickUpdatesPiano = true;
+
+    // Search.
+    bool SearchBusy = false;
+    bool StopRequested = false;
+    bool SearchInProgress = false;
+    int YieldCounter = 0;
+    bool ExactSearch = true;
+    int DeviationIndex = ExactIntervalsIndex;
+
+    // MIDI and playing.
+    bool MidiAvailable = false;
+    int MidiDeviceId = NoMidiDevice;
+    std::vector<std::string> MidiDeviceNames;
+    int PreviewNote = 0;
+    bool PlayListReady = false;
+    int OctaveIndex = OctaveZeroIndex;
+    int InstrumentIndex = 0;
+    int BankIndex = 0;
+    // Slider values: negative, the amount is the absolute value.
+    int VolumeSlider = -100;
+    int RestSlider = -30;
+    int DurationSlider = -400;
+
+    // Pictures.
+    int ButtonWidth = 19;
+    int ButtonHeight = 20;
+    std::string NoteButtonSetPath{BuiltInName};
+    std::string NeckPicturePath{BuiltInName};
+    bool ButtonSetFromSettings = false;
+    bool StartingUp = false;
+
+    // Window background, texts and help.
+    ColourValue BackgroundColour = Rgb(0, 128, 128);
+    ColourValue TextColour = Rgb(0, 0, 0);
+    bool BackgroundPictureLoaded = false;
+    bool BackgroundPictureActive = false;
+    std::string BackgroundPicturePath;
+    bool ShowHelpText = true;
+
+    // The active chord set's origin.
+    bool ChordFileFromDisk = false;
+    std::string ActiveChordFilePath{BuiltInName};
+
+    // Secondary windows.
+    bool SettingsSubDialogOpen = false;
+    bool OpenForBackground = false;
+    bool OpenForMainWindow = false;
+    bool IgnoreChordListClick = false;
+
+    bool PianoShown = false;
+    bool PianoToggling = false;
+
+private:
+    void FillMidiDeviceList();
+    void SelectDisplay(SwitchId chosen);
+
+    Frontend &frontend_;
+    MidiOutput *midi_;
+};
+
+} // namespace fretscape

@@ -1,0 +1,148 @@
+#pragma once
+// The model of the guitar neck: one cell per string (1 = low E .. 6 = high E)
+// and fret (0 = open string .. 22), with what never changes about a position
+// and the roles the user and the program give it.
+
+#include "core/Notes.h"
+
+#include <array>
+#include <cstdint>
+
+namespace fretscape {
+
+inline constexpr int StringCount = 6;
+inline constexpr int FretCount = 23; // frets 0..22
+inline constexpr int PositionCount = StringCount * FretCount;
+
+// Semitones of each open string above the open low E, strings 1..6.
+inline constexpr std::array<int, StringCount> OpenStringOffsets = {0, 5, 10, 15, 19, 24};
+inline constexpr int LowestMidiNote = 40; // open low E at octave 0
+
+constexpr int PitchOf(int string, int fret)
+{
+    return OpenStringOffsets[static_cast<std::size_t>(string - 1)] + fret;
+}
+constexpr int PositionIndexOf(int string, int fret)
+{
+    return (string - 1) * FretCount + fret;
+}
+constexpr int StringOf(int positionIndex)
+{
+    return positionIndex >= 115 ? 6 : positionIndex / FretCount + 1;
+}
+constexpr int FretOf(int positionIndex)
+{
+    return positionIndex - (StringOf(positionIndex) - 1) * FretCount;
+}
+
+struct ButtonPlace {
+    std::int16_t x;
+    std::int16_t y;
+};
+
+// Top-left pixels of the note buttons on the built-in neck picture,
+// [fret][string - 1]. They follow the drawn frets, so they are data.
+extern const std::array<std::array<ButtonPlace, StringCount>, FretCount> BuiltInButtonPlaces;
+
+// The five roles a shown position can have.
+enum class Role { Ordinary, Tonic, Bass, Drone, Candidate };
+
+struct NeckCell {
+    std::int16_t Pitch = 0;
+    bool Active = false;
+    std::int16_t PositionIndex = 0;
+    fretscape::NoteLetter NoteLetter = 'E';
+    std::int16_t MidiNote = 0;
+    bool Shown = false;
+    std::int16_t ButtonX = 0;
+    std::int16_t ButtonY = 0;
+    bool Tonic = false;
+    bool Bass = false;
+    bool Drone = false;
+    bool Ordinary = false;
+    bool Candidate = false;
+    // Interval from the tonic as last drawn; '\0' while empty.
+    IntervalLetter IntervalLabel = '\0';
+
+    // Active, Shown and every role false.
+    void clearMarks();
+    bool hasRole(Role role) const;
+};
+
+// The changeable part of a cell, as kept by the saved copy of the neck.
+struct SavedCell {
+    bool Active = false;
+    bool Shown = false;
+    bool Tonic = false;
+    bool Bass = false;
+    bool Drone = false;
+    bool Ordinary = false;
+    bool Candidate = false;
+    IntervalLetter IntervalLabel = '\0';
+};
+
+template <typename T>
+class NeckGrid
+{
+public:
+    T &at(int string, int fret) { return cells_[index(string, fret)]; }
+    const T &at(int string, int fret) const { return cells_[index(string, fret)]; }
+    T &atPosition(int positionIndex) { return at(StringOf(positionIndex), FretOf(positionIndex)); }
+    const T &atPosition(int positionIndex) const
+    {
+        return at(StringOf(positionIndex), FretOf(positionIndex));
+    }
+    auto begin() { return cells_.begin(); }
+    auto end() { return cells_.end(); }
+    auto begin() const { return cells_.begin(); }
+    auto end() const { return cells_.end(); }
+
+private:
+    static std::size_t index(int string, int fret)
+    {
+        return static_cast<std::size_t>(PositionIndexOf(string, fret));
+    }
+    std::array<T, PositionCount> cells_{};
+};
+
+class Fretboard
+{
+public:
+    Fretboard() { Initialise(); }
+
+    NeckCell &cell(int string, int fret) { return cells_.at(string, fret); }
+    const NeckCell &cell(int string, int fret) const { return cells_.at(string, fret); }
+    NeckCell &cellAt(int positionIndex) { return cells_.atPosition(positionIndex); }
+    const NeckCell &cellAt(int positionIndex) const { return cells_.atPosition(positionIndex); }
+    // Cells in position order: string 1 frets 0..22, then string 2, ...
+    auto begin() { return cells_.begin(); }
+    auto end() { return cells_.end(); }
+    auto begin() const { return cells_.begin(); }
+    auto end() const { return cells_.end(); }
+
+    // Fills every cell as start-up does; descriptors cleared.
+    void Initialise();
+    // Active, Shown and every role false; TonicSet and BassSet false.
+    void ClearAllMarks();
+    void SetBuiltInButtonPlaces();
+    // MIDI notes for octave shift k (+2 .. -2).
+    void SetOctave(int k);
+
+    void SaveTo(NeckGrid<SavedCell> &saved) const;
+    void RestoreFrom(const NeckGrid<SavedCell> &saved);
+
+    // The tonic and bass descriptors kept beside the grid.
+    bool TonicSet = false;
+    std::int16_t TonicString = 1;
+    std::int16_t TonicFret = 0;
+    std::int16_t TonicPosition = 0;
+    bool BassSet = false;
+    std::int16_t BassString = 1;
+    std::int16_t BassFret = 0;
+    std::int16_t BassPosition = 0;
+
+private:
+    NeckGrid<NeckCell> cells_;
+};
+
+} // namespace fretscape

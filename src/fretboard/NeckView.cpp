@@ -1,0 +1,65 @@
+#include "fretboard/NeckView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace fretscape {
+
+namespace {
+const QColor EmptyNeckColour(240, 240, 240);
+}
+
+NeckView::NeckView(QWidget *parent)
+    : QWidget(parent), clean_(CleanSize, QImage::Format_RGB32), view_(ViewSize, QImage::Format_RGB32)
+{
+    setObjectName(QStringLiteral("Picture1"));
+    setFixedSize(ViewSize);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    clean_.fill(EmptyNeckColour);
+    view_.fill(EmptyNeckColour);
+}
+
+void NeckView::setCleanNeck(const QImage &picture)
+{
+    clean_.fill(EmptyNeckColour);
+    QPainter p(&clean_);
+    p.drawImage(0, 0, picture);
+}
+
+void NeckView::resetView()
+{
+    QPainter p(&view_);
+    p.drawImage(0, 0, clean_);
+}
+
+void NeckView::drawButton(int x, int y, const QImage &picture)
+{
+    QPainter p(&view_);
+    p.drawImage(QPoint(x, y), clean_, QRect(x, y, picture.width(), picture.height()));
+    p.drawImage(x, y, picture);
+}
+
+void NeckView::eraseButton(int x, int y, int width, int height)
+{
+    QPainter p(&view_);
+    p.drawImage(QPoint(x, y), clean_, QRect(x, y, width, height));
+}
+
+void NeckView::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    p.drawImage(event->rect().topLeft(), view_, event->rect());
+}
+
+void NeckView::mousePressEvent(QMouseEvent *event)
+{
+    if (!onPress)
+        return;
+    const int button = event->button() == Qt::LeftButton    ? 1
+                       : event->button() == Qt::RightButton ? 2
+                                                            : 4;
+    const QPoint pos = event->position().toPoint();
+    onPress(button, pos.x(), pos.y());
+}
+
+} // namespace fretscape

@@ -1,0 +1,162 @@
+#include "app/Model.h"
+#include "midi/RecordingMidiOutput.h"
+#include "support/RecordingFrontend.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace fretscape {
+namespace {
+
+using test::RecordingFrontend;
+
+bool called(const RecordingFrontend &f, const std::string &call)
+{
+    return std::find(f.calls.begin(), f.calls.end(), call) != f.calls.end();
+}
+
+TEST(StartUp, InfoPanelTextsCarryBlanksAndTheDeviceNoun)
+{
+    EXPECT_EQ(InfoPanelTexts({1024, 768, 16, 2}, 2),
+              (std::array<std::string, 3>{" 1024 *  768", " 2 MIDI-out devices", " 32 bit colours"}));
+    EXPECT_EQ(InfoPanelTexts({640, 480, 8, 1}, 1)[1], " 1 MIDI-out device");
+    EXPECT_EQ(InfoPanelTexts({640, 480, 8, 1}, 0)[0], " 640 *  480");
+    EXPECT_EQ(InfoPanelTexts({640, 480, 8, 1}, 0)[1], " 0 MIDI-out devices");
+}
+
+TEST(StartUp, SmallOrShallowDisplaysAreWarnedOnce)
+{
+    struct Case {
+        DisplayFacts display;
+        bool warned;
+    };
+    const Case cases[] = {
+        {{640, 480, 32, 1}, true}, {{800, 599, 32, 1}, true}, {{799, 600, 32, 1}, true},
+        {{1024, 768, 8, 2}, true}, {{800, 600, 16, 1}, false},
+    };
+    for (const Case &c : cases) {
+        RecordingFrontend frontend;
+        frontend.display = c.display;
+        Model model(frontend);
+        model.StartUp();
+        const auto warnings = std::count(frontend.messages.begin(), frontend.messages.end(),
+                                         "Recommended screen resolution: 800*600 or better.\r"
+                                         "Recommended colour setting: 16 bits per pixel or better");
+        EXPECT_EQ(warnings, c.warned ? 1 : 0) << c.display.width << "x" << c.display.height;
+    }
+}
+
+TEST(StartUp, WithoutMidiTheMidiControlsAndSwitchesAreGone)
+{
+    RecordingFrontend frontend;
+    Model model(frontend);
+    model.StartUp();
+    EXPECT_FALSE(model.MidiAvailable);
+    EXPECT_EQ(model.MidiDeviceId, NoMidiDevice);
+    EXPECT_TRUE(called(frontend, "panel ' 1024 *  768' ' 0 MIDI-out devices' ' 32 bit colours'"));
+    for (const Control c : {Control::Combo1, Control::ComboPatch, Control::Combo2,
+                            Control::OktavVelger, Control::VSlider1, Control::PauseInterv,
+                            Control::NoteLengde, Control::Command1}) {
+        EXPECT_TRUE(called(frontend, "control " + std::to_string(static_cast<int>(c)) + " hidden"));
+    }
+    EXPECT_FALSE(model.Switches[SwitchId::AutoPlay].Visible);
+    EXPECT_FALSE(model.Switches[SwitchId::StrumDown].Value);
+    EXPECT_FALSE(called(frontend, "switch draw Strum down off"));
+    EXPECT_FALSE(called(frontend, "text 627,167 160x15 '  Volume       Rest       Duration'"));
+}
+
+TEST(StartUp, LeavesThePencilModeAndTheDesignedSwitchesDrawnInOrder)
+{
+    RecordingFrontend frontend;
+    RecordingMidiOutput midi;
+    Model model(frontend, &midi);
+    model.StartUp();
+
+    EXPECT_TRUE(model.MidiAvailable);
+    EXPECT_EQ(model.MidiDeviceNames, std::vector<std::string>{"Recording output"});
+    EXPECT_TRUE(model.PencilMode);
+    EXPECT_EQ(model.ModeNumber, 1);
+    EXPECT_FALSE(model.LogicalMoveMode || model.AllNotesMode || model.IntervalMode ||
+                 model.ChordMode || model.ChordListMode);
+    EXPECT_TRUE(model.ExactSearch);
+    EXPECT_EQ(model.DeviationIndex, 11);
+    EXPECT_EQ(model.OctaveIndex, 2);
+    EXPECT_FALSE(model.StartingUp || model.ButtonSetFromSettings);
+    EXPECT_EQ(model.NeckPicturePath, "Built-in");
+    EXPECT_EQ(model.NoteButtonSetPath, "Built-in");
+
+    // Everything after the panel: background, chord file text, switches in
+    // their order, then the slider values and column heads.
+    auto first = std::find(frontend.calls.begin(), frontend.calls.end(), "background 0,0 800x600");
+    ASSERT_NE(first, frontend.calls.end());
+    const std::vector<std::string> painted(first, frontend.calls.end());
+    const std::vector<std::string> expected = {
+        "background 0,0 800x600",
+        "text 9,152 800x15 'Chord file: Built-in'",
+        "switch draw Tonic among active notes on",
+        "switch draw Allow chords with bass note on",
+        "switch draw Include drone notes in search off",
+        "switch draw Exact search on",
+        "switch draw Move tonic off",
+        "switch draw Auto play off",
+        "switch draw Auto search off",
+        "switch draw Display only colour on",
+        "switch draw Display note names off",
+        "switch draw Display intervals off",
+        "switch draw Allow chords on",
+        "switch draw Allow scales on",
+        "switch draw Strum down on",
+        "switch draw Strum up off",
+        "switch draw Dong! off",
+        "text 639,276 30x12 ' 100'",
+        "text 690,276 30x12 ' 30'",
+        "text 740,276 30x12 ' 400'",
+        "text 627,167 160x15 '  Volume       Rest       Duration'",
+        "panel closed",
+        "events",
+    };
+    EXPECT_EQ(painted, expected);
+    EXPECT_TRUE(called(frontend, "mode buttons 1"));
+    EXPECT_TRUE(frontend.messages.empty());
+
+    for (int k = 0; k < IntervalSwitchCount; ++k) {
+        const FormSwitch &sw = model.Switches[IntervalShowSwitch(k)];
+        EXPECT_FALSE(sw.Visible || sw.Value);
+        EXPECT_TRUE(sw.Enabled);
+    }
+    EXPECT_FALSE(model.Switches[SwitchId::Intervals].Enabled);
+}
+
+TEST(StartUp, LongDeviceNamesAreCutTo29Characters)
+{
+    class LongNames : public RecordingMidiOutput
+    {
+    public:
+        int deviceCount() override { return 2; }
+        std::string deviceName(int n) override
+        {
+            return n == 0 ? "A very long synthesizer product name" : std::string("Short\0tail", 10);
+        }
+    };
+    RecordingFrontend frontend;
+    LongNames midi;
+    Model model(frontend, &midi);
+    model.StartUp();
+    EXPECT_EQ(model.MidiDeviceNames,
+              (std::vector<std::string>{"A very long synthesizer produ", "Short"}));
+}
+
+TEST(StartUp, ShutDownIsRefusedWithABeepWhileASearchRuns)
+{
+    RecordingFrontend frontend;
+    Model model(frontend);
+    model.SearchBusy = true;
+    EXPECT_FALSE(model.ShutDownAllowed());
+    EXPECT_EQ(frontend.beeps, 1);
+    model.SearchBusy = false;
+    EXPECT_TRUE(model.ShutDownAllowed());
+}
+
+} // namespace
+} // namespace fretscape

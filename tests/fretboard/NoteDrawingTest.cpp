@@ -1,0 +1,201 @@
+#include "app/Model.h"
+#include "fretboard/NoteDrawing.h"
+#include "support/RecordingFrontend.h"
+
+#include <gtest/gtest.h>
+
+namespace fretscape {
+namespace {
+
+using test::RecordingFrontend;
+
+TEST(NoteDrawing, RoleAndDisplayGiveTheStyleCode)
+{
+    struct Case {
+        Role role;
+        StyleCode colour, names, intervals;
+    };
+    const Case cases[] = {
+        {Role::Ordinary, 10, 1, 5}, {Role::Tonic, 11, 2, 6},      {Role::Bass, 12, 3, 7},
+        {Role::Drone, 13, 4, 8},    {Role::Candidate, 14, 15, 16},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(StyleFor(c.role, DisplayMode::ColourOnly), c.colour);
+        EXPECT_EQ(StyleFor(c.role, DisplayMode::NoteNames), c.names);
+        EXPECT_EQ(StyleFor(c.role, DisplayMode::Intervals), c.intervals);
+    }
+}
+
+TEST(NoteDrawing, StyleCodeChoosesListAndPicture)
+{
+    NeckCell cell;
+    cell.NoteLetter = 'd';    // rank 10
+    cell.IntervalLabel = 'l'; // rank 7
+    using L = PictureList;
+    struct Case {
+        StyleCode style;
+        std::optional<NotePicture> picture;
+    };
+    const Case cases[] = {
+        {1, NotePicture{L::GulNavn, 10}},       {2, NotePicture{L::GronnNavn, 10}},
+        {3, NotePicture{L::RodNavn, 10}},       {4, NotePicture{L::HvitNavn, 10}},
+        {5, NotePicture{L::GulIntervall, 7}},   {6, NotePicture{L::GulGronnRodHvit, 6}},
+        {7, NotePicture{L::RodIntervall, 7}},   {8, NotePicture{L::HvitIntervall, 7}},
+        {9, std::nullopt},                      {10, NotePicture{L::GulGronnRodHvit, 1}},
+        {11, NotePicture{L::GulGronnRodHvit, 2}}, {12, NotePicture{L::GulGronnRodHvit, 3}},
+        {13, NotePicture{L::GulGronnRodHvit, 4}}, {14, NotePicture{L::GulGronnRodHvit, 5}},
+        {15, NotePicture{L::GraaNavn, 10}},     {16, NotePicture{L::GraaIntervall, 7}},
+        {0, std::nullopt},                      {17, std::nullopt},
+        {255, std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PictureFor(c.style, cell), c.picture) << int(c.style);
+}
+
+TEST(NoteDrawing, RedrawRoleTakesBassDroneOrdinaryTonicCandidateInThatOrder)
+{
+    NeckCell cell;
+    EXPECT_EQ(RedrawRoleOf(cell), std::nullopt);
+    cell.Candidate = true;
+    EXPECT_EQ(RedrawRoleOf(cell), Role::Candidate);
+    cell.Tonic = true;
+    EXPECT_EQ(RedrawRoleOf(cell), Role::Tonic);
+    cell.Ordinary = true;
+    EXPECT_EQ(RedrawRoleOf(cell), Role::Ordinary);
+    cell.Drone = true;
+    EXPECT_EQ(RedrawRoleOf(cell), Role::Drone);
+    cell.Bass = true;
+    EXPECT_EQ(RedrawRoleOf(cell), Role::Bass);
+}
+
+class DrawNotes : public ::testing::Test
+{
+protected:
+    void mark(int string, int fret, Role role)
+    {
+        NeckCell &c = model.Board.cell(string, fret);
+        c.Shown = true;
+        c.Active = role == Role::Ordinary || role == Role::Tonic || role == Role::Bass;
+        c.Ordinary = role == Role::Ordinary;
+        c.Tonic = role == Role::Tonic;
+        c.Bass = role == Role::Bass;
+        c.Drone = role == Role::Drone;
+        c.Candidate = role == Role::Candidate;
+    }
+    void select(SwitchId display)
+    {
+        for (const SwitchId id : {SwitchId::ColourOnly, SwitchId::NoteNames, SwitchId::Intervals})
+            model.Switches[id].Value = id == display;
+    }
+
+    RecordingFrontend frontend;
+    Model model{frontend};
+};
+
+TEST_F(DrawNotes, IntervalStylesRefreshTheLabelFromTheCurrentTonic)
+{
+    model.Board.TonicPosition = static_cast<std::int16_t>(PositionIndexOf(1, 3)); // G
+    NeckCell &d = model.Board.cell(2, 5);                                        // D
+    d.IntervalLabel = '3';
+    model.DrawNoteButton(5, 2, 5);
+    EXPECT_EQ(d.IntervalLabel, '5');
+    EXPECT_EQ(frontend.calls.back(), "draw 225,100 list 2 #8");
+
+    // A tonic in the intervals display leaves the label alone.
+    d.IntervalLabel = 'x';
+    model.DrawNoteButton(5, 2, 6);
+    EXPECT_EQ(d.IntervalLabel, 'x');
+    EXPECT_EQ(frontend.calls.back(), "draw 225,100 list 0 #6");
+
+    // The tonic moved: the next interval drawing follows it.
+    model.Board.TonicPosition = static_cast<std::int16_t>(PositionIndexOf(1, 10)); // D
+    model.DrawNoteButton(5, 2, 16);
+    EXPECT_EQ(d.IntervalLabel, '1');
+    EXPECT_EQ(frontend.calls.back(), "draw 225,100 list 9 #1");
+}
+
+TEST_F(DrawNotes, EraseAndUnknownStyles)
+{
+    EXPECT_TRUE(model.DrawNoteButton(22, 6, EraseStyle));
+    EXPECT_EQ(frontend.calls.back(), "erase 763,0");
+    frontend.clear();
+    EXPECT_TRUE(model.DrawNoteButton(0, 1, 0));
+    EXPECT_TRUE(model.DrawNoteButton(0, 1, 17));
+    EXPECT_TRUE(frontend.calls.empty());
+}
+
+TEST_F(DrawNotes, RedrawShownNotesDrawsEachShownCellOnceByItsFirstRole)
+{
+    mark(1, 0, Role::Tonic);
+    mark(1, 3, Role::Ordinary);
+    mark(2, 0, Role::Bass);
+    model.Board.cell(2, 0).Tonic = true; // bass and tonic: drawn as bass
+    mark(6, 22, Role::Drone);
+    mark(3, 7, Role::Candidate);
+    model.Board.cell(4, 4).Shown = true; // shown with no role: skipped
+    select(SwitchId::NoteNames);
+
+    model.RedrawShownNotes();
+    const std::vector<std::string> expected = {
+        "draw 9,123 list 3 #1",  // tonic E, green with name
+        "draw 139,122 list 1 #4", // ordinary G
+        "draw 7,99 list 4 #6",   // bass A
+        "draw 298,77 list 8 #6", // candidate A
+        "draw 763,0 list 6 #11", // drone D
+    };
+    EXPECT_EQ(frontend.calls, expected);
+}
+
+TEST_F(DrawNotes, NothingIsDrawnWithoutShownNotesOrWithoutADisplaySwitch)
+{
+    model.RedrawShownNotes();
+    EXPECT_TRUE(frontend.calls.empty());
+    mark(1, 0, Role::Ordinary);
+    for (const SwitchId id : {SwitchId::ColourOnly, SwitchId::NoteNames, SwitchId::Intervals})
+        model.Switches[id].Value = false;
+    model.RedrawShownNotes();
+    model.DrawAsRole(1, 0, Role::Ordinary);
+    EXPECT_TRUE(frontend.calls.empty());
+}
+
+TEST_F(DrawNotes, ColourOnlyHandlerRefreshesTheNeckEvenWithNothingShown)
+{
+    model.VisFargeClick();
+    EXPECT_EQ(frontend.calls, std::vector<std::string>{"refresh neck"});
+}
+
+TEST_F(DrawNotes, IntervalsHandlerOnlyBeepsWhileASearchRuns)
+{
+    mark(1, 0, Role::Ordinary);
+    model.SearchBusy = true;
+    model.VisIntervallerClick();
+    EXPECT_EQ(frontend.calls, std::vector<std::string>{"beep"});
+}
+
+TEST_F(DrawNotes, BuiltInButtonsRestorePlacesAndRedraw)
+{
+    mark(1, 0, Role::Ordinary);
+    model.Board.cell(1, 0).ButtonX = 500;
+    model.ButtonWidth = 30;
+    model.NoteButtonSetPath = "/x/set.ini";
+    model.UseBuiltInButtons(true);
+    EXPECT_EQ(model.Board.cell(1, 0).ButtonX, 9);
+    EXPECT_EQ(model.ButtonWidth, 19);
+    EXPECT_EQ(model.NoteButtonSetPath, "Built-in");
+    const std::vector<std::string> expected = {"reset neck", "draw 9,123 list 0 #1",
+                                               "refresh neck"};
+    EXPECT_EQ(frontend.calls, expected);
+}
+
+TEST_F(DrawNotes, AnotherNeckPictureRedrawsEveryShownNote)
+{
+    mark(2, 2, Role::Bass);
+    model.NeckPictureChanged("/pictures/neck.bmp");
+    EXPECT_EQ(model.NeckPicturePath, "/pictures/neck.bmp");
+    const std::vector<std::string> expected = {"reset neck", "draw 89,99 list 0 #3",
+                                               "refresh neck"};
+    EXPECT_EQ(frontend.calls, expected);
+}
+
+} // namespace
+} // namespace fretscape

@@ -1,0 +1,96 @@
+#pragma once
+// A frontend that writes down what the model asks of it, one line per call.
+
+#include "app/Frontend.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace fretscape::test {
+
+class RecordingFrontend : public Frontend
+{
+public:
+    std::vector<std::string> calls;
+    std::vector<std::string> messages;
+    std::deque<MessageAnswer> answers;
+    DisplayFacts display{1024, 768, 32, 1};
+    int beeps = 0;
+
+    void clear()
+    {
+        calls.clear();
+        messages.clear();
+        beeps = 0;
+    }
+
+    void drawNotePicture(int x, int y, NotePicture picture) override
+    {
+        calls.push_back("draw " + std::to_string(x) + "," + std::to_string(y) + " list " +
+                        std::to_string(static_cast<int>(picture.list)) + " #" +
+                        std::to_string(picture.number));
+    }
+    void eraseNoteButton(int x, int y) override
+    {
+        calls.push_back("erase " + std::to_string(x) + "," + std::to_string(y));
+    }
+    void resetNeckView() override { calls.emplace_back("reset neck"); }
+    void refreshNeck() override { calls.emplace_back("refresh neck"); }
+    void paintSwitch(const FormSwitch &sw, SwitchKind, SwitchDrawMode mode) override
+    {
+        calls.push_back(std::string(mode == SwitchDrawMode::Draw ? "switch draw" : "switch toggle") +
+                        sw.Caption + (sw.Value ? " on" : " off"));
+    }
+    void repaintBackground(int x, int y, int w, int h) override
+    {
+        calls.push_back("background " + std::to_string(x) + "," + std::to_string(y) + " " +
+                        std::to_string(w) + "x" + std::to_string(h));
+    }
+    void paintTextPatch(int x, int y, int w, int h, std::string_view text) override
+    {
+        calls.push_back("text " + std::to_string(x) + "," + std::to_string(y) + " " +
+                        std::to_string(w) + "x" + std::to_string(h) + " '" + std::string(text) + "'");
+    }
+    void refreshWindow() override { calls.emplace_back("refresh window"); }
+    void showModeButtons(EntryMode active) override
+    {
+        calls.push_back("mode buttons " + std::to_string(static_cast<int>(active)));
+    }
+    void setControlVisible(Control c, bool visible) override
+    {
+        calls.push_back("control " + std::to_string(static_cast<int>(c)) +
+                        (visible ? " shown" : " hidden"));
+    }
+    void setControlEnabled(Control c, bool enabled) override
+    {
+        calls.push_back("control " + std::to_string(static_cast<int>(c)) +
+                        (enabled ? " enabled" : " disabled"));
+    }
+    MessageAnswer message(std::string_view text, MessageIcon, MessageButtons buttons) override
+    {
+        messages.emplace_back(text);
+        calls.push_back("message " + std::string(text));
+        if (buttons == MessageButtons::Ok)
+            return MessageAnswer::Ok;
+        if (answers.empty())
+            return MessageAnswer::Cancel;
+        const MessageAnswer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void beep() override
+    {
+        ++beeps;
+        calls.emplace_back("beep");
+    }
+    void processEvents() override { calls.emplace_back("events"); }
+    DisplayFacts displayFacts() override { return display; }
+    void showInfoPanel(const std::array<std::string, 3> &texts) override
+    {
+        calls.push_back("panel '" + texts[0] + "' '" + texts[1] + "' '" + texts[2] + "'");
+    }
+    void closeInfoPanel() override { calls.emplace_back("panel closed"); }
+};
+
+} // namespace fretscape::test

@@ -1,0 +1,52 @@
+#pragma once
+// Runs the built fretscape-cli and collects what it prints.
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace fretscape::test {
+
+struct CliResult {
+    std::string out;
+    int status = -1;
+};
+
+// Runs fretscape-cli with the arguments (already shell-quoted) and standard
+// error folded into the output after "stderr: ".
+inline CliResult RunCli(const std::string &arguments)
+{
+    const std::string command = std::string(FRETSCAPE_CLI) + " " + arguments + " 2>&1";
+    CliResult result;
+    FILE *pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return result;
+    std::array<char, 4096> buffer{};
+    std::size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        result.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+// Single-quotes a text for the shell.
+inline std::string Quoted(const std::string &text)
+{
+    std::string q = "'";
+    for (const char c : text) {
+        if (c == '\'')
+            q += "'\\''";
+        else
+            q += c;
+    }
+    return q + "'";
+}
+
+inline CliResult RunCommands(const std::string &commands)
+{
+    return RunCli("-c " + Quoted(commands));
+}
+
+} // namespace fretscape::test

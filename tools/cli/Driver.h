@@ -1,0 +1,71 @@
+#pragma once
+// The command language of fretscape-cli: each command does what one control
+// of the window does, through the same model operation, and prints what a
+// user would see.
+
+#include "app/Model.h"
+#include "midi/RecordingMidiOutput.h"
+
+#include <deque>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fretscape::cli {
+
+// A command or argument the driver cannot carry out; ends the run with status 2.
+class BadCommand : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Prints message boxes, questions and beeps; answers questions from the script.
+class TextFrontend : public SilentFrontend
+{
+public:
+    explicit TextFrontend(std::ostream &out) : out_(out) {}
+
+    MessageAnswer message(std::string_view text, MessageIcon icon, MessageButtons buttons) override;
+    void beep() override;
+
+    // Answers for the questions to come, in order.
+    std::deque<MessageAnswer> answers;
+
+private:
+    std::ostream &out_;
+};
+
+class Driver
+{
+public:
+    Driver(std::ostream &out, std::ostream &err);
+
+    // Runs a script; returns the exit status (0, or 2 after a bad command).
+    int run(const std::string &script);
+
+private:
+    using Args = std::vector<std::string>;
+    void execute(const std::string &name, const Args &args);
+
+    void dump();
+    void state();
+    void setSwitch(const Args &args);
+    void answer(const Args &args);
+
+    std::ostream &out_;
+    std::ostream &err_;
+    TextFrontend frontend_;
+    RecordingMidiOutput midi_;
+    Model model_;
+    std::map<std::string, std::function<void(const Args &)>> commands_;
+};
+
+// "S:F" with string 1..6 and fret 0..22, or a note name meaning string 1 at
+// the fret of that pitch class. Nothing for anything else.
+std::optional<int> ParsePosition(const std::string &text);
+
+} // namespace fretscape::cli
