@@ -1,0 +1,297 @@
+// The main window under the offscreen platform: its controls, its drawn
+// switches and the note buttons on the neck, checked by their pixels.
+
+#include "app/MainWindow.h"
+#include "assets/Artwork.h"
+#include "fretboard/NeckView.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QtTest>
+
+using namespace fretscape;
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> window;
+
+    QColor surfacePixel(int x, int y) { return window->surface()->image().pixelColor(x, y); }
+    QColor neckPixel(int x, int y) { return window->neckView()->view().pixelColor(x, y); }
+    static QColor grey(int level) { return {level, level, level}; }
+
+private slots:
+    void initTestCase() { RegisterLayoutFonts(); }
+
+    void init()
+    {
+        window = std::make_unique<MainWindow>(nullptr, MainWindowOptions{0});
+        window->startUp();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void controlsStandWhereTheLayoutPutsThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("neck") << "Picture1" << QRect(0, 0, 795, 146);
+        QTest::newRow("clear") << "SSCommand1" << QRect(9, 171, 40, 40);
+        QTest::newRow("pencil") << "SSCommand2" << QRect(57, 171, 40, 40);
+        QTest::newRow("logical") << "LogiskFlytt" << QRect(105, 171, 40, 40);
+        QTest::newRow("left") << "GoingLeft" << QRect(153, 177, 25, 25);
+        QTest::newRow("right") << "GoingRight" << QRect(201, 177, 25, 25);
+        QTest::newRow("up") << "GoingUp" << QRect(177, 165, 25, 25);
+        QTest::newRow("down") << "GoingDown" << QRect(177, 189, 25, 25);
+        QTest::newRow("all notes") << "AlleNoter" << QRect(234, 171, 40, 40);
+        QTest::newRow("intervals") << "IntervallerButt" << QRect(282, 171, 40, 40);
+        QTest::newRow("chord") << "SSCommand3" << QRect(330, 171, 40, 40);
+        QTest::newRow("polychords") << "Command3" << QRect(9, 216, 82, 31);
+        QTest::newRow("chords") << "Sok" << QRect(96, 216, 63, 31);
+        QTest::newRow("stop") << "Command2" << QRect(9, 252, 58, 31);
+        QTest::newRow("deviation") << "Avvik" << QRect(165, 288, 139, 21);
+        QTest::newRow("results") << "List1" << QRect(336, 216, 292, 158);
+        QTest::newRow("chord list") << "AkkordListe" << QRect(351, 381, 211, 21);
+        QTest::newRow("list button") << "SSCommand5" << QRect(567, 384, 31, 18);
+        QTest::newRow("piano") << "Piano" << QRect(744, 390, 40, 40);
+    }
+    void controlsStandWhereTheLayoutPutsThem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        auto *w = window->surface()->findChild<QWidget *>(name);
+        QVERIFY2(w != nullptr, qPrintable(name));
+        QCOMPARE(w->geometry(), geometry);
+        QVERIFY(w->isVisible());
+    }
+
+    void windowHasItsCaptionSizeAndNoMidiControlsWithoutMidi()
+    {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Fretscape"));
+        QCOMPARE(window->surface()->size(), QSize(795, 450));
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        for (const char *name : {"Combo1", "ComboPatch", "Combo2", "OktavVelger", "VSlider1",
+                                 "PauseInterv", "NoteLengde", "Command1"}) {
+            auto *w = window->surface()->findChild<QWidget *>(QString::fromLatin1(name));
+            QVERIFY2(w != nullptr && !w->isVisible(), name);
+        }
+        QVERIFY(!window->surface()->findChild<QWidget *>(QStringLiteral("SSCommand4"))->isVisible());
+        auto *avvik = window->surface()->findChild<QComboBox *>(QStringLiteral("Avvik"));
+        QCOMPARE(avvik->count(), 23);
+        QCOMPARE(avvik->currentText(), QStringLiteral("Exact intervals"));
+        QCOMPARE(avvik->itemText(0), QStringLiteral("11 more"));
+        QCOMPARE(avvik->itemText(22), QStringLiteral("11 less"));
+    }
+
+    void menuHasItsCaptionsAccessKeysAndSeparators()
+    {
+        QStringList seen;
+        for (QAction *menu : window->menuBar()->actions()) {
+            seen << menu->text();
+            for (QAction *a : menu->menu()->actions())
+                seen << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        }
+        const QStringList expected = {
+            "&File", "&Settings...", "-", "&Print...", "-", "&Exit",
+            "&Chord file", "C&hord file editor...", "Ch&oose chord file...", "Choose &built-in chord file",
+            "&Guitar neck", "&Load new guitar neck...", "&Choose built-in guitar neck", "-",
+            "L&oad new note buttons...", "Choose &built-in note buttons",
+            "&Help", "&Contents", "-", "&About..."};
+        QCOMPARE(seen, expected);
+        QCOMPARE(window->menuAction(QStringLiteral("Contents"))->shortcut(), QKeySequence(Qt::Key_F1));
+    }
+
+    void startUpPaintsBackgroundChordFileTextAndSwitches()
+    {
+        const QColor teal(0, 128, 128);
+        QCOMPARE(surfacePixel(5, 440), teal);
+        QCOMPARE(surfacePixel(700, 160), teal);
+        // "Chord file: Built-in" in black at 9, 152.
+        bool text = false;
+        for (int x = 9; x < 120 && !text; ++x)
+            for (int y = 152; y < 167 && !text; ++y)
+                text = surfacePixel(x, y) != teal;
+        QVERIFY(text);
+
+        // "Exact search" at 165, 270, on: the sunken box and its cross.
+        QCOMPARE(surfacePixel(165, 270), grey(100)); // outer top-left
+        QCOMPARE(surfacePixel(166, 271), QColor(Qt::black));
+        QCOMPARE(surfacePixel(179, 275), grey(200)); // inner right edge
+        QCOMPARE(surfacePixel(170, 284), grey(200)); // inner bottom edge
+        QCOMPARE(surfacePixel(180, 285), QColor(Qt::white)); // outer bottom-right
+        QCOMPARE(surfacePixel(172, 277), QColor(Qt::black)); // the cross at the centre
+        // "Include drone notes in search" is off: the box is white inside.
+        QCOMPARE(surfacePixel(172, 259), QColor(Qt::white));
+
+        // The display options: colour only is selected, intervals is greyed.
+        QCOMPARE(surfacePixel(385, 174), QColor(Qt::black));
+        QCOMPARE(surfacePixel(385, 189), QColor(Qt::white));
+        QCOMPARE(surfacePixel(380, 204), grey(200));
+        // Without MIDI neither the strum switches nor "Dong!" are drawn.
+        QCOMPARE(surfacePixel(550, 189), teal);
+    }
+
+    void pressingSwitchesTogglesAndRepaintsThem()
+    {
+        QTest::mouseClick(window->surface(), Qt::LeftButton, {}, QPoint(172, 277));
+        QVERIFY(!window->model().Switches[SwitchId::ExactSearch].Value);
+        QCOMPARE(surfacePixel(172, 277), QColor(Qt::white));
+        QTest::mouseClick(window->surface(), Qt::RightButton, {}, QPoint(172, 277));
+        QVERIFY(window->model().Switches[SwitchId::ExactSearch].Value);
+        QCOMPARE(surfacePixel(172, 277), QColor(Qt::black));
+
+        QTest::mouseClick(window->surface(), Qt::LeftButton, {}, QPoint(385, 189));
+        QVERIFY(window->model().Switches[SwitchId::NoteNames].Value);
+        QCOMPARE(surfacePixel(385, 189), QColor(Qt::black));
+        QCOMPARE(surfacePixel(385, 174), QColor(Qt::white));
+        // The greyed intervals option ignores presses.
+        QTest::mouseClick(window->surface(), Qt::LeftButton, {}, QPoint(385, 204));
+        QVERIFY(!window->model().Switches[SwitchId::Intervals].Value);
+    }
+
+    void noteButtonsAreDrawnOverTheCleanNeckAndErasedBackToIt()
+    {
+        Model &model = window->model();
+        NeckCell &g = model.Board.cell(1, 3); // G at 139, 122
+        g.Shown = g.Active = g.Tonic = true;
+        const QImage clean = window->neckView()->cleanNeck();
+        const QImage before = window->neckView()->view();
+
+        model.DrawAsRole(1, 3, Role::Tonic);
+        const QImage tonic = window->noteButtons().picture({PictureList::GulGronnRodHvit, 2});
+        QCOMPARE(tonic.size(), QSize(19, 20));
+        const QRect button(139, 122, 19, 20);
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 19; ++x) {
+                const QRgb p = tonic.pixel(x, y);
+                const QRgb expected = qAlpha(p) == 0 ? clean.pixel(139 + x, 122 + y) : (p | 0xff000000u);
+                QCOMPARE(window->neckView()->view().pixel(139 + x, 122 + y), expected);
+            }
+        }
+        // The middle of the ball is green; nothing outside the button changed.
+        const QColor centre = neckPixel(148, 132);
+        QVERIFY(centre.green() > centre.red() && centre.green() > centre.blue());
+        for (const QPoint outside : {QPoint(138, 130), QPoint(158, 130), QPoint(148, 121), QPoint(148, 142)})
+            QCOMPARE(window->neckView()->view().pixel(outside), before.pixel(outside));
+
+        model.DrawNoteButton(3, 1, EraseStyle);
+        for (int y = button.top(); y <= button.bottom(); ++y)
+            for (int x = button.left(); x <= button.right(); ++x)
+                QCOMPARE(window->neckView()->view().pixel(x, y), clean.pixel(x, y));
+    }
+
+    void everyStyleShowsItsPictureOnItsFret_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("number");
+        // The cell is string 2 fret 5 (D); the tonic is string 1 fret 3 (G): interval "5".
+        for (const auto &[style, list, number] :
+             std::vector<std::tuple<int, PictureList, int>>{
+                 {1, PictureList::GulNavn, 11},        {2, PictureList::GronnNavn, 11},
+                 {3, PictureList::RodNavn, 11},        {4, PictureList::HvitNavn, 11},
+                 {5, PictureList::GulIntervall, 8},    {6, PictureList::GulGronnRodHvit, 6},
+                 {7, PictureList::RodIntervall, 8},    {8, PictureList::HvitIntervall, 8},
+                 {10, PictureList::GulGronnRodHvit, 1}, {11, PictureList::GulGronnRodHvit, 2},
+                 {12, PictureList::GulGronnRodHvit, 3}, {13, PictureList::GulGronnRodHvit, 4},
+                 {14, PictureList::GulGronnRodHvit, 5}, {15, PictureList::GraaNavn, 11},
+                 {16, PictureList::GraaIntervall, 8}}) {
+            QTest::newRow(qPrintable(QStringLiteral("style %1").arg(style)))
+                << style << static_cast<int>(list) << number;
+        }
+    }
+    void everyStyleShowsItsPictureOnItsFret()
+    {
+        QFETCH(int, style);
+        QFETCH(int, list);
+        QFETCH(int, number);
+        Model &model = window->model();
+        model.Board.TonicPosition = static_cast<std::int16_t>(PositionIndexOf(1, 3));
+        model.DrawNoteButton(5, 2, static_cast<StyleCode>(style));
+        const QImage picture =
+            window->noteButtons().picture({static_cast<PictureList>(list), number});
+        const QImage clean = window->neckView()->cleanNeck();
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 19; ++x) {
+                const QRgb p = picture.pixel(x, y);
+                const QRgb expected = qAlpha(p) == 0 ? clean.pixel(225 + x, 100 + y) : (p | 0xff000000u);
+                QCOMPARE(window->neckView()->view().pixel(225 + x, 100 + y), expected);
+            }
+        }
+    }
+
+    void displaySwitchRedrawsTheShownNotes()
+    {
+        Model &model = window->model();
+        NeckCell &c = model.Board.cell(1, 8);
+        c.Shown = c.Active = c.Ordinary = true;
+        model.RedrawShownNotes();
+        const QImage plain = window->neckView()->view().copy(338, 123, 19, 20);
+        QTest::mouseClick(window->surface(), Qt::LeftButton, {}, QPoint(385, 189));
+        const QImage named = window->neckView()->view().copy(338, 123, 19, 20);
+        QVERIFY(plain != named);
+        const QImage picture = window->noteButtons().picture({PictureList::GulNavn, 9});
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 19; ++x)
+                if (qAlpha(picture.pixel(x, y)) != 0)
+                    QCOMPARE(named.pixel(x, y), picture.pixel(x, y) | 0xff000000u);
+    }
+
+    void builtInStripIsCutIntoTenListsWithAWhiteMask()
+    {
+        const QImage strip = ArtImage(QStringLiteral("buttons.png"));
+        QCOMPARE(strip.size(), QSize(228, 200));
+        const NoteButtonSet &set = window->noteButtons();
+        for (int list = 0; list < PictureListCount; ++list) {
+            const int count = PicturesInList(static_cast<PictureList>(list));
+            for (int n = 1; n <= count; ++n) {
+                const QImage p = set.picture({static_cast<PictureList>(list), n});
+                QCOMPARE(p.size(), QSize(19, 20));
+                // The corner is mask, the middle is ball.
+                QCOMPARE(qAlpha(p.pixel(0, 0)), 0);
+                QCOMPARE(qAlpha(p.pixel(9, 10)), 255);
+            }
+            QVERIFY(set.picture({static_cast<PictureList>(list), count + 1}).isNull());
+        }
+    }
+
+    void stripSizeCheckNamesMinimumAndActualSize()
+    {
+        QVERIFY(NoteButtonSet::stripSizeError(QStringLiteral("/b/strip.bmp"), 19, 20, {228, 200}).isEmpty());
+        QCOMPARE(NoteButtonSet::stripSizeError(QStringLiteral("/b/strip.bmp"), 19, 20, {227, 200}),
+                 QStringLiteral("Error! The bitmapfile:  /b/strip.bmp  is not large enought.\r"
+                                "Minimum size:  228 *  200\rActually size:  227 *  200"));
+        QVERIFY(!NoteButtonSet::stripSizeError(QStringLiteral("x"), 19, 20, {228, 199}).isEmpty());
+    }
+
+    void anotherNeckPictureShowsFromTheTopLeftWithTheButtonsOnIt()
+    {
+        Model &model = window->model();
+        NeckCell &far = model.Board.cell(1, 22);
+        far.Shown = far.Active = far.Ordinary = true;
+        QImage small(400, 100, QImage::Format_RGB32);
+        small.fill(QColor(10, 20, 30));
+        window->neckView()->setCleanNeck(small);
+        model.NeckPictureChanged("/tmp/small.bmp");
+        QCOMPARE(neckPixel(0, 0), QColor(10, 20, 30));
+        QCOMPARE(neckPixel(399, 99), QColor(10, 20, 30));
+        QVERIFY(neckPixel(450, 50) != QColor(10, 20, 30));
+        // The button at fret 22 is drawn where the picture has nothing.
+        QVERIFY(neckPixel(752 + 9, 125 + 10) != neckPixel(700, 50));
+
+        window->menuAction(QStringLiteral("BuiltInGuitarNeck"))->trigger();
+        QCOMPARE(model.NeckPicturePath, std::string("Built-in"));
+        QCOMPARE(window->neckView()->cleanNeck().copy(0, 0, 795, 146),
+                 ArtImage(QStringLiteral("neck.png")).convertToFormat(QImage::Format_RGB32));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

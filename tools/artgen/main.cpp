@@ -1,0 +1,81 @@
+// fretscape-artgen: draws the program's pictures into a directory at build
+// time, so the artwork lives as source rather than as binary files.
+//
+//     QT_QPA_PLATFORM=offscreen fretscape-artgen OUTDIR
+
+#include "Artwork.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <functional>
+#include <initializer_list>
+
+using namespace fretscape::art;
+
+namespace {
+
+struct Picture {
+    const char *fileName;
+    std::function<QImage()> render;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+
+    const QStringList args = QGuiApplication::arguments();
+    if (args.size() != 2) {
+        err << "usage: fretscape-artgen OUTDIR\n";
+        return 2;
+    }
+    const QDir outDir(args.at(1));
+    if (!outDir.mkpath(QStringLiteral("."))) {
+        err << "fretscape-artgen: cannot create " << outDir.path() << '\n';
+        return 1;
+    }
+
+    const auto mode = [](ModeIcon icon, bool active) {
+        return [icon, active] {
+            const QImage lit = renderModeIcon(icon);
+            return active ? lit : inactiveLook(lit);
+        };
+    };
+    const std::initializer_list<Picture> pictures = {
+        {"neck.png", renderNeck},
+        {"buttons.png", renderButtonStrip},
+        {"mode-pencil-active.png", mode(ModeIcon::Pencil, true)},
+        {"mode-pencil-inactive.png", mode(ModeIcon::Pencil, false)},
+        {"mode-logical-active.png", mode(ModeIcon::Logical, true)},
+        {"mode-logical-inactive.png", mode(ModeIcon::Logical, false)},
+        {"mode-allnotes-active.png", mode(ModeIcon::AllNotes, true)},
+        {"mode-allnotes-inactive.png", mode(ModeIcon::AllNotes, false)},
+        {"mode-intervals-active.png", mode(ModeIcon::Intervals, true)},
+        {"mode-intervals-inactive.png", mode(ModeIcon::Intervals, false)},
+        {"mode-chord-active.png", mode(ModeIcon::Chord, true)},
+        {"mode-chord-inactive.png", mode(ModeIcon::Chord, false)},
+        {"clear.png", renderClearIcon},
+        {"arrow-left.png", [] { return renderArrow(ArrowDirection::Left); }},
+        {"arrow-right.png", [] { return renderArrow(ArrowDirection::Right); }},
+        {"arrow-up.png", [] { return renderArrow(ArrowDirection::Up); }},
+        {"arrow-down.png", [] { return renderArrow(ArrowDirection::Down); }},
+        {"list.png", [] { return renderListIcon(false); }},
+        {"list-active.png", [] { return renderListIcon(true); }},
+        {"piano.png", renderPianoIcon},
+        {"infopanel.png", renderInfoPanel},
+        {"keyboard.png", renderKeyboard},
+    };
+
+    for (const Picture &picture : pictures) {
+        const QString path = outDir.filePath(QString::fromLatin1(picture.fileName));
+        if (!picture.render().save(path, "PNG")) {
+            err << "fretscape-artgen: cannot write " << path << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
