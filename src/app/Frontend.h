@@ -20,23 +20,23 @@ enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 // Controls of the main window whose visibility or enabled state the model changes.
 enum class Control {
-    Sok,         // "Chords"
-    Command3,    // "Polychords"
-    Command1,    // "Play"
+    Sok, // "Chords"
+    Command3, // "Polychords"
+    Command1, // "Play"
     GoingLeft,
     GoingRight,
     GoingUp,
     GoingDown,
-    SSCommand5,  // List button
-    SSCommand4,  // its look while the chord set is listed
+    SSCommand5, // List button
+    SSCommand4, // its look while the chord set is listed
     AkkordListe, // chord combo box
-    Combo1,      // MIDI device
-    ComboPatch,  // instrument
-    Combo2,      // bank
+    Combo1, // MIDI device
+    ComboPatch, // instrument
+    Combo2, // bank
     OktavVelger, // octave
-    VSlider1,    // volume
+    VSlider1, // volume
     PauseInterv, // rest
-    NoteLengde,  // duration
+    NoteLengde, // duration
 };
 
 struct DisplayFacts {
@@ -69,7 +69,8 @@ public:
 
     // Line breaks in the text are "\r" or "\r\n".
     virtual MessageAnswer message(std::string_view text, MessageIcon icon,
-                                  MessageButtons buttons = MessageButtons::Ok) = 0;
+                                  MessageButtons buttons = MessageButtons::Ok)
+        = 0;
     virtual void beep() = 0;
     // Lets pending window events run.
     virtual void processEvents() = 0;
@@ -84,26 +85,26 @@ public:
 class SilentFrontend : public Frontend
 {
 public:
-    void drawNotePicture(int, int, NotePicture) override {}
-    void eraseNoteButton(int, int) override {}
-    void resetNeckView() override {}
-    void refreshNeck() override {}
-    void paintSwitch(const FormSwitch &, SwitchKind, SwitchDrawMode) override {}
-    void repaintBackground(int, int, int, int) override {}
-    void paintTextPatch(int, int, int, int, std::string_view) override {}
-    void refreshWindow() override {}
-    void showModeButtons(EntryMode) override {}
-    void setControlVisible(Control, bool) override {}
-    void setControlEnabled(Control, bool) override {}
+    void drawNotePicture(int, int, NotePicture) override { }
+    void eraseNoteButton(int, int) override { }
+    void resetNeckView() override { }
+    void refreshNeck() override { }
+    void paintSwitch(const FormSwitch &, SwitchKind, SwitchDrawMode) override { }
+    void repaintBackground(int, int, int, int) override { }
+    void paintTextPatch(int, int, int, int, std::string_view) override { }
+    void refreshWindow() override { }
+    void showModeButtons(EntryMode) override { }
+    void setControlVisible(Control, bool) override { }
+    void setControlEnabled(Control, bool) override { }
     MessageAnswer message(std::string_view, MessageIcon, MessageButtons buttons) override
     {
         return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
     }
-    void beep() override {}
-    void processEvents() override {}
+    void beep() override { }
+    void processEvents() override { }
     DisplayFacts displayFacts() override { return {1024, 768, 24, 1}; }
-    void showInfoPanel(const std::array<std::string, 3> &) override {}
-    void closeInfoPanel() override {}
+    void showInfoPanel(const std::array<std::string, 3> &) override { }
+    void closeInfoPanel() override { }
 };
 
 } // namespace fretscape

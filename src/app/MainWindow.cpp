@@ -92,9 +92,9 @@ MainWindow::MainWindow(MidiOutput *midi, MainWindowOptions options)
 {
     setObjectName(QStringLiteral("Guitar"));
     setWindowTitle(QStringLiteral("Fretscape"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
 
     buttons_.cut(ArtImage(QStringLiteral("buttons.png")), BuiltInButtonWidth, BuiltInButtonHeight);
     buildControls();
@@ -121,16 +121,16 @@ void MainWindow::buildControls()
         w->setObjectName(QString::fromLatin1(name));
         w->setGeometry(x, y, width, height);
     };
-    const auto pictureButton = [&](const char *name, const QString &art, int x, int y, int size,
-                                   QSize iconSize) {
-        auto *b = new QPushButton(surface_);
-        place(b, name, x, y, size == 0 ? iconSize.width() + 4 : size,
-              size == 0 ? iconSize.height() + 4 : size);
-        b->setIcon(ArtIcon(art));
-        b->setIconSize(iconSize);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
+    const auto pictureButton
+        = [&](const char *name, const QString &art, int x, int y, int size, QSize iconSize) {
+              auto *b = new QPushButton(surface_);
+              place(b, name, x, y, size == 0 ? iconSize.width() + 4 : size,
+                    size == 0 ? iconSize.height() + 4 : size);
+              b->setIcon(ArtIcon(art));
+              b->setIconSize(iconSize);
+              b->setFocusPolicy(Qt::NoFocus);
+              return b;
+          };
     const QFont bold = LayoutFont(QStringLiteral("Arial"), 9.75, true);
     const auto textButton = [&](const char *name, const char *caption, int x, int y, int w, int h) {
         auto *b = new QPushButton(QString::fromLatin1(caption), surface_);
@@ -157,14 +157,18 @@ void MainWindow::buildControls()
     pictureButton("SSCommand1", QStringLiteral("clear.png"), 9, 171, 40, {36, 36});
     for (std::size_t i = 0; i < ModeButtonTable.size(); ++i) {
         const ModeButtonInfo &m = ModeButtonTable[i];
-        modeButtons_[i] = pictureButton(m.objectName,
-                                        QStringLiteral("mode-%1-inactive.png").arg(QLatin1String(m.art)),
-                                        m.x, 171, 40, {36, 36});
+        modeButtons_[i] = pictureButton(
+            m.objectName, QStringLiteral("mode-%1-inactive.png").arg(QLatin1String(m.art)), m.x,
+            171, 40, {36, 36});
     }
-    controls_[Control::GoingLeft] = pictureButton("GoingLeft", QStringLiteral("arrow-left.png"), 153, 177, 25, {21, 21});
-    controls_[Control::GoingRight] = pictureButton("GoingRight", QStringLiteral("arrow-right.png"), 201, 177, 25, {21, 21});
-    controls_[Control::GoingUp] = pictureButton("GoingUp", QStringLiteral("arrow-up.png"), 177, 165, 25, {21, 21});
-    controls_[Control::GoingDown] = pictureButton("GoingDown", QStringLiteral("arrow-down.png"), 177, 189, 25, {21, 21});
+    controls_[Control::GoingLeft]
+        = pictureButton("GoingLeft", QStringLiteral("arrow-left.png"), 153, 177, 25, {21, 21});
+    controls_[Control::GoingRight]
+        = pictureButton("GoingRight", QStringLiteral("arrow-right.png"), 201, 177, 25, {21, 21});
+    controls_[Control::GoingUp]
+        = pictureButton("GoingUp", QStringLiteral("arrow-up.png"), 177, 165, 25, {21, 21});
+    controls_[Control::GoingDown]
+        = pictureButton("GoingDown", QStringLiteral("arrow-down.png"), 177, 189, 25, {21, 21});
 
     controls_[Control::Command3] = textButton("Command3", "Polychords", 9, 216, 82, 31);
     controls_[Control::Sok] = textButton("Sok", "Chords", 96, 216, 63, 31);
@@ -183,8 +187,10 @@ void MainWindow::buildControls()
     list1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     controls_[Control::AkkordListe] = combo("AkkordListe", 351, 381, 211);
-    controls_[Control::SSCommand5] = pictureButton("SSCommand5", QStringLiteral("list.png"), 567, 384, 0, {27, 14});
-    controls_[Control::SSCommand4] = pictureButton("SSCommand4", QStringLiteral("list-active.png"), 567, 384, 0, {27, 14});
+    controls_[Control::SSCommand5]
+        = pictureButton("SSCommand5", QStringLiteral("list.png"), 567, 384, 0, {27, 14});
+    controls_[Control::SSCommand4]
+        = pictureButton("SSCommand4", QStringLiteral("list-active.png"), 567, 384, 0, {27, 14});
     controls_[Control::SSCommand4]->hide();
 
     controls_[Control::VSlider1] = slider("VSlider1", 633, -127, model_.VolumeSlider);
@@ -229,7 +235,8 @@ void MainWindow::buildMenu()
     file->addSeparator();
     item(file, "Print", "&Print...", false);
     file->addSeparator();
-    connect(item(file, "Avslutte", "&Exit", true), &QAction::triggered, this, &MainWindow::exitProgram);
+    connect(item(file, "Avslutte", "&Exit", true), &QAction::triggered, this,
+            &MainWindow::exitProgram);
 
     QMenu *chords = menu("HovedAkk", "&Chord file");
     item(chords, "VelgAkkFil", "C&hord file editor...", false);
@@ -288,16 +295,15 @@ void MainWindow::useBuiltInButtons()
 void MainWindow::loadNeckPicture()
 {
     const QString path = QFileDialog::getOpenFileName(
-        this, QString(), QString(),
-        QStringLiteral("Pictures (*.bmp *.jpg *.gif);;All files (*)"), nullptr,
-        QFileDialog::ReadOnly);
+        this, QString(), QString(), QStringLiteral("Pictures (*.bmp *.jpg *.gif);;All files (*)"),
+        nullptr, QFileDialog::ReadOnly);
     if (path.isEmpty())
         return;
     QImageReader reader(path);
     const QImage picture = reader.read();
     if (picture.isNull()) {
-        message(("Could not load picture.\r" + reader.errorString()).toStdString(), MessageIcon::None,
-                MessageButtons::Ok);
+        message(("Could not load picture.\r" + reader.errorString()).toStdString(),
+                MessageIcon::None, MessageButtons::Ok);
         return;
     }
     neck_->setCleanNeck(picture);
@@ -384,10 +390,10 @@ void MainWindow::showModeButtons(EntryMode active)
 {
     for (std::size_t i = 0; i < modeButtons_.size(); ++i) {
         const bool on = static_cast<int>(i) + 1 == static_cast<int>(active);
-        modeButtons_[i]->setIcon(ArtIcon(QStringLiteral("mode-%1-%2.png")
-                                             .arg(QLatin1String(ModeButtonTable[i].art),
-                                                  on ? QStringLiteral("active")
-                                                     : QStringLiteral("inactive"))));
+        modeButtons_[i]->setIcon(
+            ArtIcon(QStringLiteral("mode-%1-%2.png")
+                        .arg(QLatin1String(ModeButtonTable[i].art),
+                             on ? QStringLiteral("active") : QStringLiteral("inactive"))));
     }
 }
 
@@ -405,8 +411,9 @@ void MainWindow::setControlEnabled(Control c, bool enabled)
 
 MessageAnswer MainWindow::message(std::string_view text, MessageIcon icon, MessageButtons buttons)
 {
-    static constexpr std::array<QMessageBox::Icon, 4> icons = {
-        QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Critical, QMessageBox::Question};
+    static constexpr std::array<QMessageBox::Icon, 4> icons
+        = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Critical,
+           QMessageBox::Question};
     QMessageBox box(icons[static_cast<std::size_t>(icon)], QStringLiteral("Fretscape"),
                     messageText(text), QMessageBox::NoButton, isVisible() ? this : nullptr);
     switch (buttons) {

@@ -5,51 +5,154 @@
 
 namespace fretscape {
 
-const std::array<std::string_view, 23> DeviationEntries = {
-    "11 more", "10 more", "9 more", "8 more", "7 more",  "6 more",  "5 more",  "4 more",
-    "3 more",  "2 more",  "1 more", "Exact intervals",   "1 less",  "2 less",  "3 less",
-    "4 less",  "5 less",  "6 less", "7 less",  "8 less", "9 less",  "10 less", "11 less"};
+const std::array<std::string_view, 23> DeviationEntries
+    = {"11 more", "10 more", "9 more", "8 more",          "7 more", "6 more",  "5 more", "4 more",
+       "3 more",  "2 more",  "1 more", "Exact intervals", "1 less", "2 less",  "3 less", "4 less",
+       "5 less",  "6 less",  "7 less", "8 less",          "9 less", "10 less", "11 less"};
 
 // "Ocatve" is how the entry has always been spelt; users know it so.
-const std::array<std::string_view, 5> OctaveEntries = {"Octave +2", "Octave +1", "Octave 0",
-                                                       "Octave -1", "Ocatve -2"};
+const std::array<std::string_view, 5> OctaveEntries
+    = {"Octave +2", "Octave +1", "Octave 0", "Octave -1", "Ocatve -2"};
 
-const std::array<std::string_view, 128> InstrumentNames = {
-    "Acoustic Grand Piano", "Bright Acoustic Piano", "Electric Grand Piano", "Honkytonk Piano",
-    "Rhodes Piano", "Chorus Piano", "Harpsichord", "Clavinet", "Celesta", "Glockenspiel",
-    "Music Box", "Vibraphone", "Marimba", "Xylophone", "Tubular Bells", "Dulcimer",
-    "Hammond Organ", "Percussive Organ", "Rock Organ", "Church Organ", "Reed Organ", "Accordion",
-    "Harmonica", "Tango Accordion", "Acoustic Guitar (nylon)", "Acoustic Guitar (steel)",
-    "Electric Guitar (jazz)", "Electric Guitar (clean)", "Electric Guitar (muted)",
-    "Overdriven Guitar", "Distortion Guitar", "Guitar Harmonics", "Acoustic Bass",
-    "Electric Bass (finger)", "Electric Bass (pick)", "Fretless Bass", "Slap Bass 1",
-    "Slap Bass 2", "Synth Bass 1", "Synth Bass 2", "Violin", "Viola", "Cello", "Contra Bass",
-    "Tremolo Strings", "Pizzicato Strings", "Orchestral Harp", "Timpani", "String Ensemble 1",
-    "String Ensemble 2", "Synth Strings 1", "Synth Strings 2", "Choir Aahs", "Voice Oohs",
-    "Synth Voice", "Orchestra Hit", "Trumpet", "Trombone", "Tuba", "Muted Trumpet", "French Horn",
-    "Brass Section", "Synth Brass 1", "Synth Brass 2", "Soprano Sax", "Alto Sax", "Tenor Sax",
-    "Baritone Sax", "Oboe", "English Horn", "Bassoon", "Clarinet", "Piccolo", "Flute", "Recorder",
-    "Pan Flute", "Bottle Blow", "Shakuhachi", "Whistle", "Ocarina", "Lead 1 (square)",
-    "Lead 2 (sawtooth)", "Lead 3 (calliope lead)", "Lead 4 (chiff lead)", "Lead 5 (charang)",
-    "Lead 6 (voice)", "Lead 7 (fifths)", "Lead 8 (brass + lead)", "Pad 1 (new age)",
-    "Pad 2 (warm)", "Pad 3 (polysynth)", "Pad 4 (choir)", "Pad 5 (bowed)", "Pad 6 (metallic)",
-    "Pad 7 (halo)", "Pad 8 (sweep)", "FX 1 (rain)", "FX 2 (soundtrack)", "FX 3 (crystal)",
-    "FX 4 (atmosphere)", "FX 5 (brightness)", "FX 6 (goblin)", "FX 7 (echo drops)",
-    "FX 8 (sci-fi)", "Sitar", "Banjo", "Shamisen", "Koto", "Kalimba", "Bagpipe", "Fiddle",
-    "Shanai", "Tinkle Bell", "Agogo", "Steel Drums", "Woodblock", "Taiko Drum", "Melodic Tom",
-    "Synth Drum", "Reverse Cymbal", "Guitar Fret Noise", "Breath Noise", "Seashore", "Bird",
-    "Telephone Ring", "Helicopter", "Applause", "Gunshot"};
+const std::array<std::string_view, 128> InstrumentNames = {"Acoustic Grand Piano",
+                                                           "Bright Acoustic Piano",
+                                                           "Electric Grand Piano",
+                                                           "Honkytonk Piano",
+                                                           "Rhodes Piano",
+                                                           "Chorus Piano",
+                                                           "Harpsichord",
+                                                           "Clavinet",
+                                                           "Celesta",
+                                                           "Glockenspiel",
+                                                           "Music Box",
+                                                           "Vibraphone",
+                                                           "Marimba",
+                                                           "Xylophone",
+                                                           "Tubular Bells",
+                                                           "Dulcimer",
+                                                           "Hammond Organ",
+                                                           "Percussive Organ",
+                                                           "Rock Organ",
+                                                           "Church Organ",
+                                                           "Reed Organ",
+                                                           "Accordion",
+                                                           "Harmonica",
+                                                           "Tango Accordion",
+                                                           "Acoustic Guitar (nylon)",
+                                                           "Acoustic Guitar (steel)",
+                                                           "Electric Guitar (jazz)",
+                                                           "Electric Guitar (clean)",
+                                                           "Electric Guitar (muted)",
+                                                           "Overdriven Guitar",
+                                                           "Distortion Guitar",
+                                                           "Guitar Harmonics",
+                                                           "Acoustic Bass",
+                                                           "Electric Bass (finger)",
+                                                           "Electric Bass (pick)",
+                                                           "Fretless Bass",
+                                                           "Slap Bass 1",
+                                                           "Slap Bass 2",
+                                                           "Synth Bass 1",
+                                                           "Synth Bass 2",
+                                                           "Violin",
+                                                           "Viola",
+                                                           "Cello",
+                                                           "Contra Bass",
+                                                           "Tremolo Strings",
+                                                           "Pizzicato Strings",
+                                                           "Orchestral Harp",
+                                                           "Timpani",
+                                                           "String Ensemble 1",
+                                                           "String Ensemble 2",
+                                                           "Synth Strings 1",
+                                                           "Synth Strings 2",
+                                                           "Choir Aahs",
+                                                           "Voice Oohs",
+                                                           "Synth Voice",
+                                                           "Orchestra Hit",
+                                                           "Trumpet",
+                                                           "Trombone",
+                                                           "Tuba",
+                                                           "Muted Trumpet",
+                                                           "French Horn",
+                                                           "Brass Section",
+                                                           "Synth Brass 1",
+                                                           "Synth Brass 2",
+                                                           "Soprano Sax",
+                                                           "Alto Sax",
+                                                           "Tenor Sax",
+                                                           "Baritone Sax",
+                                                           "Oboe",
+                                                           "English Horn",
+                                                           "Bassoon",
+                                                           "Clarinet",
+                                                           "Piccolo",
+                                                           "Flute",
+                                                           "Recorder",
+                                                           "Pan Flute",
+                                                           "Bottle Blow",
+                                                           "Shakuhachi",
+                                                           "Whistle",
+                                                           "Ocarina",
+                                                           "Lead 1 (square)",
+                                                           "Lead 2 (sawtooth)",
+                                                           "Lead 3 (calliope lead)",
+                                                           "Lead 4 (chiff lead)",
+                                                           "Lead 5 (charang)",
+                                                           "Lead 6 (voice)",
+                                                           "Lead 7 (fifths)",
+                                                           "Lead 8 (brass + lead)",
+                                                           "Pad 1 (new age)",
+                                                           "Pad 2 (warm)",
+                                                           "Pad 3 (polysynth)",
+                                                           "Pad 4 (choir)",
+                                                           "Pad 5 (bowed)",
+                                                           "Pad 6 (metallic)",
+                                                           "Pad 7 (halo)",
+                                                           "Pad 8 (sweep)",
+                                                           "FX 1 (rain)",
+                                                           "FX 2 (soundtrack)",
+                                                           "FX 3 (crystal)",
+                                                           "FX 4 (atmosphere)",
+                                                           "FX 5 (brightness)",
+                                                           "FX 6 (goblin)",
+                                                           "FX 7 (echo drops)",
+                                                           "FX 8 (sci-fi)",
+                                                           "Sitar",
+                                                           "Banjo",
+                                                           "Shamisen",
+                                                           "Koto",
+                                                           "Kalimba",
+                                                           "Bagpipe",
+                                                           "Fiddle",
+                                                           "Shanai",
+                                                           "Tinkle Bell",
+                                                           "Agogo",
+                                                           "Steel Drums",
+                                                           "Woodblock",
+                                                           "Taiko Drum",
+                                                           "Melodic Tom",
+                                                           "Synth Drum",
+                                                           "Reverse Cymbal",
+                                                           "Guitar Fret Noise",
+                                                           "Breath Noise",
+                                                           "Seashore",
+                                                           "Bird",
+                                                           "Telephone Ring",
+                                                           "Helicopter",
+                                                           "Applause",
+                                                           "Gunshot"};
 
 std::array<std::string, 3> InfoPanelTexts(const DisplayFacts &display, int midiDeviceCount)
 {
     return {NumberText(display.width) + " * " + NumberText(display.height),
-            NumberText(midiDeviceCount) +
-                (midiDeviceCount == 1 ? " MIDI-out device" : " MIDI-out devices"),
-            NumberText(static_cast<long long>(display.bitsPerPixel) * display.planes) +
-                " bit colours"};
+            NumberText(midiDeviceCount)
+                + (midiDeviceCount == 1 ? " MIDI-out device" : " MIDI-out devices"),
+            NumberText(static_cast<long long>(display.bitsPerPixel) * display.planes)
+                + " bit colours"};
 }
 
-Model::Model(Frontend &frontend, MidiOutput *midi) : frontend_(frontend), midi_(midi) {}
+Model::Model(Frontend &frontend, MidiOutput *midi) : frontend_(frontend), midi_(midi) { }
 
 // ---------------------------------------------------------------------------
 // Start-up and shut-down
@@ -78,9 +181,9 @@ void Model::StartUp()
     FillMidiDeviceList();
     MidiAvailable = !MidiDeviceNames.empty();
     if (!MidiAvailable) {
-        for (const Control c : {Control::Combo1, Control::ComboPatch, Control::Combo2,
-                                Control::OktavVelger, Control::VSlider1, Control::PauseInterv,
-                                Control::NoteLengde, Control::Command1}) {
+        for (const Control c :
+             {Control::Combo1, Control::ComboPatch, Control::Combo2, Control::OktavVelger,
+              Control::VSlider1, Control::PauseInterv, Control::NoteLengde, Control::Command1}) {
             frontend_.setControlVisible(c, false);
         }
     }
@@ -220,8 +323,8 @@ void Model::FormMouseDown(int x, int y)
         if (hit(id))
             DrawCheckSwitch(id, SwitchDrawMode::Toggle);
     }
-    if (Switches[SwitchId::AutoPlay].Visible && Switches[SwitchId::AutoPlay].Enabled &&
-        hit(SwitchId::AutoPlay)) {
+    if (Switches[SwitchId::AutoPlay].Visible && Switches[SwitchId::AutoPlay].Enabled
+        && hit(SwitchId::AutoPlay)) {
         DrawCheckSwitch(SwitchId::AutoPlay, SwitchDrawMode::Toggle);
     }
     if (hit(SwitchId::AutoSearch))
@@ -351,9 +454,9 @@ void Model::DrawValueLabel(std::string_view text, int x, int y)
 
 void Model::PaintChordFileText()
 {
-    frontend_.paintTextPatch(9, 152, 800, 15,
-                             "Chord file: " + (ChordFileFromDisk ? ActiveChordFilePath
-                                                                 : std::string(BuiltInName)));
+    frontend_.paintTextPatch(
+        9, 152, 800, 15,
+        "Chord file: " + (ChordFileFromDisk ? ActiveChordFilePath : std::string(BuiltInName)));
 }
 
 } // namespace fretscape

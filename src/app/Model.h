@@ -23,12 +23,21 @@ class MidiOutput;
 using ColourValue = std::uint32_t;
 constexpr ColourValue Rgb(int red, int green, int blue)
 {
-    return static_cast<ColourValue>(red) + 256u * static_cast<ColourValue>(green) +
-           65536u * static_cast<ColourValue>(blue);
+    return static_cast<ColourValue>(red) + 256u * static_cast<ColourValue>(green)
+        + 65536u * static_cast<ColourValue>(blue);
 }
-constexpr int RedOf(ColourValue c) { return static_cast<int>(c % 256u); }
-constexpr int GreenOf(ColourValue c) { return static_cast<int>((c / 256u) % 256u); }
-constexpr int BlueOf(ColourValue c) { return static_cast<int>((c / 65536u) % 256u); }
+constexpr int RedOf(ColourValue c)
+{
+    return static_cast<int>(c % 256u);
+}
+constexpr int GreenOf(ColourValue c)
+{
+    return static_cast<int>((c / 256u) % 256u);
+}
+constexpr int BlueOf(ColourValue c)
+{
+    return static_cast<int>((c / 65536u) % 256u);
+}
 
 inline constexpr std::string_view BuiltInName = "Built-in";
 inline constexpr int NoMidiDevice = -10;

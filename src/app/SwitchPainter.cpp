@@ -57,7 +57,8 @@ void paintDot(QPainter &p, const FormSwitch &sw, const QColor &c)
 
 } // namespace
 
-void PaintCheckSwitch(QPainter &p, const FormSwitch &sw, SwitchDrawMode mode, const SwitchLook &look)
+void PaintCheckSwitch(QPainter &p, const FormSwitch &sw, SwitchDrawMode mode,
+                      const SwitchLook &look)
 {
     p.save();
     if (mode == SwitchDrawMode::Toggle) {
@@ -80,7 +81,8 @@ void PaintCheckSwitch(QPainter &p, const FormSwitch &sw, SwitchDrawMode mode, co
     p.restore();
 }
 
-void PaintOptionSwitch(QPainter &p, const FormSwitch &sw, SwitchDrawMode mode, const SwitchLook &look)
+void PaintOptionSwitch(QPainter &p, const FormSwitch &sw, SwitchDrawMode mode,
+                       const SwitchLook &look)
 {
     p.save();
     if (mode == SwitchDrawMode::Toggle) {

@@ -18,8 +18,10 @@ struct SwitchLook {
 
 // Draw mode paints the whole switch in its state; toggle mode only its mark,
 // in black when on and in white (erasing it) when off.
-void PaintCheckSwitch(QPainter &p, const FormSwitch &sw, SwitchDrawMode mode, const SwitchLook &look);
-void PaintOptionSwitch(QPainter &p, const FormSwitch &sw, SwitchDrawMode mode, const SwitchLook &look);
+void PaintCheckSwitch(QPainter &p, const FormSwitch &sw, SwitchDrawMode mode,
+                      const SwitchLook &look);
+void PaintOptionSwitch(QPainter &p, const FormSwitch &sw, SwitchDrawMode mode,
+                       const SwitchLook &look);
 void PaintSwitch(QPainter &p, const FormSwitch &sw, SwitchKind kind, SwitchDrawMode mode,
                  const SwitchLook &look);
 

@@ -44,14 +44,26 @@ constexpr std::array<NamedSwitchInfo, NamedSwitchCount> NamedSwitchTable = {{
 
 FormSwitch check(int x, int y, std::string caption, bool visible, bool enabled, bool value)
 {
-    return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 15, 15, std::move(caption),
-            visible, enabled, value};
+    return {static_cast<std::int16_t>(x),
+            static_cast<std::int16_t>(y),
+            15,
+            15,
+            std::move(caption),
+            visible,
+            enabled,
+            value};
 }
 
 FormSwitch option(int x, int y, std::string caption, bool visible, bool enabled, bool value)
 {
-    return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 8, 0, std::move(caption),
-            visible, enabled, value};
+    return {static_cast<std::int16_t>(x),
+            static_cast<std::int16_t>(y),
+            8,
+            0,
+            std::move(caption),
+            visible,
+            enabled,
+            value};
 }
 
 } // namespace
@@ -70,19 +82,22 @@ std::string_view DriverNameOf(SwitchId id)
 
 MainSwitches::MainSwitches(bool midi)
 {
-    static constexpr std::array<std::string_view, IntervalSwitchCount> intervalCaptions = {
-        " 1", " b2", " 2/9", " b3", " 3", " 4/11", " b5", " 5", " #5/b6", " 6/13", " b7", " 7"};
+    static constexpr std::array<std::string_view, IntervalSwitchCount> intervalCaptions
+        = {" 1", " b2", " 2/9", " b3", " 3", " 4/11", " b5", " 5", " #5/b6", " 6/13", " b7", " 7"};
     for (int k = 0; k < IntervalSwitchCount; ++k) {
         const int x = k < 6 ? 6 : 63;
         const int y = 297 + 18 * (k % 6);
-        (*this)[IntervalShowSwitch(k)] =
-            check(x, y, std::string(intervalCaptions[static_cast<std::size_t>(k)]), false, true, false);
+        (*this)[IntervalShowSwitch(k)] = check(
+            x, y, std::string(intervalCaptions[static_cast<std::size_t>(k)]), false, true, false);
     }
     // Without MIDI the auto-play switch is not offered and the two below it move up.
     const int below = midi ? 0 : -18;
-    (*this)[SwitchId::TonicAmongActive] = check(165, 216, " Tonic among active notes", true, true, true);
-    (*this)[SwitchId::AllowBassChords] = check(165, 234, " Allow chords with bass note", true, true, true);
-    (*this)[SwitchId::IncludeDrones] = check(165, 252, " Include drone notes in search", true, true, false);
+    (*this)[SwitchId::TonicAmongActive]
+        = check(165, 216, " Tonic among active notes", true, true, true);
+    (*this)[SwitchId::AllowBassChords]
+        = check(165, 234, " Allow chords with bass note", true, true, true);
+    (*this)[SwitchId::IncludeDrones]
+        = check(165, 252, " Include drone notes in search", true, true, false);
     (*this)[SwitchId::ExactSearch] = check(165, 270, " Exact search", true, true, true);
     (*this)[SwitchId::AllowChords] = check(165, 312, " Allow chords", true, true, true);
     (*this)[SwitchId::AllowScales] = check(165, 330, " Allow scales", true, true, true);

@@ -19,8 +19,8 @@ void NoteButtonSet::cut(const QImage &strip, int width, int height)
                 auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
                 for (int x = 0; x < picture.width(); ++x) {
                     line[x] = (qRgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])) == mask_)
-                                  ? qRgba(0, 0, 0, 0)
-                                  : (line[x] | 0xff000000u);
+                        ? qRgba(0, 0, 0, 0)
+                        : (line[x] | 0xff000000u);
                 }
             }
             list.push_back(std::move(picture));
@@ -41,10 +41,11 @@ QString NoteButtonSet::stripSizeError(const QString &path, int width, int height
     if (12 * width <= stripSize.width() && 10 * height <= stripSize.height())
         return {};
     const auto n = [](long long v) { return QString::fromStdString(NumberText(v)); };
-    return QStringLiteral("Error! The bitmapfile:  ") + path + QStringLiteral("  is not large enought.\r") +
-           QStringLiteral("Minimum size: ") + n(12LL * width) + QStringLiteral(" * ") + n(10LL * height) +
-           QStringLiteral("\rActually size: ") + n(stripSize.width()) + QStringLiteral(" * ") +
-           n(stripSize.height());
+    return QStringLiteral("Error! The bitmapfile:  ") + path
+        + QStringLiteral("  is not large enought.\r") + QStringLiteral("Minimum size: ")
+        + n(12LL * width) + QStringLiteral(" * ") + n(10LL * height)
+        + QStringLiteral("\rActually size: ") + n(stripSize.width()) + QStringLiteral(" * ")
+        + n(stripSize.height());
 }
 
 } // namespace fretscape

@@ -74,8 +74,9 @@ void Fretboard::ClearAllMarks()
 void Fretboard::SetBuiltInButtonPlaces()
 {
     for (NeckCell &c : cells_) {
-        const ButtonPlace place = BuiltInButtonPlaces[static_cast<std::size_t>(FretOf(c.PositionIndex))]
-                                                     [static_cast<std::size_t>(StringOf(c.PositionIndex) - 1)];
+        const ButtonPlace place
+            = BuiltInButtonPlaces[static_cast<std::size_t>(FretOf(c.PositionIndex))]
+                                 [static_cast<std::size_t>(StringOf(c.PositionIndex) - 1)];
         c.ButtonX = place.x;
         c.ButtonY = place.y;
     }

@@ -81,8 +81,7 @@ struct SavedCell {
     IntervalLetter IntervalLabel = '\0';
 };
 
-template <typename T>
-class NeckGrid
+template<typename T> class NeckGrid
 {
 public:
     T &at(int string, int fret) { return cells_[index(string, fret)]; }

@@ -15,20 +15,20 @@ using IntervalLetter = char;
 using IntervalMask = std::int16_t;
 
 // Pitch classes in semitone order from E.
-inline constexpr std::array<NoteLetter, 12> NoteLetters = {'E', 'F', 'g', 'G', 'a', 'A',
-                                                           'b', 'B', 'C', 'd', 'D', 'e'};
+inline constexpr std::array<NoteLetter, 12> NoteLetters
+    = {'E', 'F', 'g', 'G', 'a', 'A', 'b', 'B', 'C', 'd', 'D', 'e'};
 // Interval letters in semitone order from the tonic.
-inline constexpr std::array<IntervalLetter, 12> IntervalLetters = {'1', 'p', '2', 'm', '3', '4',
-                                                                   'l', '5', 's', '6', 'x', '7'};
+inline constexpr std::array<IntervalLetter, 12> IntervalLetters
+    = {'1', 'p', '2', 'm', '3', '4', 'l', '5', 's', '6', 'x', '7'};
 
 // Entry i is 2^i; entry 15 is the bit pattern of bit 15 in a signed 16-bit value.
-inline constexpr std::array<std::int16_t, 16> BitValueTable = {
-    1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384, -32768};
+inline constexpr std::array<std::int16_t, 16> BitValueTable
+    = {1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384, -32768};
 
 // Twelve names from any pitch class k are entries k .. k + 11, without wrapping.
-inline constexpr std::array<std::string_view, 23> NoteNameTable = {
-    "E", "F", "Gb", "G", "Ab", "A", "Bb", "B", "C", "Db", "D", "Eb",
-    "E", "F", "Gb", "G", "Ab", "A", "Bb", "B", "C", "Db", "D"};
+inline constexpr std::array<std::string_view, 23> NoteNameTable
+    = {"E", "F", "Gb", "G", "Ab", "A", "Bb", "B", "C", "Db", "D", "Eb",
+       "E", "F", "Gb", "G", "Ab", "A", "Bb", "B", "C", "Db", "D"};
 
 // Semitones above E, 0..11; 0 for anything that is not a note letter.
 int NoteSemitone(NoteLetter letter);

@@ -10,7 +10,8 @@ const QColor EmptyNeckColour(240, 240, 240);
 }
 
 NeckView::NeckView(QWidget *parent)
-    : QWidget(parent), clean_(CleanSize, QImage::Format_RGB32), view_(ViewSize, QImage::Format_RGB32)
+    : QWidget(parent), clean_(CleanSize, QImage::Format_RGB32),
+      view_(ViewSize, QImage::Format_RGB32)
 {
     setObjectName(QStringLiteral("Picture1"));
     setFixedSize(ViewSize);
@@ -55,9 +56,9 @@ void NeckView::mousePressEvent(QMouseEvent *event)
 {
     if (!onPress)
         return;
-    const int button = event->button() == Qt::LeftButton    ? 1
-                       : event->button() == Qt::RightButton ? 2
-                                                            : 4;
+    const int button = event->button() == Qt::LeftButton ? 1
+        : event->button() == Qt::RightButton             ? 2
+                                                         : 4;
     const QPoint pos = event->position().toPoint();
     onPress(button, pos.x(), pos.y());
 }

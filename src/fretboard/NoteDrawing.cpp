@@ -8,10 +8,10 @@ StyleCode StyleFor(Role role, DisplayMode mode)
 {
     // [role][display]: colour only, note names, intervals.
     static constexpr std::array<std::array<StyleCode, 3>, 5> table = {{
-        {10, 1, 5},   // ordinary
-        {11, 2, 6},   // tonic
-        {12, 3, 7},   // bass
-        {13, 4, 8},   // drone
+        {10, 1, 5}, // ordinary
+        {11, 2, 6}, // tonic
+        {12, 3, 7}, // bass
+        {13, 4, 8}, // drone
         {14, 15, 16}, // candidate
     }};
     return table[static_cast<std::size_t>(role)][static_cast<std::size_t>(mode)];
@@ -43,7 +43,8 @@ std::optional<NotePicture> PictureFor(StyleCode style, const NeckCell &cell)
 
 std::optional<Role> RedrawRoleOf(const NeckCell &cell)
 {
-    for (const Role role : {Role::Bass, Role::Drone, Role::Ordinary, Role::Tonic, Role::Candidate}) {
+    for (const Role role :
+         {Role::Bass, Role::Drone, Role::Ordinary, Role::Tonic, Role::Candidate}) {
         if (cell.hasRole(role))
             return role;
     }

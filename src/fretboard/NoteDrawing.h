@@ -11,15 +11,15 @@ namespace fretscape {
 // The ten picture lists of a note-button set, in the row order of the strip.
 enum class PictureList {
     GulGronnRodHvit, // plain yellow, green, red, blue, brown; green with "1"
-    GulNavn,         // yellow with note names
-    GulIntervall,    // yellow with intervals
-    GronnNavn,       // green with note names
-    RodNavn,         // red with note names
-    RodIntervall,    // red with intervals
-    HvitNavn,        // drone colour with note names
-    HvitIntervall,   // drone colour with intervals
-    GraaNavn,        // candidate colour with note names
-    GraaIntervall,   // candidate colour with intervals
+    GulNavn, // yellow with note names
+    GulIntervall, // yellow with intervals
+    GronnNavn, // green with note names
+    RodNavn, // red with note names
+    RodIntervall, // red with intervals
+    HvitNavn, // drone colour with note names
+    HvitIntervall, // drone colour with intervals
+    GraaNavn, // candidate colour with note names
+    GraaIntervall, // candidate colour with intervals
 };
 inline constexpr int PictureListCount = 10;
 

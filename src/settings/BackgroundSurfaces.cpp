@@ -43,7 +43,8 @@ void BackgroundSurfaces::restore(QImage &surface, const QRect &rect) const
     p.drawImage(rect.topLeft(), region(rect));
 }
 
-void BackgroundSurfaces::paintTextPatch(QImage &surface, const QRect &rect, const QString &text) const
+void BackgroundSurfaces::paintTextPatch(QImage &surface, const QRect &rect,
+                                        const QString &text) const
 {
     QImage scratch = region(rect);
     if (!text.isEmpty()) {

@@ -18,8 +18,9 @@ bool called(const RecordingFrontend &f, const std::string &call)
 
 TEST(StartUp, InfoPanelTextsCarryBlanksAndTheDeviceNoun)
 {
-    EXPECT_EQ(InfoPanelTexts({1024, 768, 16, 2}, 2),
-              (std::array<std::string, 3>{" 1024 *  768", " 2 MIDI-out devices", " 32 bit colours"}));
+    EXPECT_EQ(
+        InfoPanelTexts({1024, 768, 16, 2}, 2),
+        (std::array<std::string, 3>{" 1024 *  768", " 2 MIDI-out devices", " 32 bit colours"}));
     EXPECT_EQ(InfoPanelTexts({640, 480, 8, 1}, 1)[1], " 1 MIDI-out device");
     EXPECT_EQ(InfoPanelTexts({640, 480, 8, 1}, 0)[0], " 640 *  480");
     EXPECT_EQ(InfoPanelTexts({640, 480, 8, 1}, 0)[1], " 0 MIDI-out devices");
@@ -32,7 +33,7 @@ TEST(StartUp, SmallOrShallowDisplaysAreWarnedOnce)
         bool warned;
     };
     const Case cases[] = {
-        {{640, 480, 32, 1}, true}, {{800, 599, 32, 1}, true}, {{799, 600, 32, 1}, true},
+        {{640, 480, 32, 1}, true}, {{800, 599, 32, 1}, true},  {{799, 600, 32, 1}, true},
         {{1024, 768, 8, 2}, true}, {{800, 600, 16, 1}, false},
     };
     for (const Case &c : cases) {
@@ -55,9 +56,9 @@ TEST(StartUp, WithoutMidiTheMidiControlsAndSwitchesAreGone)
     EXPECT_FALSE(model.MidiAvailable);
     EXPECT_EQ(model.MidiDeviceId, NoMidiDevice);
     EXPECT_TRUE(called(frontend, "panel ' 1024 *  768' ' 0 MIDI-out devices' ' 32 bit colours'"));
-    for (const Control c : {Control::Combo1, Control::ComboPatch, Control::Combo2,
-                            Control::OktavVelger, Control::VSlider1, Control::PauseInterv,
-                            Control::NoteLengde, Control::Command1}) {
+    for (const Control c :
+         {Control::Combo1, Control::ComboPatch, Control::Combo2, Control::OktavVelger,
+          Control::VSlider1, Control::PauseInterv, Control::NoteLengde, Control::Command1}) {
         EXPECT_TRUE(called(frontend, "control " + std::to_string(static_cast<int>(c)) + " hidden"));
     }
     EXPECT_FALSE(model.Switches[SwitchId::AutoPlay].Visible);
@@ -77,8 +78,8 @@ TEST(StartUp, LeavesThePencilModeAndTheDesignedSwitchesDrawnInOrder)
     EXPECT_EQ(model.MidiDeviceNames, std::vector<std::string>{"Recording output"});
     EXPECT_TRUE(model.PencilMode);
     EXPECT_EQ(model.ModeNumber, 1);
-    EXPECT_FALSE(model.LogicalMoveMode || model.AllNotesMode || model.IntervalMode ||
-                 model.ChordMode || model.ChordListMode);
+    EXPECT_FALSE(model.LogicalMoveMode || model.AllNotesMode || model.IntervalMode
+                 || model.ChordMode || model.ChordListMode);
     EXPECT_TRUE(model.ExactSearch);
     EXPECT_EQ(model.DeviationIndex, 11);
     EXPECT_EQ(model.OctaveIndex, 2);

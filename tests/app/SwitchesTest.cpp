@@ -65,10 +65,10 @@ protected:
 TEST_F(SwitchPress, CheckSwitchesToggleOnEachPress)
 {
     startWithMidi(true);
-    for (const SwitchId id : {SwitchId::TonicAmongActive, SwitchId::AllowBassChords,
-                              SwitchId::IncludeDrones, SwitchId::ExactSearch, SwitchId::AllowChords,
-                              SwitchId::AllowScales, SwitchId::AutoPlay, SwitchId::AutoSearch,
-                              SwitchId::MoveTonic}) {
+    for (const SwitchId id :
+         {SwitchId::TonicAmongActive, SwitchId::AllowBassChords, SwitchId::IncludeDrones,
+          SwitchId::ExactSearch, SwitchId::AllowChords, SwitchId::AllowScales, SwitchId::AutoPlay,
+          SwitchId::AutoSearch, SwitchId::MoveTonic}) {
         SCOPED_TRACE(std::string(DriverNameOf(id)));
         const bool before = on(id);
         pressCentre(id);
@@ -100,10 +100,11 @@ TEST_F(SwitchPress, DisplayGroupKeepsExactlyOneOnAndRedrawsTheNotes)
     EXPECT_FALSE(on(SwitchId::ColourOnly));
     EXPECT_FALSE(on(SwitchId::Intervals));
     // The shown C was redrawn with its note name, then the neck refreshed.
-    const std::vector<std::string> expectedTail = {"events", "draw 338,123 list 1 #9",
-                                                   "refresh neck"};
+    const std::vector<std::string> expectedTail
+        = {"events", "draw 338,123 list 1 #9", "refresh neck"};
     ASSERT_GE(frontend.calls.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(frontend.calls.end() - 3, frontend.calls.end()), expectedTail);
+    EXPECT_EQ(std::vector<std::string>(frontend.calls.end() - 3, frontend.calls.end()),
+              expectedTail);
 
     // A second press on the selected switch changes nothing.
     frontend.clear();

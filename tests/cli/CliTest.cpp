@@ -10,41 +10,40 @@ namespace {
 using test::RunCli;
 using test::RunCommands;
 
-const char *const StartState =
-    "mode pencil\n"
-    "tonic-among-active on\n"
-    "bass-chords on\n"
-    "include-drones off\n"
-    "exact on\n"
-    "allow-chords on\n"
-    "allow-scales on\n"
-    "auto-play off\n"
-    "auto-search off\n"
-    "move-tonic off\n"
-    "colour-only on\n"
-    "note-names off\n"
-    "intervals off disabled\n"
-    "strum-down on\n"
-    "strum-up off\n"
-    "dong off\n"
-    "interval 0 off hidden\n"
-    "interval 1 off hidden\n"
-    "interval 2 off hidden\n"
-    "interval 3 off hidden\n"
-    "interval 4 off hidden\n"
-    "interval 5 off hidden\n"
-    "interval 6 off hidden\n"
-    "interval 7 off hidden\n"
-    "interval 8 off hidden\n"
-    "interval 9 off hidden\n"
-    "interval 10 off hidden\n"
-    "interval 11 off hidden\n"
-    "deviation 0\n"
-    "octave 0\n"
-    "volume 100\n"
-    "rest 30\n"
-    "duration 400\n"
-    "chordlist off\n";
+const char *const StartState = "mode pencil\n"
+                               "tonic-among-active on\n"
+                               "bass-chords on\n"
+                               "include-drones off\n"
+                               "exact on\n"
+                               "allow-chords on\n"
+                               "allow-scales on\n"
+                               "auto-play off\n"
+                               "auto-search off\n"
+                               "move-tonic off\n"
+                               "colour-only on\n"
+                               "note-names off\n"
+                               "intervals off disabled\n"
+                               "strum-down on\n"
+                               "strum-up off\n"
+                               "dong off\n"
+                               "interval 0 off hidden\n"
+                               "interval 1 off hidden\n"
+                               "interval 2 off hidden\n"
+                               "interval 3 off hidden\n"
+                               "interval 4 off hidden\n"
+                               "interval 5 off hidden\n"
+                               "interval 6 off hidden\n"
+                               "interval 7 off hidden\n"
+                               "interval 8 off hidden\n"
+                               "interval 9 off hidden\n"
+                               "interval 10 off hidden\n"
+                               "interval 11 off hidden\n"
+                               "deviation 0\n"
+                               "octave 0\n"
+                               "volume 100\n"
+                               "rest 30\n"
+                               "duration 400\n"
+                               "chordlist off\n";
 
 TEST(Cli, StartsInTheWindowsStartUpState)
 {
@@ -88,12 +87,9 @@ TEST(Cli, BadCommandsEndTheRunWithStatusTwoNamingTheCommand)
         const char *mentions;
     };
     const Case cases[] = {
-        {"frobnicate", "frobnicate"},
-        {"switch nothing on", "switch"},
-        {"switch exact maybe", "switch"},
-        {"switch colour-only off", "switch"},
-        {"state now", "state"},
-        {"answer perhaps", "answer"},
+        {"frobnicate", "frobnicate"},     {"switch nothing on", "switch"},
+        {"switch exact maybe", "switch"}, {"switch colour-only off", "switch"},
+        {"state now", "state"},           {"answer perhaps", "answer"},
     };
     for (const Case &c : cases) {
         const auto r = RunCommands(std::string(c.commands) + "; state");

@@ -27,8 +27,8 @@ TEST(Fretboard, CellsHoldPitchIndexLetterAndMidiNote)
         EXPECT_EQ(cell.PositionIndex, c.index);
         EXPECT_EQ(cell.NoteLetter, c.letter);
         EXPECT_EQ(cell.MidiNote, c.midi);
-        EXPECT_FALSE(cell.Active || cell.Shown || cell.Tonic || cell.Bass || cell.Drone ||
-                     cell.Ordinary || cell.Candidate);
+        EXPECT_FALSE(cell.Active || cell.Shown || cell.Tonic || cell.Bass || cell.Drone
+                     || cell.Ordinary || cell.Candidate);
     }
     EXPECT_FALSE(board.TonicSet);
     EXPECT_FALSE(board.BassSet);
@@ -62,9 +62,8 @@ TEST(Fretboard, StringAndFretOfPositionIndex)
     struct Case {
         int index, string, fret;
     };
-    const Case cases[] = {{0, 1, 0},   {22, 1, 22}, {23, 2, 0},   {45, 2, 22},
-                          {46, 3, 0},  {91, 4, 22}, {114, 5, 22}, {115, 6, 0},
-                          {137, 6, 22}};
+    const Case cases[] = {{0, 1, 0},   {22, 1, 22},  {23, 2, 0},  {45, 2, 22}, {46, 3, 0},
+                          {91, 4, 22}, {114, 5, 22}, {115, 6, 0}, {137, 6, 22}};
     for (const Case &c : cases) {
         EXPECT_EQ(StringOf(c.index), c.string) << c.index;
         EXPECT_EQ(FretOf(c.index), c.fret) << c.index;

@@ -1,5 +1,5 @@
-#include "core/Fretboard.h"
 #include "core/Notes.h"
+#include "core/Fretboard.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +17,22 @@ TEST(Notes, NoteLettersMapToSemitoneRankAndDisplayName)
         const char *display;
     };
     const Case cases[] = {
-        {'E', 0, 1, "E"},   {'F', 1, 2, "F"},  {'g', 2, 3, "Gb"},  {'G', 3, 4, "G"},
-        {'a', 4, 5, "Ab"},  {'A', 5, 6, "A"},  {'b', 6, 7, "Bb"},  {'B', 7, 8, "B"},
-        {'C', 8, 9, "C"},   {'d', 9, 10, "Db"}, {'D', 10, 11, "D"}, {'e', 11, 12, "Eb"},
+        {'E', 0, 1, "E"},
+        {'F', 1, 2, "F"},
+        {'g', 2, 3, "Gb"},
+        {'G', 3, 4, "G"},
+        {'a', 4, 5, "Ab"},
+        {'A', 5, 6, "A"},
+        {'b', 6, 7, "Bb"},
+        {'B', 7, 8, "B"},
+        {'C', 8, 9, "C"},
+        {'d', 9, 10, "Db"},
+        {'D', 10, 11, "D"},
+        {'e', 11, 12, "Eb"},
         // Not note letters: semitone 0 like "E", rank 0, shown unchanged.
-        {'H', 0, 0, "H"},   {'c', 0, 0, "c"},  {'1', 0, 0, "1"},
+        {'H', 0, 0, "H"},
+        {'c', 0, 0, "c"},
+        {'1', 0, 0, "1"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string("letter ") + c.letter);
@@ -72,10 +83,10 @@ TEST(Notes, IntervalBetweenReducesAnyDistanceAndKeepsDirection)
         {PositionIndexOf(1, 0), PositionIndexOf(6, 22), 'x'}, // 46 semitones up
         {PositionIndexOf(6, 22), PositionIndexOf(1, 0), '2'}, // 46 down
         {PositionIndexOf(3, 7), PositionIndexOf(3, 7), '1'},
-        {PositionIndexOf(1, 8), PositionIndexOf(2, 5), '2'},  // C up to D
-        {PositionIndexOf(1, 3), PositionIndexOf(2, 5), '5'},  // G up to D
-        {PositionIndexOf(2, 5), PositionIndexOf(1, 3), '4'},  // D up to G
-        {PositionIndexOf(4, 4), PositionIndexOf(5, 0), '1'},  // the same B
+        {PositionIndexOf(1, 8), PositionIndexOf(2, 5), '2'}, // C up to D
+        {PositionIndexOf(1, 3), PositionIndexOf(2, 5), '5'}, // G up to D
+        {PositionIndexOf(2, 5), PositionIndexOf(1, 3), '4'}, // D up to G
+        {PositionIndexOf(4, 4), PositionIndexOf(5, 0), '1'}, // the same B
         {PositionIndexOf(1, 0), PositionIndexOf(1, 1), 'p'},
         {PositionIndexOf(1, 0), PositionIndexOf(1, 11), '7'},
     };

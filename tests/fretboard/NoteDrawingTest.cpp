@@ -1,5 +1,5 @@
-#include "app/Model.h"
 #include "fretboard/NoteDrawing.h"
+#include "app/Model.h"
 #include "support/RecordingFrontend.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ TEST(NoteDrawing, RoleAndDisplayGiveTheStyleCode)
         StyleCode colour, names, intervals;
     };
     const Case cases[] = {
-        {Role::Ordinary, 10, 1, 5}, {Role::Tonic, 11, 2, 6},      {Role::Bass, 12, 3, 7},
+        {Role::Ordinary, 10, 1, 5}, {Role::Tonic, 11, 2, 6},       {Role::Bass, 12, 3, 7},
         {Role::Drone, 13, 4, 8},    {Role::Candidate, 14, 15, 16},
     };
     for (const Case &c : cases) {
@@ -29,7 +29,7 @@ TEST(NoteDrawing, RoleAndDisplayGiveTheStyleCode)
 TEST(NoteDrawing, StyleCodeChoosesListAndPicture)
 {
     NeckCell cell;
-    cell.NoteLetter = 'd';    // rank 10
+    cell.NoteLetter = 'd'; // rank 10
     cell.IntervalLabel = 'l'; // rank 7
     using L = PictureList;
     struct Case {
@@ -37,15 +37,24 @@ TEST(NoteDrawing, StyleCodeChoosesListAndPicture)
         std::optional<NotePicture> picture;
     };
     const Case cases[] = {
-        {1, NotePicture{L::GulNavn, 10}},       {2, NotePicture{L::GronnNavn, 10}},
-        {3, NotePicture{L::RodNavn, 10}},       {4, NotePicture{L::HvitNavn, 10}},
-        {5, NotePicture{L::GulIntervall, 7}},   {6, NotePicture{L::GulGronnRodHvit, 6}},
-        {7, NotePicture{L::RodIntervall, 7}},   {8, NotePicture{L::HvitIntervall, 7}},
-        {9, std::nullopt},                      {10, NotePicture{L::GulGronnRodHvit, 1}},
-        {11, NotePicture{L::GulGronnRodHvit, 2}}, {12, NotePicture{L::GulGronnRodHvit, 3}},
-        {13, NotePicture{L::GulGronnRodHvit, 4}}, {14, NotePicture{L::GulGronnRodHvit, 5}},
-        {15, NotePicture{L::GraaNavn, 10}},     {16, NotePicture{L::GraaIntervall, 7}},
-        {0, std::nullopt},                      {17, std::nullopt},
+        {1, NotePicture{L::GulNavn, 10}},
+        {2, NotePicture{L::GronnNavn, 10}},
+        {3, NotePicture{L::RodNavn, 10}},
+        {4, NotePicture{L::HvitNavn, 10}},
+        {5, NotePicture{L::GulIntervall, 7}},
+        {6, NotePicture{L::GulGronnRodHvit, 6}},
+        {7, NotePicture{L::RodIntervall, 7}},
+        {8, NotePicture{L::HvitIntervall, 7}},
+        {9, std::nullopt},
+        {10, NotePicture{L::GulGronnRodHvit, 1}},
+        {11, NotePicture{L::GulGronnRodHvit, 2}},
+        {12, NotePicture{L::GulGronnRodHvit, 3}},
+        {13, NotePicture{L::GulGronnRodHvit, 4}},
+        {14, NotePicture{L::GulGronnRodHvit, 5}},
+        {15, NotePicture{L::GraaNavn, 10}},
+        {16, NotePicture{L::GraaIntervall, 7}},
+        {0, std::nullopt},
+        {17, std::nullopt},
         {255, std::nullopt},
     };
     for (const Case &c : cases)
@@ -95,7 +104,7 @@ protected:
 TEST_F(DrawNotes, IntervalStylesRefreshTheLabelFromTheCurrentTonic)
 {
     model.Board.TonicPosition = static_cast<std::int16_t>(PositionIndexOf(1, 3)); // G
-    NeckCell &d = model.Board.cell(2, 5);                                        // D
+    NeckCell &d = model.Board.cell(2, 5); // D
     d.IntervalLabel = '3';
     model.DrawNoteButton(5, 2, 5);
     EXPECT_EQ(d.IntervalLabel, '5');
@@ -137,9 +146,9 @@ TEST_F(DrawNotes, RedrawShownNotesDrawsEachShownCellOnceByItsFirstRole)
 
     model.RedrawShownNotes();
     const std::vector<std::string> expected = {
-        "draw 9,123 list 3 #1",  // tonic E, green with name
+        "draw 9,123 list 3 #1", // tonic E, green with name
         "draw 139,122 list 1 #4", // ordinary G
-        "draw 7,99 list 4 #6",   // bass A
+        "draw 7,99 list 4 #6", // bass A
         "draw 298,77 list 8 #6", // candidate A
         "draw 763,0 list 6 #11", // drone D
     };
@@ -182,8 +191,8 @@ TEST_F(DrawNotes, BuiltInButtonsRestorePlacesAndRedraw)
     EXPECT_EQ(model.Board.cell(1, 0).ButtonX, 9);
     EXPECT_EQ(model.ButtonWidth, 19);
     EXPECT_EQ(model.NoteButtonSetPath, "Built-in");
-    const std::vector<std::string> expected = {"reset neck", "draw 9,123 list 0 #1",
-                                               "refresh neck"};
+    const std::vector<std::string> expected
+        = {"reset neck", "draw 9,123 list 0 #1", "refresh neck"};
     EXPECT_EQ(frontend.calls, expected);
 }
 
@@ -192,8 +201,8 @@ TEST_F(DrawNotes, AnotherNeckPictureRedrawsEveryShownNote)
     mark(2, 2, Role::Bass);
     model.NeckPictureChanged("/pictures/neck.bmp");
     EXPECT_EQ(model.NeckPicturePath, "/pictures/neck.bmp");
-    const std::vector<std::string> expected = {"reset neck", "draw 89,99 list 0 #3",
-                                               "refresh neck"};
+    const std::vector<std::string> expected
+        = {"reset neck", "draw 89,99 list 0 #3", "refresh neck"};
     EXPECT_EQ(frontend.calls, expected);
 }
 

@@ -27,9 +27,9 @@ public:
 
     void drawNotePicture(int x, int y, NotePicture picture) override
     {
-        calls.push_back("draw " + std::to_string(x) + "," + std::to_string(y) + " list " +
-                        std::to_string(static_cast<int>(picture.list)) + " #" +
-                        std::to_string(picture.number));
+        calls.push_back("draw " + std::to_string(x) + "," + std::to_string(y) + " list "
+                        + std::to_string(static_cast<int>(picture.list)) + " #"
+                        + std::to_string(picture.number));
     }
     void eraseNoteButton(int x, int y) override
     {
@@ -39,18 +39,19 @@ public:
     void refreshNeck() override { calls.emplace_back("refresh neck"); }
     void paintSwitch(const FormSwitch &sw, SwitchKind, SwitchDrawMode mode) override
     {
-        calls.push_back(std::string(mode == SwitchDrawMode::Draw ? "switch draw" : "switch toggle") +
-                        sw.Caption + (sw.Value ? " on" : " off"));
+        calls.push_back(std::string(mode == SwitchDrawMode::Draw ? "switch draw" : "switch toggle")
+                        + sw.Caption + (sw.Value ? " on" : " off"));
     }
     void repaintBackground(int x, int y, int w, int h) override
     {
-        calls.push_back("background " + std::to_string(x) + "," + std::to_string(y) + " " +
-                        std::to_string(w) + "x" + std::to_string(h));
+        calls.push_back("background " + std::to_string(x) + "," + std::to_string(y) + " "
+                        + std::to_string(w) + "x" + std::to_string(h));
     }
     void paintTextPatch(int x, int y, int w, int h, std::string_view text) override
     {
-        calls.push_back("text " + std::to_string(x) + "," + std::to_string(y) + " " +
-                        std::to_string(w) + "x" + std::to_string(h) + " '" + std::string(text) + "'");
+        calls.push_back("text " + std::to_string(x) + "," + std::to_string(y) + " "
+                        + std::to_string(w) + "x" + std::to_string(h) + " '" + std::string(text)
+                        + "'");
     }
     void refreshWindow() override { calls.emplace_back("refresh window"); }
     void showModeButtons(EntryMode active) override
@@ -59,13 +60,13 @@ public:
     }
     void setControlVisible(Control c, bool visible) override
     {
-        calls.push_back("control " + std::to_string(static_cast<int>(c)) +
-                        (visible ? " shown" : " hidden"));
+        calls.push_back("control " + std::to_string(static_cast<int>(c))
+                        + (visible ? " shown" : " hidden"));
     }
     void setControlEnabled(Control c, bool enabled) override
     {
-        calls.push_back("control " + std::to_string(static_cast<int>(c)) +
-                        (enabled ? " enabled" : " disabled"));
+        calls.push_back("control " + std::to_string(static_cast<int>(c))
+                        + (enabled ? " enabled" : " disabled"));
     }
     MessageAnswer message(std::string_view text, MessageIcon, MessageButtons buttons) override
     {

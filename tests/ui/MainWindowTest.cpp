@@ -82,7 +82,8 @@ private slots:
             auto *w = window->surface()->findChild<QWidget *>(QString::fromLatin1(name));
             QVERIFY2(w != nullptr && !w->isVisible(), name);
         }
-        QVERIFY(!window->surface()->findChild<QWidget *>(QStringLiteral("SSCommand4"))->isVisible());
+        QVERIFY(
+            !window->surface()->findChild<QWidget *>(QStringLiteral("SSCommand4"))->isVisible());
         auto *avvik = window->surface()->findChild<QComboBox *>(QStringLiteral("Avvik"));
         QCOMPARE(avvik->count(), 23);
         QCOMPARE(avvik->currentText(), QStringLiteral("Exact intervals"));
@@ -98,14 +99,29 @@ private slots:
             for (QAction *a : menu->menu()->actions())
                 seen << (a->isSeparator() ? QStringLiteral("-") : a->text());
         }
-        const QStringList expected = {
-            "&File", "&Settings...", "-", "&Print...", "-", "&Exit",
-            "&Chord file", "C&hord file editor...", "Ch&oose chord file...", "Choose &built-in chord file",
-            "&Guitar neck", "&Load new guitar neck...", "&Choose built-in guitar neck", "-",
-            "L&oad new note buttons...", "Choose &built-in note buttons",
-            "&Help", "&Contents", "-", "&About..."};
+        const QStringList expected = {"&File",
+                                      "&Settings...",
+                                      "-",
+                                      "&Print...",
+                                      "-",
+                                      "&Exit",
+                                      "&Chord file",
+                                      "C&hord file editor...",
+                                      "Ch&oose chord file...",
+                                      "Choose &built-in chord file",
+                                      "&Guitar neck",
+                                      "&Load new guitar neck...",
+                                      "&Choose built-in guitar neck",
+                                      "-",
+                                      "L&oad new note buttons...",
+                                      "Choose &built-in note buttons",
+                                      "&Help",
+                                      "&Contents",
+                                      "-",
+                                      "&About..."};
         QCOMPARE(seen, expected);
-        QCOMPARE(window->menuAction(QStringLiteral("Contents"))->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(window->menuAction(QStringLiteral("Contents"))->shortcut(),
+                 QKeySequence(Qt::Key_F1));
     }
 
     void startUpPaintsBackgroundChordFileTextAndSwitches()
@@ -171,14 +187,16 @@ private slots:
         for (int y = 0; y < 20; ++y) {
             for (int x = 0; x < 19; ++x) {
                 const QRgb p = tonic.pixel(x, y);
-                const QRgb expected = qAlpha(p) == 0 ? clean.pixel(139 + x, 122 + y) : (p | 0xff000000u);
+                const QRgb expected
+                    = qAlpha(p) == 0 ? clean.pixel(139 + x, 122 + y) : (p | 0xff000000u);
                 QCOMPARE(window->neckView()->view().pixel(139 + x, 122 + y), expected);
             }
         }
         // The middle of the ball is green; nothing outside the button changed.
         const QColor centre = neckPixel(148, 132);
         QVERIFY(centre.green() > centre.red() && centre.green() > centre.blue());
-        for (const QPoint outside : {QPoint(138, 130), QPoint(158, 130), QPoint(148, 121), QPoint(148, 142)})
+        for (const QPoint outside :
+             {QPoint(138, 130), QPoint(158, 130), QPoint(148, 121), QPoint(148, 142)})
             QCOMPARE(window->neckView()->view().pixel(outside), before.pixel(outside));
 
         model.DrawNoteButton(3, 1, EraseStyle);
@@ -194,15 +212,21 @@ private slots:
         QTest::addColumn<int>("number");
         // The cell is string 2 fret 5 (D); the tonic is string 1 fret 3 (G): interval "5".
         for (const auto &[style, list, number] :
-             std::vector<std::tuple<int, PictureList, int>>{
-                 {1, PictureList::GulNavn, 11},        {2, PictureList::GronnNavn, 11},
-                 {3, PictureList::RodNavn, 11},        {4, PictureList::HvitNavn, 11},
-                 {5, PictureList::GulIntervall, 8},    {6, PictureList::GulGronnRodHvit, 6},
-                 {7, PictureList::RodIntervall, 8},    {8, PictureList::HvitIntervall, 8},
-                 {10, PictureList::GulGronnRodHvit, 1}, {11, PictureList::GulGronnRodHvit, 2},
-                 {12, PictureList::GulGronnRodHvit, 3}, {13, PictureList::GulGronnRodHvit, 4},
-                 {14, PictureList::GulGronnRodHvit, 5}, {15, PictureList::GraaNavn, 11},
-                 {16, PictureList::GraaIntervall, 8}}) {
+             std::vector<std::tuple<int, PictureList, int>>{{1, PictureList::GulNavn, 11},
+                                                            {2, PictureList::GronnNavn, 11},
+                                                            {3, PictureList::RodNavn, 11},
+                                                            {4, PictureList::HvitNavn, 11},
+                                                            {5, PictureList::GulIntervall, 8},
+                                                            {6, PictureList::GulGronnRodHvit, 6},
+                                                            {7, PictureList::RodIntervall, 8},
+                                                            {8, PictureList::HvitIntervall, 8},
+                                                            {10, PictureList::GulGronnRodHvit, 1},
+                                                            {11, PictureList::GulGronnRodHvit, 2},
+                                                            {12, PictureList::GulGronnRodHvit, 3},
+                                                            {13, PictureList::GulGronnRodHvit, 4},
+                                                            {14, PictureList::GulGronnRodHvit, 5},
+                                                            {15, PictureList::GraaNavn, 11},
+                                                            {16, PictureList::GraaIntervall, 8}}) {
             QTest::newRow(qPrintable(QStringLiteral("style %1").arg(style)))
                 << style << static_cast<int>(list) << number;
         }
@@ -215,13 +239,14 @@ private slots:
         Model &model = window->model();
         model.Board.TonicPosition = static_cast<std::int16_t>(PositionIndexOf(1, 3));
         model.DrawNoteButton(5, 2, static_cast<StyleCode>(style));
-        const QImage picture =
-            window->noteButtons().picture({static_cast<PictureList>(list), number});
+        const QImage picture
+            = window->noteButtons().picture({static_cast<PictureList>(list), number});
         const QImage clean = window->neckView()->cleanNeck();
         for (int y = 0; y < 20; ++y) {
             for (int x = 0; x < 19; ++x) {
                 const QRgb p = picture.pixel(x, y);
-                const QRgb expected = qAlpha(p) == 0 ? clean.pixel(225 + x, 100 + y) : (p | 0xff000000u);
+                const QRgb expected
+                    = qAlpha(p) == 0 ? clean.pixel(225 + x, 100 + y) : (p | 0xff000000u);
                 QCOMPARE(window->neckView()->view().pixel(225 + x, 100 + y), expected);
             }
         }
@@ -264,7 +289,8 @@ private slots:
 
     void stripSizeCheckNamesMinimumAndActualSize()
     {
-        QVERIFY(NoteButtonSet::stripSizeError(QStringLiteral("/b/strip.bmp"), 19, 20, {228, 200}).isEmpty());
+        QVERIFY(NoteButtonSet::stripSizeError(QStringLiteral("/b/strip.bmp"), 19, 20, {228, 200})
+                    .isEmpty());
         QCOMPARE(NoteButtonSet::stripSizeError(QStringLiteral("/b/strip.bmp"), 19, 20, {227, 200}),
                  QStringLiteral("Error! The bitmapfile:  /b/strip.bmp  is not large enought.\r"
                                 "Minimum size:  228 *  200\rActually size:  227 *  200"));

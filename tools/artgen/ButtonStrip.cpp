@@ -47,12 +47,10 @@ QString labelOf(LabelKind kind, int column)
 {
     const auto index = static_cast<std::size_t>(column);
     switch (kind) {
-    case LabelKind::NoteName:
-        return QString::fromLatin1(NoteDisplayName(NoteLetters[index]));
+    case LabelKind::NoteName: return QString::fromLatin1(NoteDisplayName(NoteLetters[index]));
     case LabelKind::Interval:
         return QString::fromLatin1(IntervalDisplayName(IntervalLetters[index]));
-    case LabelKind::None:
-        break;
+    case LabelKind::None: break;
     }
     return {};
 }
@@ -103,9 +101,9 @@ QImage renderButtonStrip()
     strip.fill(MaskColour);
 
     // Row 0: the plain balls, the green tonic marked "1", and unused cells.
-    constexpr std::array<BallColour, 5> plain = {BallColour::Yellow, BallColour::Green,
-                                                 BallColour::Red, BallColour::Blue,
-                                                 BallColour::Brown};
+    constexpr std::array<BallColour, 5> plain
+        = {BallColour::Yellow, BallColour::Green, BallColour::Red, BallColour::Blue,
+           BallColour::Brown};
     for (std::size_t i = 0; i < plain.size(); ++i)
         placeFlattened(strip, ballLayer(plain[i], {}), static_cast<int>(i) * CellWidth, 0);
     placeFlattened(strip, ballLayer(BallColour::Green, QStringLiteral("1")), 5 * CellWidth, 0);

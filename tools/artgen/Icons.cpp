@@ -175,8 +175,8 @@ void paintAllNotesIcon(QPainter &painter)
     paintStringLines(painter, {8.5, 15.5, 22.5, 29.5});
     paintFretLines(painter, {12.0, 25.0});
     // One note, found once on every string.
-    for (const QPointF &centre : {QPointF(7.5, 22.5), QPointF(18.5, 8.5), QPointF(18.5, 29.5),
-                                  QPointF(29.0, 15.5)}) {
+    for (const QPointF &centre :
+         {QPointF(7.5, 22.5), QPointF(18.5, 8.5), QPointF(18.5, 29.5), QPointF(29.0, 15.5)}) {
         paintBall(painter, centre, 3.6, BallColour::Yellow);
     }
 }
@@ -219,7 +219,9 @@ void paintChordIcon(QPainter &painter)
         painter.drawLine(QPointF(x, frets.front()), QPointF(x, frets.back()));
 
     const auto dot = [&](int string, int fret, BallColour colour) {
-        const qreal y = (frets[static_cast<std::size_t>(fret - 1)] + frets[static_cast<std::size_t>(fret)]) / 2.0;
+        const qreal y
+            = (frets[static_cast<std::size_t>(fret - 1)] + frets[static_cast<std::size_t>(fret)])
+            / 2.0;
         paintBall(painter, QPointF(strings[static_cast<std::size_t>(string)], y), 3.3, colour);
     };
     dot(0, 3, BallColour::Green);
@@ -316,8 +318,10 @@ QImage renderArrow(ArrowDirection direction)
     case ArrowDirection::Left: angle = 180; break;
     case ArrowDirection::Up: angle = 270; break;
     }
-    const QTransform turn =
-        QTransform().translate(size / 2.0, size / 2.0).rotate(angle).translate(-size / 2.0, -size / 2.0);
+    const QTransform turn = QTransform()
+                                .translate(size / 2.0, size / 2.0)
+                                .rotate(angle)
+                                .translate(-size / 2.0, -size / 2.0);
     const QPainterPath shape = turn.map(arrow);
 
     QImage image = transparentCanvas(size, size);
@@ -357,8 +361,8 @@ QImage renderListIcon(bool active)
         painter.drawRoundedRect(QRectF(0.5, 0.5, 26, 13), 3, 3);
     }
     constexpr std::array<qreal, 3> rows = {3.5, 7.0, 10.5};
-    constexpr std::array<BallColour, 3> colours = {BallColour::Green, BallColour::Yellow,
-                                                   BallColour::Red};
+    constexpr std::array<BallColour, 3> colours
+        = {BallColour::Green, BallColour::Yellow, BallColour::Red};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         paintBall(painter, QPointF(4.5, rows[i]), 1.9, colours[i]);
         painter.setPen(QPen(active ? QColor(70, 36, 8) : QColor(72, 62, 54), 1.6, Qt::SolidLine,

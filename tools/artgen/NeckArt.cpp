@@ -30,7 +30,8 @@ void strokeLine(QPainter &painter, const QPolygonF &line, const QColor &colour, 
 
 void paintBoard(QPainter &painter)
 {
-    const WoodLook rosewood{RosewoodDark, Rosewood, RosewoodLight, 0x5eed01u, 90.0f, 2.2f, 1.9f, 0.9f};
+    const WoodLook rosewood{RosewoodDark, Rosewood, RosewoodLight, 0x5eed01u,
+                            90.0f,        2.2f,     1.9f,          0.9f};
     painter.drawImage(0, 0, woodTexture(QSize(NeckWidth, NeckHeight), rosewood));
 
     // The board's edges round off towards the sides of the neck, with a
@@ -56,7 +57,8 @@ void paintHeadstock(QPainter &painter, const QPolygonF &nut)
 
     painter.save();
     painter.setClipPath(clip);
-    const WoodLook mahogany{MahoganyDark, Mahogany, MahoganyLight, 0x5eed02u, 60.0f, 3.0f, 1.5f, 0.5f};
+    const WoodLook mahogany{MahoganyDark, Mahogany, MahoganyLight, 0x5eed02u,
+                            60.0f,        3.0f,     1.5f,          0.5f};
     painter.drawImage(0, 0, woodTexture(QSize(40, NeckHeight), mahogany));
     // The headstock tilts back from the nut, so it darkens away from it.
     QLinearGradient tilt(0, 0, 34, 0);
@@ -104,7 +106,16 @@ void paintInlays(QPainter &painter)
         int lowerString;
     };
     constexpr std::array<Inlay, 10> inlays = {{
-        {3, 3}, {5, 3}, {7, 3}, {9, 3}, {12, 2}, {12, 4}, {15, 3}, {17, 3}, {19, 3}, {21, 3},
+        {3, 3},
+        {5, 3},
+        {7, 3},
+        {9, 3},
+        {12, 2},
+        {12, 4},
+        {15, 3},
+        {17, 3},
+        {19, 3},
+        {21, 3},
     }};
     for (const Inlay &inlay : inlays) {
         // Dots shrink a little as the frets close up.
@@ -153,8 +164,7 @@ void paintString(QPainter &painter, int string, const StringLook &look)
         ridges.setDashPattern({0.7 / unit, 1.1 / unit});
         painter.setPen(ridges);
         painter.drawPolyline(line);
-        strokeLine(painter, line, QColor(240, 214, 160, 200), 0.8,
-                   QPointF(0, -look.width * 0.22));
+        strokeLine(painter, line, QColor(240, 214, 160, 200), 0.8, QPointF(0, -look.width * 0.22));
     } else {
         strokeLine(painter, line, QColor(88, 90, 94), look.width + 0.5);
         strokeLine(painter, line, QColor(206, 208, 212), look.width - 0.1);
@@ -166,7 +176,12 @@ void paintStrings(QPainter &painter)
 {
     // Strings 1..6, low E to high E.
     constexpr std::array<StringLook, StringCount> looks = {{
-        {3.0, true}, {2.6, true}, {2.2, true}, {1.8, true}, {1.3, false}, {1.0, false},
+        {3.0, true},
+        {2.6, true},
+        {2.2, true},
+        {1.8, true},
+        {1.3, false},
+        {1.0, false},
     }};
     for (int string = 1; string <= StringCount; ++string)
         paintString(painter, string, looks[static_cast<std::size_t>(string - 1)]);

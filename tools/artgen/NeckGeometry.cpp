@@ -52,7 +52,8 @@ qreal evaluate(const std::array<qreal, 3> &c, qreal t)
 
 ButtonPlace placeOf(int fret, int string)
 {
-    return BuiltInButtonPlaces[static_cast<std::size_t>(fret)][static_cast<std::size_t>(string - 1)];
+    return BuiltInButtonPlaces[static_cast<std::size_t>(fret)]
+                              [static_cast<std::size_t>(string - 1)];
 }
 
 } // namespace
@@ -100,7 +101,8 @@ QPolygonF fretLine(int wire)
                             (left.right() + right.left()) / 2.0);
     }
     const auto line = fitPolynomial(points, 1);
-    return QPolygonF{{QPointF(evaluate(line, 0), 0), QPointF(evaluate(line, NeckHeight), NeckHeight)}};
+    return QPolygonF{
+        {QPointF(evaluate(line, 0), 0), QPointF(evaluate(line, NeckHeight), NeckHeight)}};
 }
 
 qreal xOnLine(const QPolygonF &line, qreal y)
@@ -120,7 +122,8 @@ qreal xOnLine(const QPolygonF &line, qreal y)
 
 QPointF inlayCentre(int fret, int lowerString)
 {
-    const qreal y = (buttonCentre(fret, lowerString).y() + buttonCentre(fret, lowerString + 1).y()) / 2.0;
+    const qreal y
+        = (buttonCentre(fret, lowerString).y() + buttonCentre(fret, lowerString + 1).y()) / 2.0;
     const qreal left = xOnLine(fretLine(fret - 1), y);
     const qreal right = xOnLine(fretLine(fret), y);
     return {(left + right) / 2.0, y};

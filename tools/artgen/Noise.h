@@ -10,7 +10,7 @@ namespace fretscape::art {
 inline float latticeValue(int x, int y, std::uint32_t seed)
 {
     std::uint32_t h = seed ^ (static_cast<std::uint32_t>(x) * 0x27d4eb2du)
-                      ^ (static_cast<std::uint32_t>(y) * 0x165667b1u);
+        ^ (static_cast<std::uint32_t>(y) * 0x165667b1u);
     h ^= h >> 15;
     h *= 0x85ebca6bu;
     h ^= h >> 13;

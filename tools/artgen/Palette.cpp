@@ -12,8 +12,8 @@ BallTones tonesOf(BallColour colour)
         return {QColor(214, 250, 180), QColor(112, 196, 82), QColor(56, 140, 46),
                 QColor(22, 78, 24), LabelDark};
     case BallColour::Red:
-        return {QColor(255, 190, 166), QColor(212, 58, 40), QColor(150, 26, 20),
-                QColor(86, 12, 10), LabelLight};
+        return {QColor(255, 190, 166), QColor(212, 58, 40), QColor(150, 26, 20), QColor(86, 12, 10),
+                LabelLight};
     case BallColour::Blue:
         return {QColor(196, 222, 255), QColor(58, 112, 212), QColor(30, 64, 150),
                 QColor(14, 30, 86), LabelLight};

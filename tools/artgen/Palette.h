@@ -36,10 +36,10 @@ enum class BallColour { Yellow, Green, Red, Blue, Brown };
 
 struct BallTones {
     QColor highlight; // the lit spot at the upper left
-    QColor base;      // the body
-    QColor shade;     // the side turned away from the light
-    QColor rim;       // the outermost ring
-    QColor label;     // text drawn on the ball
+    QColor base; // the body
+    QColor shade; // the side turned away from the light
+    QColor rim; // the outermost ring
+    QColor label; // text drawn on the ball
 };
 
 BallTones tonesOf(BallColour colour);

@@ -62,8 +62,14 @@ QImage renderInfoPanel()
 {
     constexpr int width = 385;
     constexpr int height = 94;
-    const WoodLook darkWood{QColor(16, 9, 6), QColor(36, 22, 16), QColor(54, 34, 24),
-                            0x5eed03u, 110.0f, 2.6f, 1.4f, 0.4f};
+    const WoodLook darkWood{QColor(16, 9, 6),
+                            QColor(36, 22, 16),
+                            QColor(54, 34, 24),
+                            0x5eed03u,
+                            110.0f,
+                            2.6f,
+                            1.4f,
+                            0.4f};
     QImage panel = woodTexture(QSize(width, height), darkWood);
     QPainter painter(&panel);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -132,8 +138,8 @@ constexpr int BlackKeyWidth = 19;
 constexpr int BlackKeyHeight = 49;
 constexpr int BlackKeyLead = 9; // a black key starts this far left of its white key
 // The white keys a black key lies just before.
-constexpr std::array<int, 19> BlackKeyPlaces = {2,  3,  4,  6,  7,  9,  10, 11, 13, 14,
-                                                16, 17, 18, 20, 21, 23, 24, 25, 27};
+constexpr std::array<int, 19> BlackKeyPlaces
+    = {2, 3, 4, 6, 7, 9, 10, 11, 13, 14, 16, 17, 18, 20, 21, 23, 24, 25, 27};
 
 void paintWhiteKey(QPainter &painter, int index)
 {

@@ -16,9 +16,9 @@ struct WoodLook {
     QColor light;
     std::uint32_t seed;
     float streakLength; // pixels along the grain per noise cell
-    float streakWidth;  // pixels across the grain per noise cell
-    float contrast;     // 1 = as the noise comes
-    float pores;        // 0..1, how many open pores show
+    float streakWidth; // pixels across the grain per noise cell
+    float contrast; // 1 = as the noise comes
+    float pores; // 0..1, how many open pores show
 };
 
 QImage woodTexture(const QSize &size, const WoodLook &look);

@@ -74,8 +74,7 @@ std::optional<int> ParsePosition(const std::string &text)
         return std::nullopt;
     const auto string = parseInt(text.substr(0, colon));
     const auto fret = parseInt(text.substr(colon + 1));
-    if (!string || !fret || *string < 1 || *string > StringCount || *fret < 0 ||
-        *fret >= FretCount)
+    if (!string || !fret || *string < 1 || *string > StringCount || *fret < 0 || *fret >= FretCount)
         return std::nullopt;
     return PositionIndexOf(*string, *fret);
 }

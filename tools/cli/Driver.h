@@ -27,7 +27,7 @@ public:
 class TextFrontend : public SilentFrontend
 {
 public:
-    explicit TextFrontend(std::ostream &out) : out_(out) {}
+    explicit TextFrontend(std::ostream &out) : out_(out) { }
 
     MessageAnswer message(std::string_view text, MessageIcon icon, MessageButtons buttons) override;
     void beep() override;
