@@ -20,6 +20,7 @@ enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 // Controls of the main window whose visibility or enabled state the model changes.
 enum class Control {
+    SSCommand1, // Clear
     Sok, // "Chords"
     Command3, // "Polychords"
     Command1, // "Play"
@@ -66,6 +67,19 @@ public:
     virtual void showModeButtons(EntryMode active) = 0;
     virtual void setControlVisible(Control control, bool visible) = 0;
     virtual void setControlEnabled(Control control, bool enabled) = 0;
+    // The chord combo box was refilled from the chord table, entry 0 selected.
+    virtual void chordComboChanged() = 0;
+    // The result list's lines changed.
+    virtual void resultListChanged() = 0;
+    virtual void redrawPiano() = 0;
+
+    // Pictures named by the settings. Each returns false when the file cannot
+    // be loaded as a picture, and then changes nothing.
+    // The background picture, tiled onto the picture surface.
+    virtual bool loadBackgroundPicture(const std::string &path) = 0;
+    // A neck picture, into the clean neck.
+    virtual bool loadNeckPicture(const std::string &path) = 0;
+    virtual void useBuiltInNeckPicture() = 0;
 
     // Line breaks in the text are "\r" or "\r\n".
     virtual MessageAnswer message(std::string_view text, MessageIcon icon,
@@ -96,6 +110,12 @@ public:
     void showModeButtons(EntryMode) override { }
     void setControlVisible(Control, bool) override { }
     void setControlEnabled(Control, bool) override { }
+    void chordComboChanged() override { }
+    void resultListChanged() override { }
+    void redrawPiano() override { }
+    bool loadBackgroundPicture(const std::string &) override { return false; }
+    bool loadNeckPicture(const std::string &) override { return false; }
+    void useBuiltInNeckPicture() override { }
     MessageAnswer message(std::string_view, MessageIcon, MessageButtons buttons) override
     {
         return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;

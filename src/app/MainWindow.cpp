@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/InfoPanel.h"
+#include "app/ProgramFolder.h"
 #include "app/SwitchPainter.h"
 #include "assets/Artwork.h"
 #include "fretboard/NeckView.h"
@@ -99,6 +100,7 @@ MainWindow::MainWindow(MidiOutput *midi, MainWindowOptions options)
     buttons_.cut(ArtImage(QStringLiteral("buttons.png")), BuiltInButtonWidth, BuiltInButtonHeight);
     buildControls();
     buildMenu();
+    connectControls();
 }
 
 MainWindow::~MainWindow() = default;
@@ -154,7 +156,8 @@ void MainWindow::buildControls()
         return s;
     };
 
-    pictureButton("SSCommand1", QStringLiteral("clear.png"), 9, 171, 40, {36, 36});
+    controls_[Control::SSCommand1]
+        = pictureButton("SSCommand1", QStringLiteral("clear.png"), 9, 171, 40, {36, 36});
     for (std::size_t i = 0; i < ModeButtonTable.size(); ++i) {
         const ModeButtonInfo &m = ModeButtonTable[i];
         modeButtons_[i] = pictureButton(
@@ -180,13 +183,13 @@ void MainWindow::buildControls()
         avvik->addItem(qs(entry));
     avvik->setCurrentIndex(ExactIntervalsIndex);
 
-    auto *list1 = new QListView(surface_);
+    auto *list1 = resultList_ = new QListView(surface_);
     place(list1, "List1", 336, 216, 292, 158);
     list1->setFont(LayoutFont(QStringLiteral("Courier New"), 8.25));
     list1->setModel(new QStringListModel(list1));
     list1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    controls_[Control::AkkordListe] = combo("AkkordListe", 351, 381, 211);
+    controls_[Control::AkkordListe] = chordCombo_ = combo("AkkordListe", 351, 381, 211);
     controls_[Control::SSCommand5]
         = pictureButton("SSCommand5", QStringLiteral("list.png"), 567, 384, 0, {27, 14});
     controls_[Control::SSCommand4]
@@ -241,11 +244,12 @@ void MainWindow::buildMenu()
     QMenu *chords = menu("HovedAkk", "&Chord file");
     item(chords, "VelgAkkFil", "C&hord file editor...", false);
     item(chords, "EditAkkFil", "Ch&oose chord file...", false);
-    item(chords, "VelgInnebyget", "Choose &built-in chord file", false);
+    connect(item(chords, "VelgInnebyget", "Choose &built-in chord file", true), &QAction::triggered,
+            this, [this] { model_.UseBuiltInChordSet(); });
 
     QMenu *neck = menu("GuitarNeck", "&Guitar neck");
     connect(item(neck, "ChooseGuitarNeck", "&Load new guitar neck...", true), &QAction::triggered,
-            this, &MainWindow::loadNeckPicture);
+            this, &MainWindow::chooseNeckPicture);
     connect(item(neck, "BuiltInGuitarNeck", "&Choose built-in guitar neck", true),
             &QAction::triggered, this, &MainWindow::useBuiltInNeck);
     neck->addSeparator();
@@ -257,6 +261,21 @@ void MainWindow::buildMenu()
     item(help, "Contents", "&Contents", false)->setShortcut(Qt::Key_F1);
     help->addSeparator();
     item(help, "About", "&About...", false);
+}
+
+void MainWindow::connectControls()
+{
+    neck_->onPress = [this](int button, int x, int y) { model_.NeckClick(button, x, y); };
+    for (std::size_t i = 0; i < modeButtons_.size(); ++i) {
+        const auto mode = static_cast<EntryMode>(i + 1);
+        connect(modeButtons_[i], &QPushButton::clicked, this,
+                [this, mode] { model_.SelectEntryMode(mode); });
+    }
+    connect(static_cast<QPushButton *>(control(Control::SSCommand1)), &QPushButton::clicked, this,
+            [this] { model_.ClearNeck(); });
+    // Only the user's choices: refills and programmatic selections are not reported.
+    connect(chordCombo_, &QComboBox::activated, this,
+            [this](int index) { model_.ChordComboChosen(index); });
 }
 
 QWidget *MainWindow::control(Control c) const
@@ -279,7 +298,11 @@ void MainWindow::startUp()
         const QRect area = screen->availableGeometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
-    model_.StartUp();
+    Model::StartUpOptions options;
+    options.programFolder
+        = (options_.programFolder.isEmpty() ? ProgramFolder() : options_.programFolder)
+              .toStdString();
+    model_.StartUp(options);
 }
 
 // ---------------------------------------------------------------------------
@@ -292,7 +315,7 @@ void MainWindow::useBuiltInButtons()
     model_.UseBuiltInButtons(true);
 }
 
-void MainWindow::loadNeckPicture()
+void MainWindow::chooseNeckPicture()
 {
     const QString path = QFileDialog::getOpenFileName(
         this, QString(), QString(), QStringLiteral("Pictures (*.bmp *.jpg *.gif);;All files (*)"),
@@ -312,22 +335,26 @@ void MainWindow::loadNeckPicture()
 
 void MainWindow::useBuiltInNeck()
 {
-    neck_->setCleanNeck(ArtImage(QStringLiteral("neck.png")));
+    useBuiltInNeckPicture();
     model_.NeckPictureChanged(std::string(BuiltInName));
 }
 
 void MainWindow::exitProgram()
 {
-    if (model_.ShutDownAllowed())
-        QApplication::quit();
+    if (!model_.ShutDownAllowed())
+        return;
+    model_.ShutDown();
+    QApplication::quit();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (model_.ShutDownAllowed())
-        event->accept();
-    else
+    if (!model_.ShutDownAllowed()) {
         event->ignore();
+        return;
+    }
+    model_.ShutDown();
+    event->accept();
 }
 
 // ---------------------------------------------------------------------------
@@ -411,6 +438,8 @@ void MainWindow::setControlEnabled(Control c, bool enabled)
 
 MessageAnswer MainWindow::message(std::string_view text, MessageIcon icon, MessageButtons buttons)
 {
+    if (options_.messages)
+        return options_.messages(std::string(text), icon, buttons);
     static constexpr std::array<QMessageBox::Icon, 4> icons
         = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Critical,
            QMessageBox::Question};
@@ -464,6 +493,57 @@ void MainWindow::closeInfoPanel()
         wait.exec();
     }
     infoPanel_.reset();
+}
+
+} // namespace fretscape
+
+namespace fretscape {
+
+void MainWindow::chordComboChanged()
+{
+    const QSignalBlocker quiet(chordCombo_);
+    chordCombo_->clear();
+    QStringList names;
+    names.reserve(model_.Chords.ChordCount());
+    for (const ChordRecord &r : model_.Chords.records())
+        names << QString::fromStdString(r.Name);
+    chordCombo_->addItems(names);
+    chordCombo_->setCurrentIndex(0);
+}
+
+void MainWindow::resultListChanged()
+{
+    auto *lines = static_cast<QStringListModel *>(resultList_->model());
+    lines->setStringList({});
+}
+
+void MainWindow::redrawPiano()
+{
+    // The keyboard is not part of the window yet.
+}
+
+bool MainWindow::loadBackgroundPicture(const std::string &path)
+{
+    const QImage picture(QString::fromStdString(path));
+    if (picture.isNull())
+        return false;
+    // The picture surface covers the largest window there is.
+    backgrounds_.setPicture(TilePicture(picture, QSize(800, 600)));
+    return true;
+}
+
+bool MainWindow::loadNeckPicture(const std::string &path)
+{
+    const QImage picture(QString::fromStdString(path));
+    if (picture.isNull())
+        return false;
+    neck_->setCleanNeck(picture);
+    return true;
+}
+
+void MainWindow::useBuiltInNeckPicture()
+{
+    neck_->setCleanNeck(ArtImage(QStringLiteral("neck.png")));
 }
 
 } // namespace fretscape

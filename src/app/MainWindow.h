@@ -11,6 +11,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -30,6 +31,10 @@ class FormSurface;
 struct MainWindowOptions {
     // How long the information panel stays up at the end of start-up.
     int infoPanelMilliseconds = 1000;
+    // Where the settings file lives; empty: the program's folder.
+    QString programFolder;
+    // Answers message boxes instead of showing them (for tests).
+    std::function<MessageAnswer(const std::string &text, MessageIcon, MessageButtons)> messages;
 };
 
 class MainWindow : public QMainWindow, public Frontend
@@ -73,6 +78,12 @@ public:
     DisplayFacts displayFacts() override;
     void showInfoPanel(const std::array<std::string, 3> &texts) override;
     void closeInfoPanel() override;
+    void chordComboChanged() override;
+    void resultListChanged() override;
+    void redrawPiano() override;
+    bool loadBackgroundPicture(const std::string &path) override;
+    bool loadNeckPicture(const std::string &path) override;
+    void useBuiltInNeckPicture() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -81,9 +92,10 @@ private:
     void buildControls();
     void buildMenu();
     void useBuiltInButtons();
-    void loadNeckPicture();
+    void chooseNeckPicture();
     void useBuiltInNeck();
     void exitProgram();
+    void connectControls();
 
     MainWindowOptions options_;
     BackgroundSurfaces backgrounds_;
@@ -91,6 +103,8 @@ private:
     FormSurface *surface_ = nullptr;
     NeckView *neck_ = nullptr;
     std::array<QPushButton *, 5> modeButtons_{};
+    QComboBox *chordCombo_ = nullptr;
+    QListView *resultList_ = nullptr;
     std::map<Control, QWidget *> controls_;
     std::unique_ptr<InfoPanel> infoPanel_;
     Model model_;

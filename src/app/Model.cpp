@@ -1,5 +1,6 @@
 #include "app/Model.h"
 
+#include "chordfiles/ChordFile.h"
 #include "core/Text.h"
 #include "midi/MidiOutput.h"
 
@@ -152,12 +153,15 @@ std::array<std::string, 3> InfoPanelTexts(const DisplayFacts &display, int midiD
                 + " bit colours"};
 }
 
-Model::Model(Frontend &frontend, MidiOutput *midi) : frontend_(frontend), midi_(midi) { }
+Model::Model(Frontend &frontend, MidiOutput *midi)
+    : Chords(BuiltInChordSet()), frontend_(frontend), midi_(midi)
+{
+}
 
 // ---------------------------------------------------------------------------
 // Start-up and shut-down
 
-void Model::StartUp()
+void Model::StartUp(const StartUpOptions &options)
 {
     NoteButtonSetPath = BuiltInName;
     NeckPicturePath = BuiltInName;
@@ -195,11 +199,17 @@ void Model::StartUp()
     IntervalMode = false;
     PianoShown = false;
 
+    ApplyStartUpFiles(options);
+
     DeviationIndex = ExactIntervalsIndex;
     if (MidiAvailable)
         OctaveIndex = OctaveZeroIndex;
 
     Board.Initialise();
+    if (!ChordFileFromDisk) {
+        LoadBuiltInChordSet();
+        FillChordCombo();
+    }
     ChordMode = false;
 
     Switches = MainSwitches(MidiAvailable);
@@ -222,6 +232,18 @@ void Model::StartUp()
         frontend_.paintTextPatch(627, 167, 160, 15, "  Volume       Rest       Duration");
     }
 
+    if (NeckPicturePath != BuiltInName) {
+        if (!frontend_.loadNeckPicture(NeckPicturePath)) {
+            const std::string failed = NeckPicturePath;
+            NeckPicturePath = BuiltInName;
+            frontend_.useBuiltInNeckPicture();
+            frontend_.message("Error! Could not load Guitar neck bitmap: \r\n" + failed,
+                              MessageIcon::None);
+        }
+        frontend_.resetNeckView();
+        frontend_.refreshNeck();
+    }
+
     ButtonSetFromSettings = false;
     StartingUp = false;
     frontend_.closeInfoPanel();
@@ -242,6 +264,39 @@ void Model::FillMidiDeviceList()
     }
 }
 
+void Model::ApplyStartUpFiles(const StartUpOptions &options)
+{
+    ProgramFolder = options.programFolder;
+    OpenForMainWindow = false;
+    ShowHelpText = true;
+    if (!ProgramFolder.empty()) {
+        const std::string background = ProgramFolder + "/Background.bmp";
+        const bool backgroundExists = ReadableFileLength(background).value_or(0) > 0;
+        const auto settings = ReadTextFile(SettingsPath());
+        if (!settings) {
+            frontend_.message("Could not find the configuration file: " + SettingsPath()
+                                  + "\rStarts the program with default settings",
+                              MessageIcon::Information);
+        } else {
+            ReadSettings(ProfileFile(*settings));
+        }
+        if (!BackgroundPictureLoaded && backgroundExists) {
+            BackgroundPicturePath = background;
+            BackgroundPictureLoaded = true;
+            BackgroundPictureActive = false;
+            ActivatePictureEnabled = true;
+            if (!frontend_.loadBackgroundPicture(background)) {
+                BackgroundPictureLoaded = false;
+                BackgroundPicturePath.clear();
+            }
+        }
+    }
+    if (options.chordFile) {
+        ActiveChordFilePath = *options.chordFile;
+        ChordFileFromDisk = LoadLastChordFile(*options.chordFile);
+    }
+}
+
 bool Model::ShutDownAllowed()
 {
     if (SearchBusy) {
@@ -249,6 +304,11 @@ bool Model::ShutDownAllowed()
         return false;
     }
     return true;
+}
+
+void Model::ShutDown()
+{
+    WriteSettings();
 }
 
 // ---------------------------------------------------------------------------
@@ -311,6 +371,15 @@ void Model::FormMouseDown(int x, int y)
         return sw.Enabled && !sw.Value && hit(id);
     };
 
+    for (int k = 0; k < IntervalSwitchCount; ++k) {
+        const SwitchId id = IntervalShowSwitch(k);
+        if (Switches[id].Visible && Switches[id].Enabled && hit(id)) {
+            DrawCheckSwitch(id, SwitchDrawMode::Toggle);
+            frontend_.processEvents();
+            IntervalSwitchChanged(k);
+            ClearResultList();
+        }
+    }
     for (const SwitchId id : {SwitchId::MoveTonic, SwitchId::TonicAmongActive}) {
         if (hit(id))
             DrawCheckSwitch(id, SwitchDrawMode::Toggle);

@@ -4,7 +4,9 @@
 // driver and the tests drive it and see it through a Frontend.
 
 #include "app/Frontend.h"
+#include "app/ProfileFile.h"
 #include "app/Switches.h"
+#include "core/ChordTable.h"
 #include "core/Fretboard.h"
 #include "fretboard/NoteDrawing.h"
 
@@ -51,6 +53,14 @@ inline constexpr int OctaveZeroIndex = 2;
 extern const std::array<std::string_view, 128> InstrumentNames;
 inline constexpr int CleanElectricGuitar = 27;
 
+// One line of search results: the record(s) and the roots it matched with.
+struct ResultEntry {
+    std::int16_t ChordIndex = 0;
+    std::int16_t SecondChordIndex = 0;
+    std::int16_t TonicClass = 0;
+    std::int16_t BassClass = -1;
+};
+
 // The three texts of the start-up information panel.
 std::array<std::string, 3> InfoPanelTexts(const DisplayFacts &display, int midiDeviceCount);
 
@@ -60,9 +70,42 @@ public:
     explicit Model(Frontend &frontend, MidiOutput *midi = nullptr);
 
     // --- start-up and shut-down ---------------------------------------------------
-    void StartUp();
+    struct StartUpOptions {
+        // Where "Fretscape.ini" and "Background.bmp" live; empty: no settings file is used.
+        std::string programFolder;
+        // A chord file to load as the last chord file is loaded.
+        std::optional<std::string> chordFile;
+    };
+    void StartUp(const StartUpOptions &options);
+    void StartUp() { StartUp(StartUpOptions{}); }
     // The close box or "Exit": false (after a beep) while a search runs.
     bool ShutDownAllowed();
+    // Writes the settings file; the program then ends.
+    void ShutDown();
+
+    // --- settings file ---------------------------------------------------------------
+    std::string SettingsPath() const;
+    // Applies the values of a settings file, each as start-up does.
+    void ReadSettings(const ProfileFile &file);
+    // The settings as the file holds them, over what the file held before.
+    ProfileFile SettingsFile(ProfileFile before) const;
+    void WriteSettings() const;
+
+    // --- chord sets ------------------------------------------------------------------
+    void LoadBuiltInChordSet();
+    // "Choose built-in chord file".
+    void UseBuiltInChordSet();
+    // Refills the chord combo box and chooses its first entry as a user would.
+    void FillChordCombo();
+    // The checks of a file picked in the open window; false after the message.
+    bool CheckPickedChordFile(const std::string &path);
+    // Loads a checked file into the chord table, for the main window.
+    void LoadChordFile(const std::string &path);
+    // Picking a file for the main window in the open window: the checks, then
+    // the load. False (the window stays open) when a check failed.
+    bool PickChordFile(const std::string &path);
+    // The last chord file, at start-up: true when it became the chord set.
+    bool LoadLastChordFile(const std::string &path);
 
     // --- switches on the main window surface ------------------------------------
     // A mouse press on the window surface outside its controls, any button.
@@ -92,6 +135,31 @@ public:
     // After the window put another neck picture into the clean neck.
     void NeckPictureChanged(std::string path);
 
+    // --- presses on the neck and the entry modes -----------------------------------
+    // A mouse press on the neck at pixel (x, y); button 1 left, 2 right, any
+    // other number another button.
+    void NeckClick(int button, int x, int y);
+    void ClearNeck();
+    // What Clear does, also while a search runs (a chord file load resets so).
+    void ResetNeck();
+    void SelectEntryMode(EntryMode mode);
+    bool NoOtherTonic(int string, int fret) const;
+    bool NoOtherBass(int string, int fret) const;
+    void ShowChordNote(int positionIndex, IntervalLetter letter);
+    void EnableIntervalDisplay();
+    void DisableIntervalDisplay();
+    // A tonic has a position: false also while the " 1" interval switch was
+    // ticked before any root was chosen.
+    bool TonicKnown() const { return Board.TonicSet && TonicPlaced; }
+    // After the user ticked or unticked interval switch k.
+    void IntervalSwitchChanged(int k);
+    // The user chose entry index of the chord combo box.
+    void ChordComboChosen(int index);
+
+    // --- result list ----------------------------------------------------------------
+    void ClearResultList();
+    void LeaveChordListMode();
+
     // --- drawn texts -------------------------------------------------------------
     void DrawValueLabel(std::string_view text, int x, int y);
     void PaintChordFileText();
@@ -119,6 +187,13 @@ public:
     bool PreviewAllowed = true;
     bool ClickRefreshesNeck = true;
     bool ClickUpdatesPiano = true;
+
+    // The active chord set and the chord combo box's choice (entry k is record k + 1).
+    ChordTable Chords;
+    int ChordComboIndex = 0;
+
+    // Result list: one entry per search result line.
+    std::vector<ResultEntry> ResultEntries;
 
     // Search.
     bool SearchBusy = false;
@@ -157,6 +232,9 @@ public:
     bool BackgroundPictureActive = false;
     std::string BackgroundPicturePath;
     bool ShowHelpText = true;
+    // The settings window's "Activate picture" switch can be chosen.
+    bool ActivatePictureEnabled = false;
+    std::string ProgramFolder;
 
     // The active chord set's origin.
     bool ChordFileFromDisk = false;
@@ -173,7 +251,27 @@ public:
 
 private:
     void FillMidiDeviceList();
+    NeckCell *HitCell(int x, int y);
+    void PencilPress(int button, NeckCell &c);
+    void PencilRightCycle(NeckCell &c);
+    void AllNotesPress(int button, NeckCell &c);
+    void ChordModePress(NeckCell &c);
+    void LogicalMovePress(int button, NeckCell &c);
+    void IntervalModePress(NeckCell &c);
+    void MakeTonicReference(const NeckCell &c);
+    void MakeBassReference(const NeckCell &c);
+    // Draws an ordinary note as a press makes it: with its interval only
+    // while a tonic exists, else by its name.
+    void DrawNewOrdinary(const NeckCell &c);
+    void DrawCell(const NeckCell &c, Role role);
+    void EraseCell(const NeckCell &c);
+    NoteLetter TonicLetter() const;
+    NoteLetter BassLetter() const;
+    const ChordRecord &ChosenChord() const;
+    void PressAt(int positionIndex);
     void SelectDisplay(SwitchId chosen);
+    void ApplyStartUpFiles(const StartUpOptions &options);
+    void ReplaceChordTable(std::vector<ChordRecord> records);
 
     Frontend &frontend_;
     MidiOutput *midi_;

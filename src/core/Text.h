@@ -1,7 +1,9 @@
 #pragma once
-// How numbers are written into the program's messages and window texts.
+// How numbers are written into the program's messages and window texts, and
+// the 8-bit text of the program's files.
 
 #include <string>
+#include <string_view>
 
 namespace fretscape {
 
@@ -11,5 +13,18 @@ inline std::string NumberText(long long n)
 {
     return n >= 0 ? " " + std::to_string(n) : std::to_string(n);
 }
+
+// Chord files hold one byte per character (Latin-1); the program works in UTF-8.
+std::string Latin1ToUtf8(std::string_view latin1);
+// Characters outside Latin-1 become "?".
+std::string Utf8ToLatin1(std::string_view utf8);
+
+// Without leading and trailing blanks (spaces only, as the files pad with them).
+std::string_view TrimBlanks(std::string_view text);
+
+// Reads the number at the start of a text: an optional sign and digits, with
+// blanks between digits ignored and a fraction rounded (half to even);
+// reading stops at the first other character; no digits give 0.
+long long LeadingNumber(std::string_view text);
 
 } // namespace fretscape

@@ -6,6 +6,23 @@
 
 namespace fretscape {
 
+QImage TilePicture(const QImage &picture, QSize area)
+{
+    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
+        return {};
+    const int nx = area.width() / picture.width();
+    const int ny = area.height() / picture.height();
+    QImage tiled(std::max(area.width(), (nx + 1) * picture.width()),
+                 std::max(area.height(), (ny + 1) * picture.height()), QImage::Format_RGB32);
+    tiled.fill(Qt::black);
+    QPainter p(&tiled);
+    for (int i = 0; i <= nx; ++i)
+        for (int j = 0; j <= ny; ++j)
+            p.drawImage(i * picture.width(), j * picture.height(), picture);
+    p.end();
+    return tiled.copy(0, 0, area.width(), area.height());
+}
+
 void RegisterLayoutFonts()
 {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

@@ -45,6 +45,10 @@ private:
     QFont textFont_;
 };
 
+// The picture repeated from the top-left corner over at least the area:
+// whole tiles, so the last row and column may reach beyond it.
+QImage TilePicture(const QImage &picture, QSize area);
+
 // The window was laid out for "MS Sans Serif", "Arial" and "Courier New";
 // the Liberation fonts have the same metrics.
 void RegisterLayoutFonts();

@@ -4,6 +4,7 @@
 #include "app/Frontend.h"
 
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,23 @@ public:
         calls.push_back("panel '" + texts[0] + "' '" + texts[1] + "' '" + texts[2] + "'");
     }
     void closeInfoPanel() override { calls.emplace_back("panel closed"); }
+    void chordComboChanged() override { calls.emplace_back("chord combo refilled"); }
+    void resultListChanged() override { calls.emplace_back("results changed"); }
+    void redrawPiano() override { calls.emplace_back("piano"); }
+    bool loadBackgroundPicture(const std::string &path) override
+    {
+        calls.push_back("background picture " + path);
+        return loadablePictures.count(path) != 0;
+    }
+    bool loadNeckPicture(const std::string &path) override
+    {
+        calls.push_back("neck picture " + path);
+        return loadablePictures.count(path) != 0;
+    }
+    void useBuiltInNeckPicture() override { calls.emplace_back("built-in neck picture"); }
+
+    // Paths the picture loads succeed with.
+    std::set<std::string> loadablePictures;
 };
 
 } // namespace fretscape::test

@@ -21,6 +21,8 @@ class MainWindowTest : public QObject
 
 private:
     std::unique_ptr<MainWindow> window;
+    std::unique_ptr<QTemporaryDir> folder;
+    QStringList messages;
 
     QColor surfacePixel(int x, int y) { return window->surface()->image().pixelColor(x, y); }
     QColor neckPixel(int x, int y) { return window->neckView()->view().pixelColor(x, y); }
@@ -31,12 +33,25 @@ private slots:
 
     void init()
     {
-        window = std::make_unique<MainWindow>(nullptr, MainWindowOptions{0});
+        folder = std::make_unique<QTemporaryDir>();
+        messages.clear();
+        MainWindowOptions options;
+        options.infoPanelMilliseconds = 0;
+        options.programFolder = folder->path();
+        options.messages = [this](const std::string &text, MessageIcon, MessageButtons) {
+            messages << QString::fromStdString(text);
+            return MessageAnswer::Ok;
+        };
+        window = std::make_unique<MainWindow>(nullptr, options);
         window->startUp();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
-    void cleanup() { window.reset(); }
+    void cleanup()
+    {
+        window.reset();
+        folder.reset();
+    }
 
     void controlsStandWhereTheLayoutPutsThem_data()
     {

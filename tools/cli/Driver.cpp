@@ -1,5 +1,7 @@
 #include "Driver.h"
 
+#include "core/Text.h"
+
 #include <charconv>
 #include <ostream>
 #include <sstream>
@@ -98,22 +100,40 @@ void TextFrontend::beep()
     out_ << "beep\n";
 }
 
-Driver::Driver(std::ostream &out, std::ostream &err)
+Driver::Driver(std::ostream &out, std::ostream &err, const Options &options)
     : out_(out), err_(err), frontend_(out), model_(frontend_, &midi_)
 {
     const auto noArgs = [](const std::string &name, auto action) {
-        return [name, action](const Args &args) {
-            if (!args.empty())
+        return [name, action](const Call &call) {
+            if (!call.args.empty())
                 throw BadCommand(name + ": takes no argument");
             action();
         };
     };
+    const auto withArgs = [this](void (Driver::*handler)(const Args &)) {
+        return [this, handler](const Call &call) { (this->*handler)(call.args); };
+    };
     commands_["dump"] = noArgs("dump", [this] { dump(); });
     commands_["state"] = noArgs("state", [this] { state(); });
-    commands_["switch"] = [this](const Args &args) { setSwitch(args); };
-    commands_["answer"] = [this](const Args &args) { answer(args); };
+    commands_["clear"] = noArgs("clear", [this] { model_.ClearNeck(); });
+    commands_["builtin"] = noArgs("builtin", [this] { model_.UseBuiltInChordSet(); });
+    commands_["chords"] = noArgs("chords", [this] { chords(); });
+    commands_["switch"] = withArgs(&Driver::setSwitch);
+    commands_["answer"] = withArgs(&Driver::answer);
+    commands_["press"] = withArgs(&Driver::press);
+    commands_["pressxy"] = withArgs(&Driver::pressXY);
+    commands_["mode"] = withArgs(&Driver::mode);
+    commands_["interval"] = withArgs(&Driver::interval);
+    commands_["combo"] = withArgs(&Driver::combo);
+    commands_["load"] = [this](const Call &call) {
+        if (call.rest.empty())
+            throw BadCommand("load: expected a path");
+        load(call.rest);
+    };
 
-    model_.StartUp();
+    Model::StartUpOptions startUp;
+    startUp.chordFile = options.chordFile;
+    model_.StartUp(startUp);
 }
 
 int Driver::run(const std::string &script)
@@ -128,7 +148,11 @@ int Driver::run(const std::string &script)
                 if (first == std::string::npos || command[first] == '#')
                     continue;
                 const Args words = splitWords(command);
-                execute(words.front(), Args(words.begin() + 1, words.end()));
+                std::string rest = command.substr(first + words.front().size());
+                const auto from = rest.find_first_not_of(" \t");
+                const auto to = rest.find_last_not_of(" \t\r");
+                rest = from == std::string::npos ? "" : rest.substr(from, to - from + 1);
+                execute(words.front(), {Args(words.begin() + 1, words.end()), rest});
             }
         }
     } catch (const BadCommand &e) {
@@ -139,12 +163,12 @@ int Driver::run(const std::string &script)
     return 0;
 }
 
-void Driver::execute(const std::string &name, const Args &args)
+void Driver::execute(const std::string &name, const Call &call)
 {
     const auto it = commands_.find(name);
     if (it == commands_.end())
         throw BadCommand("unknown command '" + name + "'");
-    it->second(args);
+    it->second(call);
 }
 
 void Driver::dump()
@@ -214,17 +238,114 @@ void Driver::setSwitch(const Args &args)
         const SwitchKind kind = KindOf(id);
         if (kind == SwitchKind::Option && !want)
             throw BadCommand("switch: option switch '" + args[0] + "' can only be turned on");
-        const FormSwitch &sw = model_.Switches[id];
-        if (sw.Value == want)
-            return;
-        // Press the middle of the switch, as a user would.
-        if (kind == SwitchKind::Check)
-            model_.FormMouseDown(sw.X + sw.Size / 2, sw.Y + sw.Height / 2);
-        else
-            model_.FormMouseDown(sw.X, sw.Y);
+        if (model_.Switches[id].Value != want)
+            pressSwitch(id);
         return;
     }
     throw BadCommand("switch: unknown switch '" + args[0] + "'");
+}
+
+// Presses the middle of a switch, as a user would.
+void Driver::pressSwitch(SwitchId id)
+{
+    const FormSwitch &sw = model_.Switches[id];
+    if (KindOf(id) == SwitchKind::Check)
+        model_.FormMouseDown(sw.X + sw.Size / 2, sw.Y + sw.Height / 2);
+    else
+        model_.FormMouseDown(sw.X, sw.Y);
+}
+
+namespace {
+
+int mouseButton(const std::string &command, const std::string &name)
+{
+    if (name == "left")
+        return 1;
+    if (name == "right")
+        return 2;
+    if (name == "middle")
+        return 4;
+    throw BadCommand(command + ": expected left|right|middle, not '" + name + "'");
+}
+
+} // namespace
+
+void Driver::press(const Args &args)
+{
+    if (args.size() != 2)
+        throw BadCommand("press: expected left|right|middle POS");
+    const int button = mouseButton("press", args[0]);
+    const auto position = ParsePosition(args[1]);
+    if (!position)
+        throw BadCommand("press: '" + args[1] + "' is not a position on the neck");
+    const NeckCell &c = model_.Board.cellAt(*position);
+    model_.NeckClick(button, c.ButtonX, c.ButtonY);
+}
+
+void Driver::pressXY(const Args &args)
+{
+    if (args.size() != 3)
+        throw BadCommand("pressxy: expected left|right|middle X Y");
+    const int button = mouseButton("pressxy", args[0]);
+    const auto x = parseInt(args[1]);
+    const auto y = parseInt(args[2]);
+    if (!x || !y)
+        throw BadCommand("pressxy: expected whole numbers X Y");
+    model_.NeckClick(button, *x, *y);
+}
+
+void Driver::mode(const Args &args)
+{
+    static const std::map<std::string, EntryMode> modes = {{"pencil", EntryMode::Pencil},
+                                                           {"logical", EntryMode::LogicalMove},
+                                                           {"allnotes", EntryMode::AllNotes},
+                                                           {"intervals", EntryMode::Intervals},
+                                                           {"chord", EntryMode::Chord}};
+    const auto it = args.size() == 1 ? modes.find(args[0]) : modes.end();
+    if (it == modes.end())
+        throw BadCommand("mode: expected pencil|logical|allnotes|intervals|chord");
+    model_.SelectEntryMode(it->second);
+}
+
+void Driver::interval(const Args &args)
+{
+    const auto k = args.size() == 2 ? parseInt(args[0]) : std::nullopt;
+    if (!k || *k < 0 || *k >= IntervalSwitchCount || (args[1] != "on" && args[1] != "off"))
+        throw BadCommand("interval: expected K (0..11) on|off");
+    if (model_.Switches[IntervalShowSwitch(*k)].Value != (args[1] == "on"))
+        pressSwitch(IntervalShowSwitch(*k));
+}
+
+void Driver::combo(const Args &args)
+{
+    const auto k = args.size() == 1 ? parseInt(args[0]) : std::nullopt;
+    if (!k || *k < 0 || *k >= model_.Chords.ChordCount())
+        throw BadCommand("combo: the chord list has no entry '" + (args.empty() ? "" : args[0])
+                         + "'");
+    model_.ChordComboChosen(*k);
+}
+
+void Driver::load(const std::string &path)
+{
+    if (model_.SearchBusy) {
+        frontend_.beep();
+        return;
+    }
+    // The open window is up while the file is picked, then closes.
+    model_.OpenForMainWindow = true;
+    model_.IgnoreChordListClick = true;
+    model_.PickChordFile(path);
+    model_.OpenForMainWindow = false;
+    model_.IgnoreChordListClick = false;
+}
+
+void Driver::chords()
+{
+    for (int i = 1; i <= model_.Chords.ChordCount(); ++i) {
+        const ChordRecord &r = model_.Chords.record(i);
+        out_ << i << '\t' << r.Intervals << '\t' << r.Name << '\t'
+             << Latin1ToUtf8(std::string(1, r.ChordFlag)) << '\t' << model_.Chords.mask(i) << '\n';
+    }
 }
 
 void Driver::answer(const Args &args)

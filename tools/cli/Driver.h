@@ -42,26 +42,42 @@ private:
 class Driver
 {
 public:
-    Driver(std::ostream &out, std::ostream &err);
+    struct Options {
+        std::optional<std::string> chordFile;
+    };
+    Driver(std::ostream &out, std::ostream &err, const Options &options = {});
 
     // Runs a script; returns the exit status (0, or 2 after a bad command).
     int run(const std::string &script);
 
 private:
     using Args = std::vector<std::string>;
-    void execute(const std::string &name, const Args &args);
+    // A command's words after its name, and the same text as written.
+    struct Call {
+        Args args;
+        std::string rest;
+    };
+    void execute(const std::string &name, const Call &call);
 
     void dump();
     void state();
     void setSwitch(const Args &args);
     void answer(const Args &args);
+    void press(const Args &args);
+    void pressXY(const Args &args);
+    void mode(const Args &args);
+    void interval(const Args &args);
+    void combo(const Args &args);
+    void load(const std::string &path);
+    void chords();
+    void pressSwitch(SwitchId id);
 
     std::ostream &out_;
     std::ostream &err_;
     TextFrontend frontend_;
     RecordingMidiOutput midi_;
     Model model_;
-    std::map<std::string, std::function<void(const Args &)>> commands_;
+    std::map<std::string, std::function<void(const Call &)>> commands_;
 };
 
 // "S:F" with string 1..6 and fret 0..22, or a note name meaning string 1 at

@@ -22,6 +22,7 @@ int main(int argc, char **argv)
 {
     std::string script;
     bool haveScript = false;
+    fretscape::cli::Driver::Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -38,6 +39,8 @@ int main(int argc, char **argv)
             text << in.rdbuf();
             script = text.str();
             haveScript = true;
+        } else if (arg == "--chord-file" && hasValue) {
+            options.chordFile = argv[++i];
         } else {
             return usage();
         }
@@ -47,6 +50,6 @@ int main(int argc, char **argv)
         text << std::cin.rdbuf();
         script = text.str();
     }
-    fretscape::cli::Driver driver(std::cout, std::cerr);
+    fretscape::cli::Driver driver(std::cout, std::cerr, options);
     return driver.run(script);
 }

@@ -1,0 +1,64 @@
+#pragma once
+// Chord files (.cho): fixed 33-byte records without header or separators.
+// Bytes 0-19 hold the name, 20-31 the interval letters, both left-aligned and
+// padded with blanks; byte 32 is the flag ("Y" chord, "N" scale). Text is
+// one byte per character (Latin-1).
+
+#include "core/ChordTable.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fretscape {
+
+inline constexpr int ChordRecordSize = 33;
+inline constexpr int MaxChordFileRecords = 30000;
+
+using ChordFileRecord = std::array<char, ChordRecordSize>;
+
+// Records of a file of this length: rounded to the nearest whole record, so
+// a tail of 16 bytes or less does not count and one of 17 to 32 does.
+constexpr long long RecordCountOf(std::uintmax_t length)
+{
+    return static_cast<long long>((length + 16) / ChordRecordSize);
+}
+
+// Builds the 33 bytes from a name and interval letters (UTF-8), cut to their fields.
+ChordFileRecord EncodeChordRecord(const std::string &name, const std::string &intervals, char flag);
+// The record as the chord table holds it: name and intervals without the
+// surrounding blanks, the flag byte as stored. A record cut short by the
+// end of the file reads as if padded with blanks.
+ChordRecord DecodeChordRecord(std::string_view bytes);
+
+// The length of a regular file, or nothing when it is missing or is not a
+// readable regular file.
+std::optional<std::uintmax_t> ReadableFileLength(const std::string &path);
+
+// Reads every record of a file. Nothing when the file cannot be read.
+std::optional<std::vector<ChordRecord>> ReadChordFile(const std::string &path);
+
+// A failed file operation: a message that names the file and the reason.
+using FileError = std::optional<std::string>;
+
+// The storage operations the chord file editor performs on its working file.
+// Records are numbered from 1. Insert and remove rewrite the file through a
+// temporary file in the same folder, renamed over it, so that a failure at
+// any step leaves the old file whole.
+class ChordFileStorage
+{
+public:
+    static std::optional<long long> Count(const std::string &path);
+    static std::optional<ChordFileRecord> Read(const std::string &path, long long n);
+    // Overwrites record n in place; n = count + 1 appends.
+    static FileError Write(const std::string &path, long long n, const ChordFileRecord &record);
+    // The new record becomes record n + 1.
+    static FileError InsertAfter(const std::string &path, long long n,
+                                 const ChordFileRecord &record);
+    static FileError Remove(const std::string &path, long long n);
+    static FileError Copy(const std::string &from, const std::string &to);
+};
+
+} // namespace fretscape
