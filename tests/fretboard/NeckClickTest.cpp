@@ -242,8 +242,9 @@ TEST_F(NeckClick, AllNotesRules)
         model.SelectEntryMode(EntryMode::AllNotes);
         run(c.presses);
         for (const NeckCell &cell : model.Board) {
-            if (cell.NoteLetter == 'C')
+            if (cell.NoteLetter == 'C') {
                 EXPECT_EQ(roles(StringOf(cell.PositionIndex), FretOf(cell.PositionIndex)), c.roles);
+            }
         }
         EXPECT_EQ(tonic(), c.tonic);
         EXPECT_EQ(bass(), c.bass);
