@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 namespace fretscape {
 namespace {
@@ -106,6 +107,116 @@ TEST(Cli, CommandsBeforeABadOneHaveRun)
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out.find("mode pencil"), 0u);
     EXPECT_EQ(r.out.find("mode pencil", 1), std::string::npos);
+}
+
+} // namespace
+} // namespace fretscape
+
+namespace fretscape {
+namespace {
+
+std::vector<std::string> lines(const std::string &text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+TEST(CliChordSets, ChordsListsTheBuiltInRowsWithTheirMasks)
+{
+    const auto r = RunCommands("chords");
+    ASSERT_EQ(r.status, 0);
+    const auto rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 61u);
+    EXPECT_EQ(rows[0], "1\t135\tmajor\tY\t145");
+    EXPECT_EQ(rows[60], "61\t1pm3l56x\thalf/whole-scale\tN\t1755");
+    const auto mask = [&](int no) {
+        return rows[static_cast<std::size_t>(no - 1)].substr(
+            rows[static_cast<std::size_t>(no - 1)].rfind('\t'));
+    };
+    EXPECT_EQ(mask(36), mask(47));
+    EXPECT_EQ(mask(11), mask(51));
+    EXPECT_EQ(mask(12), mask(55));
+    EXPECT_EQ(mask(37), mask(48));
+}
+
+TEST(CliChordSets, LoadAndBuiltinGiveTheProgramsMessages)
+{
+    const std::string dir = ::testing::TempDir();
+    const std::string good = dir + "/two chords.cho";
+    std::ofstream(good, std::ios::binary) << "lead                135         Y"
+                                          << "\xe9t\xe9                 1m5         N";
+    const std::string zero = dir + "/zero.cho";
+    std::ofstream(zero, std::ios::binary) << std::string(16, ' ');
+
+    const auto r = RunCommands("load " + zero + "; load " + good + "; chords; builtin; chords");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const auto out = lines(r.out);
+    ASSERT_GE(out.size(), 6u);
+    EXPECT_EQ(out[0], "message: Could not load the file. It contains zero chords!");
+    EXPECT_EQ(out[1], "message: Your file: \\r\\r" + good + "\\r\\rcontains 2 chords");
+    EXPECT_EQ(out[2], "1\t135\tlead\tY\t145");
+    EXPECT_EQ(out[3], "2\t1m5\t\xc3\xa9t\xc3\xa9\tN\t137");
+    EXPECT_EQ(out[4], "message: You chose the built-in chord file\\rIt contains:  61 chords.");
+    EXPECT_EQ(out.size(), 5u + 61u);
+}
+
+TEST(CliChordSets, ChordFileOptionLoadsAsTheLastChordFile)
+{
+    const std::string path = ::testing::TempDir() + "/start.cho";
+    std::ofstream(path, std::ios::binary) << "fifth               15          Y";
+    auto r = RunCli("--chord-file " + test::Quoted(path) + " -c chords");
+    EXPECT_EQ(r.out, "1\t15\tfifth\tY\t129\n");
+    r = RunCli("--chord-file /no/such/file.cho -c 'chords; state'");
+    EXPECT_EQ(r.out.rfind("message: Could not find your last chord file\n1\t135\tmajor", 0), 0u)
+        << r.out;
+}
+
+TEST(CliPresses, PressDumpAndModes)
+{
+    const auto r
+        = RunCommands("press right C; press left 1:12; press left 1:15; press right E; dump; "
+                      "mode chord; combo 2; press left 2:3; state");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const auto out = lines(r.out);
+    const std::vector<std::string> dump(out.begin(), out.begin() + 6);
+    EXPECT_EQ(dump,
+              (std::vector<std::string>{"1:0 E active,bass", "1:8 C active,tonic",
+                                        "1:12 E active,ordinary", "1:15 G active,ordinary",
+                                        "tonic 1:8", "bass 1:0"}));
+    EXPECT_NE(r.out.find("mode chord\n"), std::string::npos);
+    EXPECT_NE(r.out.find("intervals off\n"), std::string::npos); // enabled: a tonic is marked
+}
+
+TEST(CliPresses, IntervalSwitchesAndTheirTonic)
+{
+    const auto r
+        = RunCommands("interval 0 on; state; mode intervals; interval 0 on; interval 7 on; dump; "
+                      "press left G; interval 4 on; state; dump");
+    ASSERT_EQ(r.status, 0) << r.out;
+    // Hidden switches ignore the command; shown ones take it.
+    EXPECT_NE(r.out.find("interval 0 off hidden\n"), std::string::npos);
+    EXPECT_NE(r.out.find("tonic none\nbass none\n"), std::string::npos);
+    EXPECT_NE(r.out.find("1:3 G active,tonic\n"), std::string::npos);
+    EXPECT_NE(r.out.find("interval 4 on\n"), std::string::npos);
+    EXPECT_NE(r.out.find("interval 7 on\n"), std::string::npos);
+}
+
+TEST(CliPresses, BadPositionsAndEntriesAreBadArguments)
+{
+    for (const char *command : {"press left 7:0", "press left 1:23", "press left H", "press up 1:0",
+                                "pressxy left 1", "mode drawing", "combo 61", "combo -1",
+                                "interval 12 on", "interval 1 maybe", "load", "clear now"}) {
+        const auto r = RunCommands(command);
+        EXPECT_EQ(r.status, 2) << command;
+        EXPECT_NE(r.out.find(std::string(command).substr(0, std::string(command).find(' '))),
+                  std::string::npos)
+            << r.out;
+    }
+    EXPECT_EQ(RunCommands("pressxy left 9 200; pressxy right 30 130; dump").out,
+              "tonic none\nbass none\n");
 }
 
 } // namespace

@@ -312,6 +312,83 @@ private slots:
         QVERIFY(!NoteButtonSet::stripSizeError(QStringLiteral("x"), 19, 20, {228, 199}).isEmpty());
     }
 
+    void pressesOnTheNeckMarkNotesInTheirColours()
+    {
+        NeckView *neck = window->neckView();
+        const QPoint c(338 + 9, 123 + 10), e(476 + 9, 125 + 10);
+        QTest::mouseClick(neck, Qt::RightButton, {}, c);
+        QTest::mouseClick(neck, Qt::LeftButton, {}, e);
+        QCOMPARE(window->model().Board.cell(1, 8).Tonic, true);
+        QCOMPARE(window->model().Board.cell(1, 12).Ordinary, true);
+        const QColor tonic = neckPixel(c.x(), c.y());
+        QVERIFY(tonic.green() > tonic.red() + 40 && tonic.green() > tonic.blue() + 40);
+        const QColor ordinary = neckPixel(e.x(), e.y());
+        QVERIFY(ordinary.red() > 150 && ordinary.green() > 120 && ordinary.blue() < 100);
+        // The tonic made the intervals display available.
+        QVERIFY(window->model().Switches[SwitchId::Intervals].Enabled);
+        QCOMPARE(surfacePixel(380, 204), QColor(Qt::white));
+
+        // A third right press on a lone note: tonic, bass, drone.
+        QTest::mouseClick(neck, Qt::RightButton, {}, c);
+        QTest::mouseClick(neck, Qt::RightButton, {}, c);
+        QVERIFY(window->model().Board.cell(1, 8).Drone);
+        const QColor drone = neckPixel(c.x(), c.y());
+        QVERIFY(drone.blue() > drone.red() + 40);
+
+        // Clear empties the neck back to the clean picture.
+        QTest::mouseClick(window->control(Control::SSCommand1), Qt::LeftButton);
+        QCOMPARE(window->neckView()->view(), window->neckView()->cleanNeck().copy(0, 0, 795, 146));
+    }
+
+    void modeButtonsShowWhichModeIsActive()
+    {
+        auto *allNotes = window->surface()->findChild<QPushButton *>(QStringLiteral("AlleNoter"));
+        auto *pencil = window->surface()->findChild<QPushButton *>(QStringLiteral("SSCommand2"));
+        const auto looks = [](QPushButton *b, const char *art) {
+            return b->icon().pixmap(36, 36).toImage().convertToFormat(QImage::Format_ARGB32)
+                == QPixmap::fromImage(ArtImage(QString::fromLatin1(art)))
+                       .toImage()
+                       .convertToFormat(QImage::Format_ARGB32);
+        };
+        QVERIFY(looks(pencil, "mode-pencil-active.png"));
+        QVERIFY(looks(allNotes, "mode-allnotes-inactive.png"));
+        QTest::mouseClick(allNotes, Qt::LeftButton);
+        QVERIFY(window->model().AllNotesMode);
+        QVERIFY(looks(pencil, "mode-pencil-inactive.png"));
+        QVERIFY(looks(allNotes, "mode-allnotes-active.png"));
+    }
+
+    void chordComboListsTheChordSetAndDrivesChordMode()
+    {
+        auto *combo = qobject_cast<QComboBox *>(window->control(Control::AkkordListe));
+        QCOMPARE(combo->count(), 61);
+        QCOMPARE(combo->currentText(), QStringLiteral("major"));
+        window->model().SelectEntryMode(EntryMode::Chord);
+        QTest::mouseClick(window->neckView(), Qt::LeftButton, {}, QPoint(338 + 9, 123 + 10));
+        combo->setCurrentIndex(1);
+        emit combo->activated(1); // the user's choice of "minor"
+        QVERIFY(window->model().Board.cell(1, 11).Ordinary); // Eb
+        QVERIFY(!window->model().Board.cell(1, 12).Shown); // no E
+    }
+
+    void builtInChordSetCommandSaysSo()
+    {
+        window->menuAction(QStringLiteral("VelgInnebyget"))->trigger();
+        QCOMPARE(messages.last(),
+                 QStringLiteral("You chose the built-in chord file\rIt contains:  61 chords."));
+    }
+
+    void settingsAreWrittenWhenTheWindowCloses()
+    {
+        QVERIFY(
+            messages.first().startsWith(QStringLiteral("Could not find the configuration file: ")));
+        window->close();
+        QFile file(folder->filePath(QStringLiteral("Fretscape.ini")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(
+            file.readAll().startsWith("[General]\nBackground Colour= 8421376\nHelp Text=True\n"));
+    }
+
     void anotherNeckPictureShowsFromTheTopLeftWithTheButtonsOnIt()
     {
         Model &model = window->model();

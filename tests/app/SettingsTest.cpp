@@ -1,0 +1,238 @@
+#include "app/Model.h"
+#include "app/ProfileFile.h"
+#include "chordfiles/ChordFile.h"
+#include "core/Text.h"
+#include "support/RecordingFrontend.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace fretscape {
+namespace {
+
+using test::RecordingFrontend;
+using test::TempFolder;
+
+const char *const FirstRunFile = "[General]\n"
+                                 "Background Colour= 8421376\n"
+                                 "Help Text=True\n"
+                                 "Volume=-100\n"
+                                 "Rest=-30\n"
+                                 "Duration=-400\n"
+                                 "Background Picture=None\n"
+                                 "Background Active=False\n"
+                                 "Chordfile=Built-in\n"
+                                 "Text Colour= 0\n"
+                                 "Guitar Neck=Built-in\n"
+                                 "Buttons=Built-in\n";
+
+TEST(ProfileFile, FindsSectionsAndKeysLikeTheProfileFunctions)
+{
+    const ProfileFile file(
+        "; comment\r\n[Other]\r\nKey=other\r\n[general]\r\n  help text = True \r\n"
+        "Volume=-1\r\nVolume=-2\r\nnoequals\r\n[Last]\r\nVolume=-3");
+    EXPECT_EQ(file.Get("General", "Help Text"), " True ");
+    EXPECT_EQ(file.Get("GENERAL", "volume"), "-1");
+    EXPECT_EQ(file.Get("General", "Key"), std::nullopt);
+    EXPECT_EQ(file.Get("Last", "Volume"), "-3");
+    EXPECT_EQ(file.Get("Missing", "Volume"), std::nullopt);
+    EXPECT_EQ(file.Get("General", "noequals"), std::nullopt);
+}
+
+TEST(ProfileFile, SettingReplacesInPlaceAndKeepsEveryOtherLine)
+{
+    ProfileFile file("# mine\n[General]\nRest=-1\nExtra=kept\n\n[Other]\nx=1\n");
+    file.Set("General", "Rest", "-5");
+    file.Set("General", "Duration", "-9");
+    file.Set("New", "a", "b");
+    EXPECT_EQ(file.Text(),
+              "# mine\n[General]\nRest=-5\nExtra=kept\nDuration=-9\n\n[Other]\nx=1\n[New]\na=b\n");
+}
+
+TEST(LeadingNumber, ReadsSignDigitsAndRoundsFractions)
+{
+    struct Case {
+        const char *text;
+        long long value;
+    };
+    const Case cases[] = {{" 255 ", 255},
+                          {"8421376", 8421376},
+                          {"-100", -100},
+                          {"+7", 7},
+                          {"1 2 3", 123},
+                          {"12abc", 12},
+                          {"abc", 0},
+                          {"", 0},
+                          {"-3.5", -4},
+                          {"2.5", 2},
+                          {"2.51", 3},
+                          {"-", 0},
+                          {"99999999999999999999999", 10000000000000000}};
+    for (const Case &c : cases)
+        EXPECT_EQ(LeadingNumber(c.text), c.value) << c.text;
+}
+
+class Settings : public ::testing::Test
+{
+protected:
+    // Starts a model as the window does, with the settings file holding the text (if any).
+    std::unique_ptr<Model> start(const std::optional<std::string> &settings)
+    {
+        if (settings)
+            folder.write("Fretscape.ini", *settings);
+        frontend = std::make_unique<RecordingFrontend>();
+        frontend->loadablePictures = loadable;
+        auto model = std::make_unique<Model>(*frontend);
+        Model::StartUpOptions options;
+        options.programFolder = folder.path();
+        model->StartUp(options);
+        return model;
+    }
+    std::string written() { return TempFolder::read(folder.file("Fretscape.ini")); }
+
+    TempFolder folder;
+    std::set<std::string> loadable;
+    std::unique_ptr<RecordingFrontend> frontend;
+};
+
+TEST_F(Settings, FirstRunSaysSoAndWritesTheTwelveLines)
+{
+    auto model = start(std::nullopt);
+    EXPECT_EQ(
+        frontend->messages,
+        std::vector<std::string>{"Could not find the configuration file: " + folder.path()
+                                 + "/Fretscape.ini\rStarts the program with default settings"});
+    EXPECT_TRUE(model->ShowHelpText);
+    EXPECT_EQ(model->TextColour, 0u);
+    EXPECT_EQ(model->Chords.ChordCount(), 61);
+    model->ShutDown();
+    EXPECT_EQ(written(), FirstRunFile);
+
+    // A second run reads it without a message and writes the same bytes.
+    model = start(std::nullopt);
+    EXPECT_TRUE(frontend->messages.empty());
+    model->ShutDown();
+    EXPECT_EQ(written(), FirstRunFile);
+}
+
+TEST_F(Settings, ValuesAreReadByTheirRules)
+{
+    loadable = {"/pictures/ok.bmp"};
+    const auto model = start("[General]\r\n"
+                             "Background Colour= 255 \r\n"
+                             "Help Text=true\r\n"
+                             "Volume=-5000\r\n"
+                             "Rest=-1 2\r\n"
+                             "Duration=-3.5\r\n"
+                             "Background Picture=/pictures/ok.bmp\r\n"
+                             "Background Active=True\r\n"
+                             "Text Colour=65280\r\n"
+                             "Guitar Neck=Built-in\r\n"
+                             "Buttons=Built-in\r\n");
+    // A missing "Chordfile" reads as an empty path, which is not "Built-in".
+    EXPECT_EQ(frontend->messages, std::vector<std::string>{"Could not find your last chord file"});
+    EXPECT_EQ(model->BackgroundColour, 255u);
+    EXPECT_FALSE(model->ShowHelpText);
+    EXPECT_EQ(model->VolumeSlider, -127);
+    EXPECT_EQ(model->RestSlider, -12);
+    EXPECT_EQ(model->DurationSlider, -4);
+    EXPECT_TRUE(model->BackgroundPictureLoaded);
+    EXPECT_TRUE(model->BackgroundPictureActive);
+    EXPECT_TRUE(model->ActivatePictureEnabled);
+    EXPECT_EQ(model->BackgroundPicturePath, "/pictures/ok.bmp");
+    EXPECT_EQ(model->TextColour, 65280u);
+    EXPECT_FALSE(model->ChordFileFromDisk); // no "Chordfile" key: an empty path
+}
+
+TEST_F(Settings, MissingKeysReadAsEmptyOrZero)
+{
+    const auto model = start("[Elsewhere]\nHelp Text=True\n");
+    EXPECT_EQ(model->BackgroundColour, 0u);
+    EXPECT_FALSE(model->ShowHelpText);
+    EXPECT_EQ(model->VolumeSlider, 0);
+    EXPECT_EQ(model->RestSlider, 0);
+    EXPECT_EQ(model->DurationSlider, 0);
+    // An empty picture path is not "None": it is tried, and fails.
+    EXPECT_FALSE(model->BackgroundPictureLoaded);
+    EXPECT_EQ(
+        std::count(frontend->messages.begin(), frontend->messages.end(),
+                   "Could not load your last background picture.\rWrong type or does not exist."),
+        1);
+    model->ShutDown();
+    EXPECT_EQ(
+        written().rfind(
+            "[Elsewhere]\nHelp Text=True\n[General]\nBackground Colour= 0\nHelp Text=False\n", 0),
+        0u);
+}
+
+TEST_F(Settings, FailedItemsFallBackWithTheirMessages)
+{
+    const auto model
+        = start("[General]\nBackground Colour=-4\nHelp Text=True\nVolume=-100\nRest=-30\n"
+                "Duration=-400\nBackground Picture=/nowhere/x.bmp\nBackground Active=True\n"
+                "Chordfile=/nowhere/last.cho\nText Colour=99999999\n"
+                "Guitar Neck=/nowhere/neck.bmp\nButtons=Built-in\n");
+    const std::vector<std::string> expected
+        = {"Could not load your last background picture.\rWrong type or does not exist.",
+           "Could not find your last chord file",
+           "Error! Could not load Guitar neck bitmap: \r\n/nowhere/neck.bmp"};
+    EXPECT_EQ(frontend->messages, expected);
+    EXPECT_EQ(model->BackgroundColour, Rgb(0, 128, 128));
+    EXPECT_EQ(model->TextColour, 0u);
+    EXPECT_FALSE(model->BackgroundPictureLoaded || model->BackgroundPictureActive);
+    EXPECT_EQ(model->BackgroundPicturePath, "");
+    EXPECT_EQ(model->NeckPicturePath, "Built-in");
+    model->ShutDown();
+    const std::string file = written();
+    EXPECT_NE(file.find("Chordfile=Built-in\n"), std::string::npos);
+    EXPECT_NE(file.find("Guitar Neck=Built-in\n"), std::string::npos);
+    EXPECT_NE(file.find("Background Picture=None\n"), std::string::npos);
+}
+
+TEST_F(Settings, TheLastChordFileLoadsAndIsWrittenBack)
+{
+    const ChordFileRecord r = EncodeChordRecord("power", "15", 'Y');
+    const std::string chords = folder.write("mine.cho", std::string(r.data(), r.size()));
+    auto model = start("[General]\nChordfile=" + chords + "\n");
+    EXPECT_TRUE(model->ChordFileFromDisk);
+    EXPECT_EQ(model->Chords.ChordCount(), 1);
+    model->ShutDown();
+    EXPECT_NE(written().find("Chordfile=" + chords + "\n"), std::string::npos);
+}
+
+TEST_F(Settings, HugeLinesDuplicatesAndBinaryFilesAreSurvived)
+{
+    const std::string longPath(10 * 1024 * 1024, 'p');
+    auto model
+        = start("[General]\nGuitar Neck=" + longPath + "\nGuitar Neck=/second\nHelp Text=True\n");
+    // The value arrives cut to 254 characters, and the first of two keys counts.
+    EXPECT_EQ(frontend->messages.back(),
+              "Error! Could not load Guitar neck bitmap: \r\n" + longPath.substr(0, 254));
+    EXPECT_TRUE(model->ShowHelpText);
+
+    model = start(std::string("[General]\nHelp Text=True\n\0\0\0", 28));
+    EXPECT_NE(frontend->messages.front().find("Could not find the configuration file"),
+              std::string::npos);
+    EXPECT_TRUE(model->ShowHelpText);
+}
+
+TEST_F(Settings, BackgroundBmpBesideTheProgramIsTheDefaultPicture)
+{
+    folder.write("Background.bmp", "not really a picture");
+    loadable = {folder.file("Background.bmp")};
+    auto model = start(std::string(FirstRunFile));
+    EXPECT_TRUE(model->BackgroundPictureLoaded);
+    EXPECT_FALSE(model->BackgroundPictureActive);
+    EXPECT_EQ(model->BackgroundPicturePath, folder.file("Background.bmp"));
+
+    loadable.clear();
+    model = start(std::string(FirstRunFile));
+    EXPECT_FALSE(model->BackgroundPictureLoaded);
+    EXPECT_EQ(model->BackgroundPicturePath, "");
+    EXPECT_TRUE(frontend->messages.empty());
+}
+
+} // namespace
+} // namespace fretscape

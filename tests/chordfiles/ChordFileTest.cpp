@@ -1,0 +1,227 @@
+#include "chordfiles/ChordFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fretscape {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string record(const std::string &name, const std::string &intervals, char flag)
+{
+    const ChordFileRecord r = EncodeChordRecord(name, intervals, flag);
+    return std::string(r.data(), r.size());
+}
+
+class ChordFiles : public ::testing::Test
+{
+protected:
+    ChordFiles()
+    {
+        dir = fs::temp_directory_path()
+            / ("chordfiles-" + std::to_string(::getpid()) + "-"
+               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~ChordFiles() override
+    {
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir);
+    }
+
+    std::string write(const std::string &name, const std::string &bytes)
+    {
+        const std::string path = (dir / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    static std::string read(const std::string &path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // Five records "c1" .. "c5".
+    std::string five()
+    {
+        std::string bytes;
+        for (int i = 1; i <= 5; ++i)
+            bytes += record("c" + std::to_string(i), "135", 'Y');
+        return write("five.cho", bytes);
+    }
+
+    fs::path dir;
+};
+
+TEST_F(ChordFiles, RecordsArePaddedWithBlanksAndCutToTheirFields)
+{
+    EXPECT_EQ(record("maj7", "1357", 'Y'), "maj7                1357        Y");
+    EXPECT_EQ(record("a name that is far too long", "1p2m34l5s6x7extra", 'N'),
+              "a name that is far t1p2m34l5s6x7N");
+    // Latin-1 on disk, UTF-8 in the program.
+    EXPECT_EQ(record("d\xc3\xa9j\xc3\xa0", "15", 'Y').substr(0, 5), "d\xe9j\xe0 ");
+}
+
+TEST_F(ChordFiles, DecodingTrimsBlanksAndKeepsTheFlagByte)
+{
+    const ChordRecord r = DecodeChordRecord("  maj7              1357        Y");
+    EXPECT_EQ(r.Name, "maj7");
+    EXPECT_EQ(r.Intervals, "1357");
+    EXPECT_EQ(r.IntervalCount, 3);
+    EXPECT_EQ(r.ChordFlag, 'Y');
+
+    const ChordRecord one = DecodeChordRecord("root                1           ?");
+    EXPECT_EQ(one.IntervalCount, 1);
+    EXPECT_EQ(one.ChordFlag, '?');
+
+    const ChordRecord latin = DecodeChordRecord(std::string("\xe9t\xe9", 3) + std::string(17, ' ')
+                                                + std::string("1\0"
+                                                              "5",
+                                                              3)
+                                                + std::string(9, ' ') + "N");
+    EXPECT_EQ(latin.Name, "\xc3\xa9t\xc3\xa9");
+    EXPECT_EQ(latin.Intervals,
+              std::string("1\0"
+                          "5",
+                          3));
+
+    // A record cut short by the end of the file reads as if padded.
+    const ChordRecord shortOne = DecodeChordRecord("tail                13");
+    EXPECT_EQ(shortOne.Name, "tail");
+    EXPECT_EQ(shortOne.Intervals, "13");
+    EXPECT_EQ(shortOne.ChordFlag, ' ');
+}
+
+TEST_F(ChordFiles, CountRoundsToTheNearestRecord)
+{
+    struct Case {
+        std::uintmax_t length;
+        long long count;
+    };
+    const Case cases[] = {{0, 0},  {16, 0}, {17, 1},         {33, 1},        {49, 1},
+                          {50, 2}, {66, 2}, {990000, 30000}, {990033, 30001}};
+    for (const Case &c : cases)
+        EXPECT_EQ(RecordCountOf(c.length), c.count) << c.length;
+}
+
+TEST_F(ChordFiles, ReadingGivesEveryRecordInOrder)
+{
+    const std::string path = write(
+        "x.cho", record("one", "135", 'Y') + record("two", "1m5", 'N') + "three               15");
+    const auto records = ReadChordFile(path);
+    ASSERT_TRUE(records);
+    ASSERT_EQ(records->size(), 3u);
+    EXPECT_EQ((*records)[1].Name, "two");
+    EXPECT_EQ((*records)[1].ChordFlag, 'N');
+    EXPECT_EQ((*records)[2].Intervals, "15");
+
+    EXPECT_FALSE(ReadChordFile((dir / "missing.cho").string()));
+    fs::create_directory(dir / "folder.cho");
+    EXPECT_FALSE(ReadChordFile((dir / "folder.cho").string()));
+    EXPECT_FALSE(ReadableFileLength((dir / "folder.cho").string()));
+}
+
+TEST_F(ChordFiles, InsertAfterPutsTheRecordInPlaceAndKeepsTheOthers)
+{
+    const std::string path = five();
+    const std::string before = read(path);
+    ASSERT_FALSE(ChordFileStorage::InsertAfter(path, 3, EncodeChordRecord("new", "1m5x", 'Y')));
+    const std::string after = read(path);
+    ASSERT_EQ(after.size(), 6u * 33);
+    EXPECT_EQ(after.substr(0, 99), before.substr(0, 99));
+    EXPECT_EQ(after.substr(99, 33), record("new", "1m5x", 'Y'));
+    EXPECT_EQ(after.substr(132), before.substr(99));
+    EXPECT_EQ(ChordFileStorage::Count(path), 6);
+    EXPECT_EQ(ChordFileStorage::Read(path, 4), EncodeChordRecord("new", "1m5x", 'Y'));
+}
+
+TEST_F(ChordFiles, InsertIntoAnEmptyFileMakesTheFirstRecord)
+{
+    const std::string path = write("empty.cho", "");
+    ASSERT_FALSE(ChordFileStorage::InsertAfter(path, 0, EncodeChordRecord("a", "13", 'Y')));
+    EXPECT_EQ(read(path), record("a", "13", 'Y'));
+}
+
+TEST_F(ChordFiles, RemoveTakesOutOneRecord)
+{
+    const std::string path = five();
+    const std::string before = read(path);
+    ASSERT_FALSE(ChordFileStorage::Remove(path, 5));
+    EXPECT_EQ(read(path), before.substr(0, 4 * 33));
+    ASSERT_FALSE(ChordFileStorage::Remove(path, 1));
+    EXPECT_EQ(read(path), before.substr(33, 3 * 33));
+
+    const std::string single = write("single.cho", record("only", "15", 'Y'));
+    ASSERT_FALSE(ChordFileStorage::Remove(single, 1));
+    EXPECT_TRUE(fs::exists(single));
+    EXPECT_EQ(fs::file_size(single), 0u);
+}
+
+TEST_F(ChordFiles, WriteReplacesInPlaceOrAppends)
+{
+    const std::string path = five();
+    const std::string before = read(path);
+    ASSERT_FALSE(ChordFileStorage::Write(path, 2, EncodeChordRecord("changed", "1m5", 'N')));
+    ASSERT_FALSE(ChordFileStorage::Write(path, 6, EncodeChordRecord("sixth", "15", 'Y')));
+    const std::string after = read(path);
+    EXPECT_EQ(after.substr(0, 33), before.substr(0, 33));
+    EXPECT_EQ(after.substr(33, 33), record("changed", "1m5", 'N'));
+    EXPECT_EQ(after.substr(66, 99), before.substr(66));
+    EXPECT_EQ(after.substr(165), record("sixth", "15", 'Y'));
+    EXPECT_TRUE(ChordFileStorage::Write(path, 8, EncodeChordRecord("gap", "15", 'Y')));
+}
+
+// Runs a check without root's rights (in a child process when the tests run
+// as root), so that a read-only folder really refuses to be written.
+template<typename Check> bool checkUnprivileged(Check check)
+{
+    if (::geteuid() != 0)
+        return check();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        ::_exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(ChordFiles, AFailedRewriteLeavesTheOldFileWholeAndSaysWhy)
+{
+    const std::string path = five();
+    const std::string before = read(path);
+    fs::permissions(dir,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
+                        | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const bool refused = checkUnprivileged([&] {
+        const FileError insert
+            = ChordFileStorage::InsertAfter(path, 2, EncodeChordRecord("x", "15", 'Y'));
+        const FileError remove = ChordFileStorage::Remove(path, 2);
+        return insert && remove && insert->find(path) != std::string::npos
+            && insert->find("Permission denied") != std::string::npos && read(path) == before;
+    });
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(read(path), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(ChordFiles, CopyDuplicatesTheBytes)
+{
+    const std::string path = five();
+    const std::string target = (dir / "copy.cho").string();
+    ASSERT_FALSE(ChordFileStorage::Copy(path, target));
+    EXPECT_EQ(read(target), read(path));
+    EXPECT_TRUE(ChordFileStorage::Copy((dir / "none.cho").string(), target));
+}
+
+} // namespace
+} // namespace fretscape
