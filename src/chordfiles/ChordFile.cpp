@@ -125,13 +125,16 @@ std::optional<std::vector<ChordRecord>> ReadChordFile(const std::string &path)
     const auto bytes = readAll(path);
     if (!bytes)
         return std::nullopt;
-    const long long count = RecordCountOf(bytes->size());
+    return ParseChordFile(*bytes);
+}
+
+std::vector<ChordRecord> ParseChordFile(std::string_view bytes)
+{
+    const long long count = RecordCountOf(bytes.size());
     std::vector<ChordRecord> records;
     records.reserve(static_cast<std::size_t>(count));
-    const std::string_view all(*bytes);
     for (long long n = 0; n < count; ++n)
-        records.push_back(
-            DecodeChordRecord(all.substr(static_cast<std::size_t>(n) * ChordRecordSize)));
+        records.push_back(DecodeChordRecord(bytes.substr(static_cast<std::size_t>(n) * ChordRecordSize)));
     return records;
 }
 

@@ -37,6 +37,9 @@ ChordRecord DecodeChordRecord(std::string_view bytes);
 // readable regular file.
 std::optional<std::uintmax_t> ReadableFileLength(const std::string &path);
 
+// Every record of a chord file's bytes.
+std::vector<ChordRecord> ParseChordFile(std::string_view bytes);
+
 // Reads every record of a file. Nothing when the file cannot be read.
 std::optional<std::vector<ChordRecord>> ReadChordFile(const std::string &path);
 
