@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const fretscape::ChordRecord &r = table.record(i);
         sum += static_cast<std::size_t>(table.mask(i)) + r.Name.size() + r.Intervals.size();
         sum += fretscape::Utf8ToLatin1(r.Name).size();
-        const fretscape::ChordFileRecord again = fretscape::EncodeChordRecord(r.Name, r.Intervals, r.ChordFlag);
+        const fretscape::ChordFileRecord again
+            = fretscape::EncodeChordRecord(r.Name, r.Intervals, r.ChordFlag);
         sum += static_cast<unsigned char>(again[0]);
     }
     return sum == 0xFFFFFFFF ? 1 : 0;
