@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -33,7 +34,8 @@ private slots:
 
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
+        if (!folder)
+            folder = std::make_unique<QTemporaryDir>();
         messages.clear();
         MainWindowOptions options;
         options.infoPanelMilliseconds = 0;
@@ -387,6 +389,29 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(
             file.readAll().startsWith("[General]\nBackground Colour= 8421376\nHelp Text=True\n"));
+    }
+
+    void aStoredBackgroundPictureIsTiledBehindEverything()
+    {
+        window.reset();
+        // A 100 x 50 picture: red left half, blue right half.
+        QImage tile(100, 50, QImage::Format_RGB32);
+        tile.fill(Qt::red);
+        QPainter(&tile).fillRect(50, 0, 50, 50, Qt::blue);
+        const QString picture = folder->filePath(QStringLiteral("tile.bmp"));
+        QVERIFY(tile.save(picture));
+        QFile ini(folder->filePath(QStringLiteral("Fretscape.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\nBackground Colour= 8421376\nHelp Text=True\nVolume=-100\nRest=-30\n"
+                  "Duration=-400\nBackground Picture=" + picture.toUtf8() + "\nBackground Active=True\n"
+                  "Chordfile=Built-in\nText Colour= 0\nGuitar Neck=Built-in\nButtons=Built-in\n");
+        ini.close();
+        init();
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(surfacePixel(10, 440), QColor(Qt::red));   // tile (0, 8)
+        QCOMPARE(surfacePixel(60, 440), QColor(Qt::blue));
+        QCOMPARE(surfacePixel(760, 449), QColor(Qt::blue)); // tile (7, 8)
+        QCOMPARE(surfacePixel(710, 160), QColor(Qt::red));
     }
 
     void anotherNeckPictureShowsFromTheTopLeftWithTheButtonsOnIt()
