@@ -314,7 +314,7 @@ void Model::ShutDown()
 // ---------------------------------------------------------------------------
 // Switches
 
-void Model::DrawCheckSwitch(SwitchId id, SwitchDrawMode mode)
+void Model::DrawFormSwitch(SwitchId id, SwitchKind kind, SwitchDrawMode mode)
 {
     FormSwitch &sw = Switches[id];
     if (!sw.Visible)
@@ -324,28 +324,22 @@ void Model::DrawCheckSwitch(SwitchId id, SwitchDrawMode mode)
             return;
         sw.Value = !sw.Value;
     }
-    frontend_.paintSwitch(sw, SwitchKind::Check, mode);
+    frontend_.paintSwitch(sw, kind, mode);
+}
+
+void Model::DrawCheckSwitch(SwitchId id, SwitchDrawMode mode)
+{
+    DrawFormSwitch(id, SwitchKind::Check, mode);
 }
 
 void Model::DrawOptionSwitch(SwitchId id, SwitchDrawMode mode)
 {
-    FormSwitch &sw = Switches[id];
-    if (!sw.Visible)
-        return;
-    if (mode == SwitchDrawMode::Toggle) {
-        if (!sw.Enabled)
-            return;
-        sw.Value = !sw.Value;
-    }
-    frontend_.paintSwitch(sw, SwitchKind::Option, mode);
+    DrawFormSwitch(id, SwitchKind::Option, mode);
 }
 
 void Model::DrawSwitch(SwitchId id, SwitchDrawMode mode)
 {
-    if (KindOf(id) == SwitchKind::Check)
-        DrawCheckSwitch(id, mode);
-    else
-        DrawOptionSwitch(id, mode);
+    DrawFormSwitch(id, KindOf(id), mode);
 }
 
 void Model::SelectDisplay(SwitchId chosen)

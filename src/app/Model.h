@@ -252,6 +252,8 @@ public:
 private:
     void FillMidiDeviceList();
     NeckCell *HitCell(int x, int y);
+    // A left press's removal of a note's roles, with the tonic and bass bookkeeping.
+    void RemoveRoles(NeckCell &c);
     void PencilPress(int button, NeckCell &c);
     void PencilRightCycle(NeckCell &c);
     void AllNotesPress(int button, NeckCell &c);
@@ -270,6 +272,7 @@ private:
     const ChordRecord &ChosenChord() const;
     void PressAt(int positionIndex);
     void SelectDisplay(SwitchId chosen);
+    void DrawFormSwitch(SwitchId id, SwitchKind kind, SwitchDrawMode mode);
     void ApplyStartUpFiles(const StartUpOptions &options);
     void ReplaceChordTable(std::vector<ChordRecord> records);
 

@@ -134,7 +134,8 @@ std::vector<ChordRecord> ParseChordFile(std::string_view bytes)
     std::vector<ChordRecord> records;
     records.reserve(static_cast<std::size_t>(count));
     for (long long n = 0; n < count; ++n)
-        records.push_back(DecodeChordRecord(bytes.substr(static_cast<std::size_t>(n) * ChordRecordSize)));
+        records.push_back(
+            DecodeChordRecord(bytes.substr(static_cast<std::size_t>(n) * ChordRecordSize)));
     return records;
 }
 

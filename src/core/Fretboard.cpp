@@ -46,6 +46,25 @@ bool NeckCell::hasRole(Role role) const
     return false;
 }
 
+std::string RoleList(const NeckCell &cell)
+{
+    std::string out;
+    const auto add = [&out](bool present, const char *name) {
+        if (!present)
+            return;
+        if (!out.empty())
+            out += ',';
+        out += name;
+    };
+    add(cell.Active, "active");
+    add(cell.Tonic, "tonic");
+    add(cell.Bass, "bass");
+    add(cell.Ordinary, "ordinary");
+    add(cell.Drone, "drone");
+    add(cell.Candidate, "candidate");
+    return out;
+}
+
 void Fretboard::Initialise()
 {
     TonicSet = false;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace fretscape {
 
@@ -68,6 +69,10 @@ struct NeckCell {
     void clearMarks();
     bool hasRole(Role role) const;
 };
+
+// The roles a cell has, comma-joined in the order
+// active,tonic,bass,ordinary,drone,candidate; empty for none.
+std::string RoleList(const NeckCell &cell);
 
 // The changeable part of a cell, as kept by the saved copy of the neck.
 struct SavedCell {

@@ -204,28 +204,34 @@ void Model::NeckClick(int button, int x, int y)
 // ---------------------------------------------------------------------------
 // Pencil mode
 
-void Model::PencilPress(int button, NeckCell &c)
+void Model::RemoveRoles(NeckCell &c)
 {
     const int string = StringOf(c.PositionIndex);
     const int fret = FretOf(c.PositionIndex);
+    if (c.Tonic) {
+        c.Tonic = false;
+        if (NoOtherTonic(string, fret)) {
+            Board.TonicSet = TonicPlaced = false;
+            DisableIntervalDisplay();
+        }
+    } else if (c.Bass) {
+        c.Bass = false;
+        if (NoOtherBass(string, fret))
+            Board.BassSet = BassPlaced = false;
+    }
+    c.Ordinary = c.Drone = c.Active = false;
+}
+
+void Model::PencilPress(int button, NeckCell &c)
+{
     if (button == LeftButton) {
         if (!c.Shown) {
             c.Ordinary = c.Active = c.Shown = true;
             DrawNewOrdinary(c);
             return;
         }
-        if (c.Tonic) {
-            c.Tonic = false;
-            if (NoOtherTonic(string, fret)) {
-                Board.TonicSet = TonicPlaced = false;
-                DisableIntervalDisplay();
-            }
-        } else if (c.Bass) {
-            c.Bass = false;
-            if (NoOtherBass(string, fret))
-                Board.BassSet = BassPlaced = false;
-        }
-        c.Ordinary = c.Drone = c.Shown = c.Active = false;
+        RemoveRoles(c);
+        c.Shown = false;
         EraseCell(c);
         return;
     }
@@ -529,20 +535,7 @@ void Model::LogicalMovePress(int button, NeckCell &c)
             c.Ordinary = c.Active = c.Shown = true;
             DrawNewOrdinary(c);
         } else if (c.Active || c.Drone) {
-            const int string = StringOf(c.PositionIndex);
-            const int fret = FretOf(c.PositionIndex);
-            if (c.Tonic) {
-                c.Tonic = false;
-                if (NoOtherTonic(string, fret)) {
-                    Board.TonicSet = TonicPlaced = false;
-                    DisableIntervalDisplay();
-                }
-            } else if (c.Bass) {
-                c.Bass = false;
-                if (NoOtherBass(string, fret))
-                    Board.BassSet = BassPlaced = false;
-            }
-            c.Ordinary = c.Drone = c.Active = false;
+            RemoveRoles(c);
             DroneMarks.atPosition(c.PositionIndex) = false;
             if (c.Candidate) {
                 DrawCell(c, Role::Candidate);

@@ -45,20 +45,7 @@ protected:
     std::string roles(int string, int fret)
     {
         const NeckCell &c = cell(string, fret);
-        std::string out;
-        const auto add = [&out](bool present, const char *name) {
-            if (present)
-                out += (out.empty() ? "" : ",") + std::string(name);
-        };
-        if (!c.Shown)
-            return out;
-        add(c.Active, "active");
-        add(c.Tonic, "tonic");
-        add(c.Bass, "bass");
-        add(c.Ordinary, "ordinary");
-        add(c.Drone, "drone");
-        add(c.Candidate, "candidate");
-        return out;
+        return c.Shown ? RoleList(c) : std::string();
     }
 
     std::string tonic()

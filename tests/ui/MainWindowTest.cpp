@@ -403,12 +403,14 @@ private slots:
         QFile ini(folder->filePath(QStringLiteral("Fretscape.ini")));
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[General]\nBackground Colour= 8421376\nHelp Text=True\nVolume=-100\nRest=-30\n"
-                  "Duration=-400\nBackground Picture=" + picture.toUtf8() + "\nBackground Active=True\n"
-                  "Chordfile=Built-in\nText Colour= 0\nGuitar Neck=Built-in\nButtons=Built-in\n");
+                  "Duration=-400\nBackground Picture="
+                  + picture.toUtf8()
+                  + "\nBackground Active=True\n"
+                    "Chordfile=Built-in\nText Colour= 0\nGuitar Neck=Built-in\nButtons=Built-in\n");
         ini.close();
         init();
         QVERIFY(messages.isEmpty());
-        QCOMPARE(surfacePixel(10, 440), QColor(Qt::red));   // tile (0, 8)
+        QCOMPARE(surfacePixel(10, 440), QColor(Qt::red)); // tile (0, 8)
         QCOMPARE(surfacePixel(60, 440), QColor(Qt::blue));
         QCOMPARE(surfacePixel(760, 449), QColor(Qt::blue)); // tile (7, 8)
         QCOMPARE(surfacePixel(710, 160), QColor(Qt::red));

@@ -176,26 +176,11 @@ void Driver::dump()
     for (const NeckCell &c : model_.Board) {
         if (!c.Shown)
             continue;
-        std::string roles;
-        const auto add = [&roles](bool present, const char *name) {
-            if (!present)
-                return;
-            if (!roles.empty())
-                roles += ',';
-            roles += name;
-        };
-        add(c.Active, "active");
-        add(c.Tonic, "tonic");
-        add(c.Bass, "bass");
-        add(c.Ordinary, "ordinary");
-        add(c.Drone, "drone");
-        add(c.Candidate, "candidate");
         out_ << StringOf(c.PositionIndex) << ':' << FretOf(c.PositionIndex) << ' ' << c.NoteLetter
-             << ' ' << roles << '\n';
+             << ' ' << RoleList(c) << '\n';
     }
     const Fretboard &b = model_.Board;
-    // A tonic switched on before any root was placed has no position yet.
-    if (b.TonicSet && model_.TonicPlaced)
+    if (model_.TonicKnown())
         out_ << "tonic " << b.TonicString << ':' << b.TonicFret << '\n';
     else
         out_ << "tonic none\n";
