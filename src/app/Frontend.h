@@ -24,6 +24,7 @@ enum class Control {
     Sok, // "Chords"
     Command3, // "Polychords"
     Command1, // "Play"
+    Command2, // "Stop"
     GoingLeft,
     GoingRight,
     GoingUp,

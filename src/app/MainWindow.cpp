@@ -5,6 +5,7 @@
 #include "app/SwitchPainter.h"
 #include "assets/Artwork.h"
 #include "fretboard/NeckView.h"
+#include "search/ResultListModel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
-#include <QStringListModel>
 #include <QTimer>
 
 namespace fretscape {
@@ -175,10 +175,10 @@ void MainWindow::buildControls()
 
     controls_[Control::Command3] = textButton("Command3", "Polychords", 9, 216, 82, 31);
     controls_[Control::Sok] = textButton("Sok", "Chords", 96, 216, 63, 31);
-    textButton("Command2", "Stop", 9, 252, 58, 31);
+    controls_[Control::Command2] = textButton("Command2", "Stop", 9, 252, 58, 31);
     controls_[Control::Command1] = textButton("Command1", "Play", 72, 252, 55, 31);
 
-    auto *avvik = combo("Avvik", 165, 288, 139);
+    auto *avvik = deviationCombo_ = combo("Avvik", 165, 288, 139);
     for (const std::string_view entry : DeviationEntries)
         avvik->addItem(qs(entry));
     avvik->setCurrentIndex(ExactIntervalsIndex);
@@ -186,7 +186,10 @@ void MainWindow::buildControls()
     auto *list1 = resultList_ = new QListView(surface_);
     place(list1, "List1", 336, 216, 292, 158);
     list1->setFont(LayoutFont(QStringLiteral("Courier New"), 8.25));
-    list1->setModel(new QStringListModel(list1));
+    resultLines_ = new ResultListModel(model_, list1);
+    list1->setModel(resultLines_);
+    // Every line has the same height: the view need not measure millions of them.
+    list1->setUniformItemSizes(true);
     list1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     controls_[Control::AkkordListe] = chordCombo_ = combo("AkkordListe", 351, 381, 211);
@@ -513,8 +516,7 @@ void MainWindow::chordComboChanged()
 
 void MainWindow::resultListChanged()
 {
-    auto *lines = static_cast<QStringListModel *>(resultList_->model());
-    lines->setStringList({});
+    resultLines_->reload();
 }
 
 void MainWindow::redrawPiano()

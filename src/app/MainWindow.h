@@ -26,6 +26,7 @@ namespace fretscape {
 
 class InfoPanel;
 class NeckView;
+class ResultListModel;
 class FormSurface;
 
 struct MainWindowOptions {
@@ -96,6 +97,7 @@ private:
     void useBuiltInNeck();
     void exitProgram();
     void connectControls();
+    void connectResultList();
 
     MainWindowOptions options_;
     BackgroundSurfaces backgrounds_;
@@ -104,7 +106,9 @@ private:
     NeckView *neck_ = nullptr;
     std::array<QPushButton *, 5> modeButtons_{};
     QComboBox *chordCombo_ = nullptr;
+    QComboBox *deviationCombo_ = nullptr;
     QListView *resultList_ = nullptr;
+    ResultListModel *resultLines_ = nullptr;
     std::map<Control, QWidget *> controls_;
     std::unique_ptr<InfoPanel> infoPanel_;
     Model model_;

@@ -9,8 +9,11 @@
 #include "core/ChordTable.h"
 #include "core/Fretboard.h"
 #include "fretboard/NoteDrawing.h"
+#include "search/Search.h"
+#include "search/Shapes.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -52,14 +55,6 @@ inline constexpr int OctaveZeroIndex = 2;
 // The 128 General MIDI programs, in program order.
 extern const std::array<std::string_view, 128> InstrumentNames;
 inline constexpr int CleanElectricGuitar = 27;
-
-// One line of search results: the record(s) and the roots it matched with.
-struct ResultEntry {
-    std::int16_t ChordIndex = 0;
-    std::int16_t SecondChordIndex = 0;
-    std::int16_t TonicClass = 0;
-    std::int16_t BassClass = -1;
-};
 
 // The three texts of the start-up information panel.
 std::array<std::string, 3> InfoPanelTexts(const DisplayFacts &display, int midiDeviceCount);
@@ -156,9 +151,31 @@ public:
     // The user chose entry index of the chord combo box.
     void ChordComboChosen(int index);
 
-    // --- result list ----------------------------------------------------------------
+    // --- searches and the result list ----------------------------------------------
+    // The deviation list's choice: +N for N more notes, 0 exact, -N for N fewer.
+    int Deviation() const { return ExactIntervalsIndex - DeviationIndex; }
+    void DeviationChanged(int index);
+    // The "Chords" and "Polychords" buttons.
+    void ChordSearch();
+    void PolychordSearch();
+    // The Stop button.
+    void StopPressed();
     void ClearResultList();
     void LeaveChordListMode();
+    // The List button: every record of the chord set in the result list.
+    void ListButtonPressed();
+    void ListAllChords();
+    // The user chose entry k of the result list.
+    void ResultChosen(int k);
+    int ResultListSize() const;
+    std::string ResultLine(int k) const;
+
+    // --- laying chords out on the neck ---------------------------------------------
+    void PlaceChord(int chordIndex, int string, int fret);
+    void PlaceResultChord(int chordIndex, int string, int fret, Role octaveRole);
+    void PlaceResult(const ResultEntry &entry);
+    void ShowPolychord(const ResultEntry &entry);
+    void RedrawPlacedNotes();
 
     // --- drawn texts -------------------------------------------------------------
     void DrawValueLabel(std::string_view text, int x, int y);
@@ -192,16 +209,32 @@ public:
     ChordTable Chords;
     int ChordComboIndex = 0;
 
-    // Result list: one entry per search result line.
+    // Result list: one entry per search result line, after "Your chord" once a search found any.
     std::vector<ResultEntry> ResultEntries;
+    bool ResultsHaveYourChord = false;
+    // The entry selected in the result list; -1 for none.
+    int List1Index = -1;
+
+    // The tonic, bass and root as they were at the end of the last search.
+    struct SavedDescriptors {
+        int TonicFret = 0, TonicString = 1, TonicPosition = 0;
+        bool TonicSet = false;
+        int BassFret = 0, BassString = 1, BassPosition = 0;
+        bool BassSet = false;
+        bool TonicPlaced = false, BassPlaced = false;
+        int RootFret = 0, RootString = 1;
+    };
+    SavedDescriptors Saved;
 
     // Search.
     bool SearchBusy = false;
     bool StopRequested = false;
     bool SearchInProgress = false;
-    int YieldCounter = 0;
     bool ExactSearch = true;
     int DeviationIndex = ExactIntervalsIndex;
+    int SearchMask = 0;
+    // How long a search works before it lets the window handle its events.
+    std::chrono::milliseconds SearchYieldInterval{50};
 
     // MIDI and playing.
     bool MidiAvailable = false;
@@ -271,6 +304,16 @@ private:
     NoteLetter BassLetter() const;
     const ChordRecord &ChosenChord() const;
     void PressAt(int positionIndex);
+    void ChordListFirstPress(NeckCell &c);
+    // What a search does first and last, around its passes.
+    void BeginSearch();
+    void EndSearch(Control button);
+    KeepGoing SearchPacer();
+    int MarkedClasses(bool dronesCount) const;
+    void SaveDescriptors();
+    void ResultEnding();
+    void MarkShape(const ShapeRow &row, const ChordRecord &record, int fret);
+    void SetIntervalSwitchesVisible(bool visible);
     void SelectDisplay(SwitchId chosen);
     void DrawFormSwitch(SwitchId id, SwitchKind kind, SwitchDrawMode mode);
     void ApplyStartUpFiles(const StartUpOptions &options);

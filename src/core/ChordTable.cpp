@@ -103,9 +103,20 @@ ChordTable::ChordTable(std::vector<ChordRecord> records) : records_(std::move(re
 
 void ChordTable::BuildChordMasks()
 {
+    constexpr std::size_t maskValues = 4096;
     masks_.assign(records_.size(), 0);
-    for (std::size_t i = 0; i < records_.size(); ++i)
+    std::vector<std::size_t> count(maskValues + 1, 0);
+    for (std::size_t i = 0; i < records_.size(); ++i) {
         masks_[i] = MaskOf(records_[i].Intervals);
+        ++count[static_cast<std::size_t>(masks_[i]) + 1];
+    }
+    maskStart_.assign(maskValues + 1, 0);
+    for (std::size_t m = 1; m <= maskValues; ++m)
+        maskStart_[m] = maskStart_[m - 1] + count[m];
+    byMask_.assign(records_.size(), 0);
+    std::vector<std::size_t> next(maskStart_.begin(), maskStart_.end() - 1);
+    for (std::size_t i = 0; i < records_.size(); ++i)
+        byMask_[next[static_cast<std::size_t>(masks_[i])]++] = static_cast<int>(i) + 1;
 }
 
 } // namespace fretscape

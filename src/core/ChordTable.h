@@ -6,6 +6,7 @@
 #include "core/Notes.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ std::vector<ChordRecord> BuiltInChordSet();
 class ChordTable
 {
 public:
-    ChordTable() = default;
+    ChordTable() : ChordTable(std::vector<ChordRecord>{}) { }
     explicit ChordTable(std::vector<ChordRecord> records);
 
     int ChordCount() const { return static_cast<int>(records_.size()); }
@@ -40,11 +41,21 @@ public:
     IntervalMask mask(int i) const { return masks_[static_cast<std::size_t>(i - 1)]; }
     const std::vector<ChordRecord> &records() const { return records_; }
 
+    // The numbers of the records whose mask is this 12-bit value, in table order.
+    std::span<const int> RecordsWithMask(int mask) const
+    {
+        const auto m = static_cast<std::size_t>(mask);
+        return {byMask_.data() + maskStart_[m], byMask_.data() + maskStart_[m + 1]};
+    }
+
 private:
     void BuildChordMasks();
 
     std::vector<ChordRecord> records_;
     std::vector<IntervalMask> masks_;
+    // Record numbers grouped by mask: those of mask m are byMask_[maskStart_[m] .. maskStart_[m + 1]).
+    std::vector<int> byMask_;
+    std::vector<std::size_t> maskStart_;
 };
 
 } // namespace fretscape

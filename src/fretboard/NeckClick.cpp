@@ -182,7 +182,7 @@ void Model::NeckClick(int button, int x, int y)
 
     const bool roleButton = button == LeftButton || button == RightButton;
     if (ChordListMode && !Board.TonicSet) {
-        // The chord-list first press arrives with the result list.
+        ChordListFirstPress(c);
     } else if (!PencilMode && roleButton && IntervalMode) {
         IntervalModePress(c);
     } else if (!PencilMode && roleButton && AllNotesMode) {
@@ -635,12 +635,6 @@ void Model::LeaveChordListMode()
     frontend_.setControlVisible(Control::SSCommand4, false);
 }
 
-void Model::ClearResultList()
-{
-    ResultEntries.clear();
-    frontend_.resultListChanged();
-}
-
 void Model::ClearNeck()
 {
     if (SearchBusy) {
@@ -680,6 +674,21 @@ void Model::ResetNeck()
         frontend_.redrawPiano();
 }
 
+void Model::SetIntervalSwitchesVisible(bool visible)
+{
+    for (int k = 0; k < IntervalSwitchCount; ++k) {
+        FormSwitch &sw = Switches[IntervalShowSwitch(k)];
+        if (visible) {
+            sw.Visible = true;
+            DrawCheckSwitch(IntervalShowSwitch(k), SwitchDrawMode::Draw);
+        } else if (sw.Visible) {
+            // Gone from the window: its box and caption are painted over.
+            sw.Visible = false;
+            frontend_.repaintBackground(sw.X, sw.Y, sw.Size + 50, sw.Height + 2);
+        }
+    }
+}
+
 void Model::SelectEntryMode(EntryMode mode)
 {
     // The pencil button also ends the chord list's mode while it is its own.
@@ -704,16 +713,7 @@ void Model::SelectEntryMode(EntryMode mode)
         else
             LeaveChordListMode();
     }
-    for (int k = 0; k < IntervalSwitchCount; ++k) {
-        FormSwitch &sw = Switches[IntervalShowSwitch(k)];
-        if (IntervalMode) {
-            sw.Visible = true;
-            DrawCheckSwitch(IntervalShowSwitch(k), SwitchDrawMode::Draw);
-        } else if (sw.Visible) {
-            sw.Visible = false;
-            frontend_.repaintBackground(sw.X, sw.Y, sw.Size + 50, sw.Height + 2);
-        }
-    }
+    SetIntervalSwitchesVisible(IntervalMode);
     if (AllNotesMode) {
         ClearNeck();
     } else if (LogicalMoveMode) {

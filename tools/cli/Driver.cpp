@@ -118,6 +118,27 @@ Driver::Driver(std::ostream &out, std::ostream &err, const Options &options)
     commands_["clear"] = noArgs("clear", [this] { model_.ClearNeck(); });
     commands_["builtin"] = noArgs("builtin", [this] { model_.UseBuiltInChordSet(); });
     commands_["chords"] = noArgs("chords", [this] { chords(); });
+    commands_["search"] = noArgs("search", [this] { model_.ChordSearch(); });
+    commands_["polychords"] = noArgs("polychords", [this] { model_.PolychordSearch(); });
+    commands_["stop"] = noArgs("stop", [this] { model_.StopPressed(); });
+    commands_["list"] = noArgs("list", [this] { model_.ListButtonPressed(); });
+    commands_["results"] = noArgs("results", [this] {
+        const int size = model_.ResultListSize();
+        for (int k = 0; k < size; ++k)
+            out_ << model_.ResultLine(k) << '\n';
+    });
+    commands_["choose"] = [this](const Call &call) {
+        const auto k = call.args.size() == 1 ? parseInt(call.args[0]) : std::nullopt;
+        if (!k || *k < 0 || *k >= model_.ResultListSize())
+            throw BadCommand("choose: the result list has no entry '" + call.rest + "'");
+        model_.ResultChosen(*k);
+    };
+    commands_["deviation"] = [this](const Call &call) {
+        const auto n = call.args.size() == 1 ? parseInt(call.args[0]) : std::nullopt;
+        if (!n || *n < -11 || *n > 11)
+            throw BadCommand("deviation: expected a number from -11 to 11");
+        model_.DeviationChanged(ExactIntervalsIndex - *n);
+    };
     commands_["switch"] = withArgs(&Driver::setSwitch);
     commands_["answer"] = withArgs(&Driver::answer);
     commands_["press"] = withArgs(&Driver::press);

@@ -1,0 +1,77 @@
+#pragma once
+// The chord search and the polychord search: which records of the chord
+// table contain the marked notes, in the order the lines are listed.
+
+#include "core/ChordTable.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fretscape {
+
+// One line of search results: the record(s) and the roots it matched with.
+struct ResultEntry {
+    std::int16_t ChordIndex = 0;
+    // 0 for a chord search line; the upper chord of a polychord.
+    std::int16_t SecondChordIndex = 0;
+    std::int16_t TonicClass = 0;
+    // The bass of a slash chord (-1 for none); a polychord's upper root.
+    std::int16_t BassClass = -1;
+    bool operator==(const ResultEntry &) const = default;
+};
+
+// Called now and then while a search runs; false stops it, keeping the
+// lines found so far.
+using KeepGoing = std::function<bool()>;
+
+struct ChordSearchInput {
+    // Pitch classes (0 = E) of the counted notes other than the tonic's and the bass's.
+    int marked = 0;
+    int tonicClass = -1;
+    int bassClass = -1;
+    // +N: N more notes, 0: exact intervals, -N: N fewer.
+    int deviation = 0;
+    bool exact = true;
+    bool tonicAmongActive = true;
+    bool allowBassChords = true;
+    bool allowChords = true;
+    bool allowScales = true;
+};
+
+// Appends the matches in discovery order: pass, bass, candidate value,
+// root, table order. False when it was stopped.
+bool ChordSearch(const ChordTable &table, const ChordSearchInput &input,
+                 std::vector<ResultEntry> &out, const KeepGoing &keepGoing);
+
+struct PolychordInput {
+    // Intervals above the tonic of every distinct marked letter; holds class 0.
+    int mask = 1;
+    int tonicClass = 0;
+    // The two chords may not share a class.
+    bool exact = true;
+    bool allowChords = true;
+    bool allowScales = true;
+};
+
+bool PolychordSearch(const ChordTable &table, const PolychordInput &input,
+                     std::vector<ResultEntry> &out, const KeepGoing &keepGoing);
+
+// The text of a result line: "Cmaj7", "Cmaj7 / E", or "Cmajor / Dmajor".
+std::string ResultLineText(const ChordTable &table, const ResultEntry &entry);
+
+// Class c of the mask becomes class (c - t) mod 12.
+constexpr int RotateDown(int mask, int t)
+{
+    t %= 12;
+    return t == 0 ? mask & 0xFFF : ((mask >> t) | (mask << (12 - t))) & 0xFFF;
+}
+
+// Whether a record may be found with the switches "Allow chords" and "Allow scales".
+constexpr bool Admitted(char flag, bool allowChords, bool allowScales)
+{
+    return (flag == 'Y' && allowChords) || (flag == 'N' && allowScales);
+}
+
+} // namespace fretscape
