@@ -279,6 +279,30 @@ void MainWindow::connectControls()
     // Only the user's choices: refills and programmatic selections are not reported.
     connect(chordCombo_, &QComboBox::activated, this,
             [this](int index) { model_.ChordComboChosen(index); });
+    connect(deviationCombo_, &QComboBox::activated, this,
+            [this](int index) { model_.DeviationChanged(index); });
+    const auto onClick = [this](Control c, auto action) {
+        connect(static_cast<QPushButton *>(control(c)), &QPushButton::clicked, this, action);
+    };
+    onClick(Control::Sok, [this] { model_.ChordSearch(); });
+    onClick(Control::Command3, [this] { model_.PolychordSearch(); });
+    onClick(Control::Command2, [this] { model_.StopPressed(); });
+    onClick(Control::SSCommand5, [this] { model_.ListButtonPressed(); });
+    connectResultList();
+}
+
+void MainWindow::connectResultList()
+{
+    // A press on a line chooses it, also the line already chosen; the arrow
+    // keys choose the line they move to.
+    connect(resultList_, &QListView::pressed, this,
+            [this](const QModelIndex &index) { model_.ResultChosen(index.row()); });
+    connect(resultList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid() && current.row() != model_.List1Index
+                    && QApplication::mouseButtons() == Qt::NoButton && resultList_->hasFocus())
+                    model_.ResultChosen(current.row());
+            });
 }
 
 QWidget *MainWindow::control(Control c) const

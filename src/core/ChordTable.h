@@ -53,7 +53,8 @@ private:
 
     std::vector<ChordRecord> records_;
     std::vector<IntervalMask> masks_;
-    // Record numbers grouped by mask: those of mask m are byMask_[maskStart_[m] .. maskStart_[m + 1]).
+    // Record numbers grouped by mask: those of mask m are byMask_[maskStart_[m] .. maskStart_[m +
+    // 1]).
     std::vector<int> byMask_;
     std::vector<std::size_t> maskStart_;
 };

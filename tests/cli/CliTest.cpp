@@ -221,3 +221,43 @@ TEST(CliPresses, BadPositionsAndEntriesAreBadArguments)
 
 } // namespace
 } // namespace fretscape
+
+namespace fretscape {
+namespace {
+
+TEST(CliSearch, TheExampleOfTheDriversGuide)
+{
+    const auto r = RunCommands(
+        "press right C; press left 1:12; press left 1:15; deviation 1; search; results");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("Your chord\nCadd9\nCadd4\n", 0), 0u) << r.out;
+}
+
+TEST(CliSearch, ChooseShowsTheShapeAndPolychordsList)
+{
+    auto r = RunCommands(
+        "press left C; press left G; press right E; press right E; search; choose 2; dump");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(
+        r.out,
+        "1:0 E active,bass\n2:3 C active,tonic\n3:5 G active,ordinary\n5:5 E active,ordinary\n"
+        "tonic 2:3\nbass 1:0\n");
+    r = RunCommands(
+        "press right C; press left E; press left G; press left D; press left Gb; press left A; "
+        "polychords; results; stop; list; state");
+    EXPECT_EQ(r.out.rfind("Your chord\nC(b5) / A7sus4\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("chordlist on\n"), std::string::npos);
+}
+
+TEST(CliSearch, BadEntriesAndDeviations)
+{
+    for (const char *command : {"choose 0", "search; choose 3", "deviation 12", "deviation -12",
+                                "deviation x", "list; choose 61"}) {
+        const auto r = RunCommands(command);
+        EXPECT_EQ(r.status, 2) << command;
+    }
+    EXPECT_EQ(RunCommands("deviation -11; deviation 11; list; choose 60").status, 0);
+}
+
+} // namespace
+} // namespace fretscape

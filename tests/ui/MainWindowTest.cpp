@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QListView>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -371,6 +372,52 @@ private slots:
         emit combo->activated(1); // the user's choice of "minor"
         QVERIFY(window->model().Board.cell(1, 11).Ordinary); // Eb
         QVERIFY(!window->model().Board.cell(1, 12).Shown); // no E
+    }
+
+    void chordsButtonFillsTheListAndALineShowsItsChord()
+    {
+        NeckView *neck = window->neckView();
+        for (const QPoint p :
+             {QPoint(338 + 9, 123 + 10), QPoint(476 + 9, 125 + 10), QPoint(564 + 9, 126 + 10)})
+            QTest::mouseClick(neck, Qt::LeftButton, {}, p); // C, E, G
+        QTest::mouseClick(window->control(Control::Sok), Qt::LeftButton);
+        auto *list = window->surface()->findChild<QListView *>(QStringLiteral("List1"));
+        QCOMPARE(list->model()->rowCount(), 3);
+        QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("Your chord"));
+        QCOMPARE(list->model()->index(1, 0).data().toString(), QStringLiteral("Cmajor"));
+        QCOMPARE(list->model()->index(2, 0).data().toString(), QStringLiteral("C5 / E"));
+        QVERIFY(window->control(Control::Sok)->isEnabled());
+
+        // A press on "Cmajor": the tonic goes to string 1 fret 8 in its playable shape.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(1, 0)).center());
+        QVERIFY(window->model().Board.cell(1, 8).Tonic);
+        QVERIFY(window->model().Board.cell(2, 10).Ordinary);
+        QVERIFY(!window->model().Board.cell(1, 12).Shown);
+        // A press on "Your chord" brings the marks back; pressing it again keeps them.
+        for (int twice = 0; twice < 2; ++twice) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(list->model()->index(0, 0)).center());
+            QVERIFY(window->model().Board.cell(1, 12).Ordinary);
+            QVERIFY(!window->model().Board.cell(2, 10).Shown);
+        }
+        // The arrow keys choose the line they move to.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(window->model().List1Index, 1);
+        QVERIFY(window->model().Board.cell(1, 8).Tonic);
+    }
+
+    void listButtonSwapsItsLookAndListsTheChordSet()
+    {
+        QTest::mouseClick(window->control(Control::SSCommand5), Qt::LeftButton);
+        QVERIFY(!window->control(Control::SSCommand5)->isVisible());
+        QVERIFY(window->control(Control::SSCommand4)->isVisible());
+        auto *list = window->surface()->findChild<QListView *>(QStringLiteral("List1"));
+        QCOMPARE(list->model()->rowCount(), 61);
+        QTest::mouseClick(window->control(Control::SSCommand1), Qt::LeftButton);
+        QVERIFY(window->control(Control::SSCommand5)->isVisible());
+        QCOMPARE(list->model()->rowCount(), 0);
     }
 
     void builtInChordSetCommandSaysSo()
