@@ -40,6 +40,25 @@ void RedrawAllShownNotes(benchmark::State &state)
 }
 BENCHMARK(RedrawAllShownNotes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// 360000 result lines: the search, the list told of them, and the list painted.
+void SearchAndShowManyLines(benchmark::State &state)
+{
+    Model &model = window().model();
+    model.ClearNeck();
+    model.Chords = ChordTable(std::vector<ChordRecord>(30000, ChordRecord{"135", 2, "major", 'Y'}));
+    model.Switches[SwitchId::ExactSearch].Value = false;
+    model.Switches[SwitchId::TonicAmongActive].Value = false;
+    model.DeviationChanged(0);
+    QWidget *list = window().findChild<QWidget *>(QStringLiteral("List1"));
+    for (auto _ : state) {
+        model.ChordSearch();
+        QImage shown = list->grab().toImage();
+        benchmark::DoNotOptimize(shown.constBits());
+    }
+    state.counters["lines"] = model.ResultListSize();
+}
+BENCHMARK(SearchAndShowManyLines)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
