@@ -311,6 +311,8 @@ private:
     KeepGoing SearchPacer();
     int MarkedClasses(bool dronesCount) const;
     void SaveDescriptors();
+    // The tonic's and the bass's saved strings, frets and positions (not whether they are set).
+    void RestoreSavedPositions();
     void ResultEnding();
     void MarkShape(const ShapeRow &row, const ChordRecord &record, int fret);
     void SetIntervalSwitchesVisible(bool visible);

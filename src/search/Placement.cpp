@@ -79,12 +79,7 @@ void Model::ShowPolychord(const ResultEntry &entry)
         c.clearMarks();
         c.IntervalLabel = '\0';
     }
-    Board.BassPosition = static_cast<std::int16_t>(Saved.BassPosition);
-    Board.TonicPosition = static_cast<std::int16_t>(Saved.TonicPosition);
-    Board.BassString = static_cast<std::int16_t>(Saved.BassString);
-    Board.BassFret = static_cast<std::int16_t>(Saved.BassFret);
-    Board.TonicFret = static_cast<std::int16_t>(Saved.TonicFret);
-    Board.TonicString = static_cast<std::int16_t>(Saved.TonicString);
+    RestoreSavedPositions();
     Board.TonicSet = Board.BassSet = TonicPlaced = BassPlaced = false;
 
     // Roots placed so that both shapes stay on the neck (the highest root fret is 18).

@@ -25,6 +25,16 @@ int Model::MarkedClasses(bool dronesCount) const
     return mask;
 }
 
+void Model::RestoreSavedPositions()
+{
+    Board.BassPosition = static_cast<std::int16_t>(Saved.BassPosition);
+    Board.TonicPosition = static_cast<std::int16_t>(Saved.TonicPosition);
+    Board.BassString = static_cast<std::int16_t>(Saved.BassString);
+    Board.BassFret = static_cast<std::int16_t>(Saved.BassFret);
+    Board.TonicFret = static_cast<std::int16_t>(Saved.TonicFret);
+    Board.TonicString = static_cast<std::int16_t>(Saved.TonicString);
+}
+
 void Model::SaveDescriptors()
 {
     Saved = {Board.TonicFret,    Board.TonicString, Board.TonicPosition,
@@ -323,12 +333,7 @@ void Model::ResultChosen(int k)
                 c.clearMarks();
                 c.IntervalLabel = '\0';
             }
-            Board.BassPosition = static_cast<std::int16_t>(Saved.BassPosition);
-            Board.TonicPosition = static_cast<std::int16_t>(Saved.TonicPosition);
-            Board.BassString = static_cast<std::int16_t>(Saved.BassString);
-            Board.BassFret = static_cast<std::int16_t>(Saved.BassFret);
-            Board.TonicFret = static_cast<std::int16_t>(Saved.TonicFret);
-            Board.TonicString = static_cast<std::int16_t>(Saved.TonicString);
+            RestoreSavedPositions();
             Board.TonicSet = Board.BassSet = TonicPlaced = BassPlaced = false;
             PlaceResult(entry);
             RedrawPlacedNotes();
@@ -352,12 +357,7 @@ void Model::ResultChosen(int k)
     frontend_.refreshWindow();
     PlayListReady = false;
     Board.RestoreFrom(SavedFretboard);
-    Board.BassPosition = static_cast<std::int16_t>(Saved.BassPosition);
-    Board.TonicPosition = static_cast<std::int16_t>(Saved.TonicPosition);
-    Board.BassString = static_cast<std::int16_t>(Saved.BassString);
-    Board.BassFret = static_cast<std::int16_t>(Saved.BassFret);
-    Board.TonicFret = static_cast<std::int16_t>(Saved.TonicFret);
-    Board.TonicString = static_cast<std::int16_t>(Saved.TonicString);
+    RestoreSavedPositions();
     Board.TonicSet = Saved.TonicSet;
     Board.BassSet = Saved.BassSet;
     TonicPlaced = Saved.TonicPlaced;
