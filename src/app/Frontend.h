@@ -74,6 +74,13 @@ public:
     virtual void resultListChanged() = 0;
     virtual void redrawPiano() = 0;
 
+    // The timer that ends a preview note; 0 ms never fires.
+    virtual void startPreviewTimer(int milliseconds) = 0;
+    virtual void stopPreviewTimer() = 0;
+    // The MIDI device list was filled, or the lists' and sliders' values changed.
+    virtual void midiDevicesListed() = 0;
+    virtual void controlValuesChanged() = 0;
+
     // Pictures named by the settings. Each returns false when the file cannot
     // be loaded as a picture, and then changes nothing.
     // The background picture, tiled onto the picture surface.
@@ -114,6 +121,10 @@ public:
     void chordComboChanged() override { }
     void resultListChanged() override { }
     void redrawPiano() override { }
+    void startPreviewTimer(int) override { }
+    void stopPreviewTimer() override { }
+    void midiDevicesListed() override { }
+    void controlValuesChanged() override { }
     bool loadBackgroundPicture(const std::string &) override { return false; }
     bool loadNeckPicture(const std::string &) override { return false; }
     void useBuiltInNeckPicture() override { }

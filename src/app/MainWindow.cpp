@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
 
@@ -288,6 +289,27 @@ void MainWindow::connectControls()
     onClick(Control::Command3, [this] { model_.PolychordSearch(); });
     onClick(Control::Command2, [this] { model_.StopPressed(); });
     onClick(Control::SSCommand5, [this] { model_.ListButtonPressed(); });
+    onClick(Control::Command1, [this] { model_.PlayNeck(); });
+
+    const auto onChoice = [this](Control c, void (Model::*handler)(int)) {
+        connect(static_cast<QComboBox *>(control(c)), &QComboBox::activated, this,
+                [this, handler](int index) { (model_.*handler)(index); });
+    };
+    onChoice(Control::Combo1, &Model::SelectMidiDevice);
+    onChoice(Control::ComboPatch, &Model::SelectInstrument);
+    onChoice(Control::Combo2, &Model::SelectBank);
+    onChoice(Control::OktavVelger, &Model::SelectOctave);
+    const auto onSlide = [this](Control c, void (Model::*handler)(int)) {
+        connect(static_cast<QSlider *>(control(c)), &QSlider::valueChanged, this,
+                [this, handler](int value) { (model_.*handler)(value); });
+    };
+    onSlide(Control::VSlider1, &Model::VolumeChanged);
+    onSlide(Control::PauseInterv, &Model::RestChanged);
+    onSlide(Control::NoteLengde, &Model::DurationChanged);
+
+    previewTimer_ = new QTimer(this);
+    previewTimer_->setObjectName(QStringLiteral("Timer3"));
+    connect(previewTimer_, &QTimer::timeout, this, [this] { model_.PreviewNoteOff(); });
     connectResultList();
 }
 
@@ -370,7 +392,7 @@ void MainWindow::exitProgram()
 {
     if (!model_.ShutDownAllowed())
         return;
-    model_.ShutDown();
+    model_.ShutDown(true);
     QApplication::quit();
 }
 
@@ -570,6 +592,56 @@ bool MainWindow::loadNeckPicture(const std::string &path)
 void MainWindow::useBuiltInNeckPicture()
 {
     neck_->setCleanNeck(ArtImage(QStringLiteral("neck.png")));
+}
+
+} // namespace fretscape
+
+namespace fretscape {
+
+void MainWindow::startPreviewTimer(int milliseconds)
+{
+    // A duration of 0 never ends the preview: the next preview or Stop does.
+    if (milliseconds > 0)
+        previewTimer_->start(milliseconds);
+    else
+        previewTimer_->stop();
+}
+
+void MainWindow::stopPreviewTimer()
+{
+    previewTimer_->stop();
+}
+
+void MainWindow::midiDevicesListed()
+{
+    auto *devices = static_cast<QComboBox *>(control(Control::Combo1));
+    const QSignalBlocker quiet(devices);
+    devices->clear();
+    for (const std::string &name : model_.MidiDeviceNames)
+        devices->addItem(QString::fromStdString(name));
+}
+
+void MainWindow::controlValuesChanged()
+{
+    const auto choose = [this](Control c, int index) {
+        auto *box = static_cast<QComboBox *>(control(c));
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(index);
+    };
+    choose(Control::Combo1, std::max(model_.MidiDeviceId, 0));
+    choose(Control::ComboPatch, model_.InstrumentIndex);
+    choose(Control::Combo2, model_.BankIndex);
+    choose(Control::OktavVelger, model_.OctaveIndex);
+    const QSignalBlocker quietDeviation(deviationCombo_);
+    deviationCombo_->setCurrentIndex(model_.DeviationIndex);
+    const auto slide = [this](Control c, int value) {
+        auto *slider = static_cast<QSlider *>(control(c));
+        const QSignalBlocker quiet(slider);
+        slider->setValue(value);
+    };
+    slide(Control::VSlider1, model_.VolumeSlider);
+    slide(Control::PauseInterv, model_.RestSlider);
+    slide(Control::NoteLengde, model_.DurationSlider);
 }
 
 } // namespace fretscape

@@ -21,6 +21,7 @@ class QComboBox;
 class QListView;
 class QPushButton;
 class QSlider;
+class QTimer;
 
 namespace fretscape {
 
@@ -85,6 +86,10 @@ public:
     bool loadBackgroundPicture(const std::string &path) override;
     bool loadNeckPicture(const std::string &path) override;
     void useBuiltInNeckPicture() override;
+    void startPreviewTimer(int milliseconds) override;
+    void stopPreviewTimer() override;
+    void midiDevicesListed() override;
+    void controlValuesChanged() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -107,6 +112,7 @@ private:
     std::array<QPushButton *, 5> modeButtons_{};
     QComboBox *chordCombo_ = nullptr;
     QComboBox *deviationCombo_ = nullptr;
+    QTimer *previewTimer_ = nullptr;
     QListView *resultList_ = nullptr;
     ResultListModel *resultLines_ = nullptr;
     std::map<Control, QWidget *> controls_;

@@ -184,6 +184,7 @@ void Model::StartUp(const StartUpOptions &options)
     MidiDeviceId = NoMidiDevice;
     FillMidiDeviceList();
     MidiAvailable = !MidiDeviceNames.empty();
+    frontend_.midiDevicesListed();
     if (!MidiAvailable) {
         for (const Control c :
              {Control::Combo1, Control::ComboPatch, Control::Combo2, Control::OktavVelger,
@@ -230,7 +231,19 @@ void Model::StartUp(const StartUpOptions &options)
         DrawValueLabel(NumberText(-RestSlider), 690, 276);
         DrawValueLabel(NumberText(-DurationSlider), 740, 276);
         frontend_.paintTextPatch(627, 167, 160, 15, "  Volume       Rest       Duration");
+        // The first device with the clean electric guitar, bank 0. When the
+        // device cannot be opened, its message says so once: the instrument
+        // and bank are only chosen.
+        SelectMidiDevice(0);
+        if (MidiDeviceOpen) {
+            SelectInstrument(CleanElectricGuitar);
+            SelectBank(0);
+        } else {
+            InstrumentIndex = CleanElectricGuitar;
+            BankIndex = 0;
+        }
     }
+    frontend_.controlValuesChanged();
 
     if (NeckPicturePath != BuiltInName) {
         if (!frontend_.loadNeckPicture(NeckPicturePath)) {
@@ -306,8 +319,9 @@ bool Model::ShutDownAllowed()
     return true;
 }
 
-void Model::ShutDown()
+void Model::ShutDown(bool fromExit)
 {
+    CloseMidiOutput(fromExit);
     WriteSettings();
 }
 

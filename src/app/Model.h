@@ -9,6 +9,8 @@
 #include "core/ChordTable.h"
 #include "core/Fretboard.h"
 #include "fretboard/NoteDrawing.h"
+#include "midi/MidiOutput.h"
+#include "midi/PlayList.h"
 #include "search/Search.h"
 #include "search/Shapes.h"
 
@@ -21,8 +23,6 @@
 #include <vector>
 
 namespace fretscape {
-
-class MidiOutput;
 
 // Colours as stored by the program: red + 256 * green + 65536 * blue.
 using ColourValue = std::uint32_t;
@@ -75,8 +75,9 @@ public:
     void StartUp() { StartUp(StartUpOptions{}); }
     // The close box or "Exit": false (after a beep) while a search runs.
     bool ShutDownAllowed();
-    // Writes the settings file; the program then ends.
-    void ShutDown();
+    // Closes the MIDI output and writes the settings file; the program then
+    // ends. fromExit: by the "Exit" command rather than the close box.
+    void ShutDown(bool fromExit = false);
 
     // --- settings file ---------------------------------------------------------------
     std::string SettingsPath() const;
@@ -170,6 +171,22 @@ public:
     int ResultListSize() const;
     std::string ResultLine(int k) const;
 
+    // --- MIDI output and playing ----------------------------------------------------
+    // The device, instrument, bank and octave lists, the three sliders.
+    void SelectMidiDevice(int index);
+    void SelectInstrument(int index);
+    void SelectBank(int index);
+    void SelectOctave(int index);
+    void VolumeChanged(int value);
+    void RestChanged(int value);
+    void DurationChanged(int value);
+    // Sounds one note for the duration of the duration slider.
+    void PreviewNoteOn(int note);
+    // The preview timer ran out.
+    void PreviewNoteOff();
+    // The Play button: the marked notes in strum order through the MIDI stream.
+    void PlayNeck();
+
     // --- laying chords out on the neck ---------------------------------------------
     void PlaceChord(int chordIndex, int string, int fret);
     void PlaceResultChord(int chordIndex, int string, int fret, Role octaveRole);
@@ -250,6 +267,14 @@ public:
     int RestSlider = -30;
     int DurationSlider = -400;
 
+    // The device chosen was opened (MidiDeviceId stays set when opening failed).
+    bool MidiDeviceOpen = false;
+    bool PreviewTimerRunning = false;
+    std::vector<MidiEventRecord> PlayList;
+    int RestTicks = 0;
+    int DurationTicks = 0;
+    std::array<std::uint8_t, MidiBufferSize> MidiBuffer{};
+
     // Pictures.
     int ButtonWidth = 19;
     int ButtonHeight = 20;
@@ -284,6 +309,12 @@ public:
 
 private:
     void FillMidiDeviceList();
+    // Shows a failed MIDI call: the prefix and the backend's text for the code.
+    bool MidiFailed(MidiResult result, std::string_view prefix);
+    int Volume() const { return -VolumeSlider; }
+    void SendShort(int status, int data1, int data2);
+    bool PreviewWanted(const NeckCell &c) const;
+    void CloseMidiOutput(bool fromExit);
     NeckCell *HitCell(int x, int y);
     // A left press's removal of a note's roles, with the tonic and bass bookkeeping.
     void RemoveRoles(NeckCell &c);

@@ -177,7 +177,8 @@ void Model::NeckClick(int button, int x, int y)
         return;
     NeckCell &c = *hit;
 
-    // The preview of a newly pressed note joins here with MIDI output.
+    if (PreviewWanted(c))
+        PreviewNoteOn(c.MidiNote);
     PlayListReady = false;
 
     const bool roleButton = button == LeftButton || button == RightButton;
@@ -605,11 +606,16 @@ void Model::IntervalSwitchChanged(int k)
         const IntervalLetter letter = IntervalLetters[static_cast<std::size_t>(k)];
         const bool on = Switches[IntervalShowSwitch(k)].Value;
         const NoteLetter rootLetter = TonicLetter();
+        bool previewed = false;
         for (NeckCell &cell : Board) {
             if (IntervalBetween(Board.TonicPosition, cell.PositionIndex) != letter)
                 continue;
             if (on) {
-                // The preview of the lowest such note joins here with MIDI output.
+                // The lowest such note sounds, whatever its role.
+                if (!previewed && MidiDeviceId != NoMidiDevice && MidiAvailable && PreviewAllowed
+                    && SwitchOn(SwitchId::Dong))
+                    PreviewNoteOn(cell.MidiNote);
+                previewed = true;
                 const Role role = cell.NoteLetter == rootLetter ? Role::Tonic : Role::Ordinary;
                 cell.Active = cell.Shown = true;
                 (role == Role::Tonic ? cell.Tonic : cell.Ordinary) = true;

@@ -189,13 +189,6 @@ void Model::PolychordSearch()
     EndSearch(Control::Command3);
 }
 
-void Model::StopPressed()
-{
-    if (SearchBusy)
-        StopRequested = true;
-    // The sound stops here too once MIDI output exists.
-}
-
 // ---------------------------------------------------------------------------
 // The result list
 
@@ -268,13 +261,15 @@ void Model::ChordListFirstPress(NeckCell &c)
         PlaceChord(List1Index + 1, RootString, RootFret);
     RedrawPlacedNotes();
     if (SwitchOn(SwitchId::AutoPlay))
-        PlayListReady = false; // the chord sounds here once MIDI output exists
+        PlayNeck();
 }
 
 void Model::ResultEnding()
 {
-    if (SwitchOn(SwitchId::AutoPlay))
-        PlayListReady = false; // the chord sounds here once MIDI output exists
+    if (SwitchOn(SwitchId::AutoPlay)) {
+        PlayListReady = false;
+        PlayNeck();
+    }
     if (PianoShown)
         frontend_.redrawPiano();
 }

@@ -114,10 +114,17 @@ TEST(StartUp, LeavesThePencilModeAndTheDesignedSwitchesDrawnInOrder)
         "text 690,276 30x12 ' 30'",
         "text 740,276 30x12 ' 400'",
         "text 627,167 160x15 '  Volume       Rest       Duration'",
+        "control values",
         "panel closed",
         "events",
     };
     EXPECT_EQ(painted, expected);
+    // The first device opens with the clean electric guitar in bank 0.
+    EXPECT_EQ(
+        midi.calls,
+        (std::vector<std::string>{"open 0", "send 192 27 0", "send 176 0 0", "send 192 27 0"}));
+    EXPECT_TRUE(model.MidiDeviceOpen);
+    EXPECT_EQ(model.InstrumentIndex, 27);
     EXPECT_TRUE(called(frontend, "mode buttons 1"));
     EXPECT_TRUE(frontend.messages.empty());
 
@@ -127,6 +134,25 @@ TEST(StartUp, LeavesThePencilModeAndTheDesignedSwitchesDrawnInOrder)
         EXPECT_TRUE(sw.Enabled);
     }
     EXPECT_FALSE(model.Switches[SwitchId::Intervals].Enabled);
+}
+
+TEST(StartUp, ADeviceThatCannotOpenSaysSoOnce)
+{
+    RecordingFrontend frontend;
+    RecordingMidiOutput midi;
+    midi.failing["open"] = 7;
+    Model model(frontend, &midi);
+    model.StartUp();
+    EXPECT_EQ(frontend.messages,
+              std::vector<std::string>{"midiStreamOpen error:  recorded failure 7"});
+    EXPECT_EQ(model.MidiDeviceId, 0);
+    EXPECT_FALSE(model.MidiDeviceOpen);
+    EXPECT_EQ(model.InstrumentIndex, 27);
+    EXPECT_EQ(midi.calls, std::vector<std::string>{"open 0"});
+    // Shut-down has no device to close.
+    model.ShutDown();
+    EXPECT_EQ(midi.calls, std::vector<std::string>{"open 0"});
+    EXPECT_EQ(frontend.messages.size(), 1u);
 }
 
 TEST(StartUp, LongDeviceNamesAreCutTo29Characters)

@@ -96,6 +96,13 @@ public:
     void chordComboChanged() override { calls.emplace_back("chord combo refilled"); }
     void resultListChanged() override { calls.emplace_back("results changed"); }
     void redrawPiano() override { calls.emplace_back("piano"); }
+    void startPreviewTimer(int ms) override
+    {
+        calls.push_back("preview timer " + std::to_string(ms));
+    }
+    void stopPreviewTimer() override { calls.emplace_back("preview timer stopped"); }
+    void midiDevicesListed() override { calls.emplace_back("midi devices listed"); }
+    void controlValuesChanged() override { calls.emplace_back("control values"); }
     bool loadBackgroundPicture(const std::string &path) override
     {
         calls.push_back("background picture " + path);

@@ -1,0 +1,20 @@
+#pragma once
+// FluidSynth and ALSA write their complaints to the terminal unless told
+// otherwise. These hooks keep the latest complaint instead, so that it can
+// become part of an error text; nothing reaches the terminal.
+
+#include <string>
+
+namespace fretscape {
+
+// Installs the hooks (once per process; later calls do nothing). The hooks
+// are process-wide: they also catch what FluidSynth's own use of ALSA says.
+void QuietMidiLibraries();
+
+// The latest warning or error either library reported, trimmed, since the
+// last clear; empty when there was none. Informational and debug messages
+// are dropped, as they would hide the complaint that matters.
+std::string LastLibraryMessage();
+void ClearLastLibraryMessage();
+
+} // namespace fretscape
