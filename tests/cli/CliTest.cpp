@@ -261,3 +261,33 @@ TEST(CliSearch, BadEntriesAndDeviations)
 
 } // namespace
 } // namespace fretscape
+
+namespace fretscape {
+namespace {
+
+TEST(CliMidi, PlayPrintsTheQueuedEventsAndMidilogTheMessages)
+{
+    const auto r
+        = RunCommands("press left E; press left A; press left D; play; midilog on; switch dong on; "
+                      "press left 2:2; volume 64; octave -2; midilog off; press left 3:0; play");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out,
+              "event 0 40 on\nevent 30 45 on\nevent 60 50 on\n"
+              "event 400 40 off\nevent 430 45 off\nevent 460 50 off\n"
+              "send 144 47 100\nsend 176 7 64\n"
+              "event 0 16 on\nevent 30 21 on\nevent 60 26 on\nevent 90 23 on\nevent 120 26 on\n"
+              "event 400 16 off\nevent 430 21 off\nevent 490 23 off\nevent 520 26 off\n");
+}
+
+TEST(CliMidi, SliderAmountsAndOctavesAreChecked)
+{
+    EXPECT_EQ(RunCommands("volume 127; rest 2000; duration 0; octave +2; octave -2").status, 0);
+    for (const char *bad :
+         {"volume 128", "rest -1", "duration 2001", "octave 3", "midilog maybe", "play now"})
+        EXPECT_EQ(RunCommands(bad).status, 2) << bad;
+    const auto r = RunCommands("volume 5; rest 6; duration 7; octave -1; state");
+    EXPECT_NE(r.out.find("octave -1\nvolume 5\nrest 6\nduration 7\n"), std::string::npos) << r.out;
+}
+
+} // namespace
+} // namespace fretscape

@@ -152,6 +152,43 @@ Driver::Driver(std::ostream &out, std::ostream &err, const Options &options)
         load(call.rest);
     };
 
+    commands_["play"] = noArgs("play", [this] { model_.PlayNeck(); });
+    commands_["midilog"] = [this](const Call &call) {
+        if (call.args.size() != 1 || (call.args[0] != "on" && call.args[0] != "off"))
+            throw BadCommand("midilog: expected on|off");
+        logMidi_ = call.args[0] == "on";
+    };
+    const auto amount = [this](const char *name, int most, void (Model::*handler)(int)) {
+        return [this, name, most, handler](const Call &call) {
+            const auto n = call.args.size() == 1 ? parseInt(call.args[0]) : std::nullopt;
+            if (!n || *n < 0 || *n > most)
+                throw BadCommand(std::string(name) + ": expected a number from 0 to "
+                                 + std::to_string(most));
+            // The sliders run from -most to 0; the amount is the absolute value.
+            (model_.*handler)(-*n);
+        };
+    };
+    commands_["volume"] = amount("volume", 127, &Model::VolumeChanged);
+    commands_["rest"] = amount("rest", 2000, &Model::RestChanged);
+    commands_["duration"] = amount("duration", 2000, &Model::DurationChanged);
+    commands_["octave"] = [this](const Call &call) {
+        const auto k = call.args.size() == 1 ? parseInt(call.args[0]) : std::nullopt;
+        if (!k || *k < -2 || *k > 2)
+            throw BadCommand("octave: expected a number from +2 to -2");
+        model_.SelectOctave(OctaveZeroIndex - *k);
+    };
+
+    midi_.onSend = [this](std::uint32_t message) {
+        if (logMidi_)
+            out_ << "send " << (message & 0xFF) << ' ' << ((message >> 8) & 0xFF) << ' '
+                 << ((message >> 16) & 0xFF) << '\n';
+    };
+    midi_.onQueue = [this](std::span<const std::uint8_t> events) {
+        for (const MidiEventRecord &e : ReadStreamEvents(events))
+            out_ << "event " << e.Time << ' ' << e.Note << (e.Status == NoteOn ? " on" : " off")
+                 << '\n';
+    };
+
     Model::StartUpOptions startUp;
     startUp.chordFile = options.chordFile;
     model_.StartUp(startUp);

@@ -78,6 +78,7 @@ private:
     RecordingMidiOutput midi_;
     Model model_;
     std::map<std::string, std::function<void(const Call &)>> commands_;
+    bool logMidi_ = false;
 };
 
 // "S:F" with string 1..6 and fret 0..22, or a note name meaning string 1 at
