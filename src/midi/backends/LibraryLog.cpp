@@ -2,6 +2,7 @@
 
 #include <alsa/asoundlib.h>
 #include <fluidsynth.h>
+#include <glib.h>
 
 #include <cstdarg>
 #include <cstdio>
@@ -55,6 +56,12 @@ void KeepAlsaMessage(const char *, int, const char *, int error, const char *for
     KeepMessage(message);
 }
 
+void KeepGlibMessage(const gchar *, GLogLevelFlags, const gchar *message, gpointer)
+{
+    if (message)
+        KeepMessage(message);
+}
+
 } // namespace
 
 void QuietMidiLibraries()
@@ -77,6 +84,30 @@ void ClearLastLibraryMessage()
 {
     const std::lock_guard lock(MessageMutex());
     LastMessage().clear();
+}
+
+GlibComplaintCatcher::GlibComplaintCatcher()
+    // The DLS loader logs without a domain of its own.
+    : handler_(g_log_set_handler(
+        nullptr,
+        static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
+        KeepGlibMessage, nullptr))
+{
+}
+
+GlibComplaintCatcher::~GlibComplaintCatcher()
+{
+    g_log_remove_handler(nullptr, handler_);
+}
+
+std::string WithLibraryMessage(const std::string &sentence)
+{
+    std::string message = LastLibraryMessage();
+    if (message.empty())
+        return sentence;
+    if (message.back() != '.' && message.back() != '!')
+        message += '.';
+    return sentence + " Last message: " + message;
 }
 
 } // namespace fretscape

@@ -17,4 +17,23 @@ void QuietMidiLibraries();
 std::string LastLibraryMessage();
 void ClearLastLibraryMessage();
 
+// The sentence, followed by the latest library message when there is one.
+std::string WithLibraryMessage(const std::string &sentence);
+
+// FluidSynth hands a file its own loader rejects to its DLS loader, which
+// complains through GLib's log straight to the terminal. While one of these
+// lives, such complaints are kept like the others. (GLib's handlers are
+// process-wide, so this is held only around the calls that need it.)
+class GlibComplaintCatcher
+{
+public:
+    GlibComplaintCatcher();
+    ~GlibComplaintCatcher();
+    GlibComplaintCatcher(const GlibComplaintCatcher &) = delete;
+    GlibComplaintCatcher &operator=(const GlibComplaintCatcher &) = delete;
+
+private:
+    unsigned int handler_ = 0;
+};
+
 } // namespace fretscape
