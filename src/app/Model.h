@@ -152,6 +152,11 @@ public:
     // The user chose entry index of the chord combo box.
     void ChordComboChosen(int index);
 
+    // --- moving the notes ------------------------------------------------------------
+    enum class MoveDirection { Left, Right, Up, Down };
+    // The four arrow buttons.
+    void Move(MoveDirection direction);
+
     // --- searches and the result list ----------------------------------------------
     // The deviation list's choice: +N for N more notes, 0 exact, -N for N fewer.
     int Deviation() const { return ExactIntervalsIndex - DeviationIndex; }
@@ -219,6 +224,8 @@ public:
     int RootString = 1;
     int RootFret = 0;
     bool PreviewAllowed = true;
+    // The letters a note moved left or right may land on.
+    std::string MoveLetterSet;
     bool ClickRefreshesNeck = true;
     bool ClickUpdatesPiano = true;
 
@@ -347,6 +354,11 @@ private:
     void ResultEnding();
     void MarkShape(const ShapeRow &row, const ChordRecord &record, int fret);
     void SetIntervalSwitchesVisible(bool visible);
+    void TransposeAllNotes(bool up);
+    void MoveRoot(bool up);
+    void SlideNotes(bool right);
+    void CarryNotes(bool up);
+    void LeaveBehind(NeckCell &s, bool droneThere);
     void SelectDisplay(SwitchId chosen);
     void DrawFormSwitch(SwitchId id, SwitchKind kind, SwitchDrawMode mode);
     void ApplyStartUpFiles(const StartUpOptions &options);

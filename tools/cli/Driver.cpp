@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include "core/Text.h"
+#include "midi/backends/WavRenderer.h"
 
 #include <charconv>
 #include <ostream>
@@ -101,7 +102,7 @@ void TextFrontend::beep()
 }
 
 Driver::Driver(std::ostream &out, std::ostream &err, const Options &options)
-    : out_(out), err_(err), frontend_(out), model_(frontend_, &midi_)
+    : out_(out), err_(err), frontend_(out), model_(frontend_, &midi_), options_(options)
 {
     const auto noArgs = [](const std::string &name, auto action) {
         return [name, action](const Call &call) {
@@ -153,6 +154,17 @@ Driver::Driver(std::ostream &out, std::ostream &err, const Options &options)
     };
 
     commands_["play"] = noArgs("play", [this] { model_.PlayNeck(); });
+    commands_["move"] = [this](const Call &call) {
+        static const std::map<std::string, Model::MoveDirection> directions
+            = {{"left", Model::MoveDirection::Left},
+               {"right", Model::MoveDirection::Right},
+               {"up", Model::MoveDirection::Up},
+               {"down", Model::MoveDirection::Down}};
+        const auto it = call.args.size() == 1 ? directions.find(call.args[0]) : directions.end();
+        if (it == directions.end())
+            throw BadCommand("move: expected left|right|up|down");
+        model_.Move(it->second);
+    };
     commands_["midilog"] = [this](const Call &call) {
         if (call.args.size() != 1 || (call.args[0] != "on" && call.args[0] != "off"))
             throw BadCommand("midilog: expected on|off");
@@ -187,11 +199,28 @@ Driver::Driver(std::ostream &out, std::ostream &err, const Options &options)
         for (const MidiEventRecord &e : ReadStreamEvents(events))
             out_ << "event " << e.Time << ' ' << e.Note << (e.Status == NoteOn ? " on" : " off")
                  << '\n';
+        if (options_.wavFile)
+            render(events);
     };
 
     Model::StartUpOptions startUp;
     startUp.chordFile = options.chordFile;
     model_.StartUp(startUp);
+}
+
+void Driver::render(std::span<const std::uint8_t> events)
+{
+    // The instrument, bank and volume chosen so far, then the notes.
+    std::vector<std::uint32_t> setup;
+    for (const std::uint32_t message : midi_.sent) {
+        const auto status = message & 0xF0;
+        if (status == 0xB0 || status == 0xC0)
+            setup.push_back(message);
+    }
+    if (const auto error = RenderToWav(*options_.wavFile, setup, events, 64, 320000)) {
+        err_ << "fretscape-cli: could not render " << *options_.wavFile << ": " << *error << '\n';
+        renderFailed_ = true;
+    }
 }
 
 int Driver::run(const std::string &script)
@@ -218,7 +247,7 @@ int Driver::run(const std::string &script)
         err_ << "fretscape-cli: " << e.what() << '\n';
         return 2;
     }
-    return 0;
+    return renderFailed_ ? 1 : 0;
 }
 
 void Driver::execute(const std::string &name, const Call &call)

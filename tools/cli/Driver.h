@@ -44,6 +44,8 @@ class Driver
 public:
     struct Options {
         std::optional<std::string> chordFile;
+        // Every play is also rendered through the built-in synthesizer into this WAV file.
+        std::optional<std::string> wavFile;
     };
     Driver(std::ostream &out, std::ostream &err, const Options &options = {});
 
@@ -71,6 +73,7 @@ private:
     void load(const std::string &path);
     void chords();
     void pressSwitch(SwitchId id);
+    void render(std::span<const std::uint8_t> events);
 
     std::ostream &out_;
     std::ostream &err_;
@@ -79,6 +82,8 @@ private:
     Model model_;
     std::map<std::string, std::function<void(const Call &)>> commands_;
     bool logMidi_ = false;
+    Options options_;
+    bool renderFailed_ = false;
 };
 
 // "S:F" with string 1..6 and fret 0..22, or a note name meaning string 1 at

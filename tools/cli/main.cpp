@@ -41,6 +41,8 @@ int main(int argc, char **argv)
             haveScript = true;
         } else if (arg == "--chord-file" && hasValue) {
             options.chordFile = argv[++i];
+        } else if (arg == "--wav" && hasValue) {
+            options.wavFile = argv[++i];
         } else {
             return usage();
         }

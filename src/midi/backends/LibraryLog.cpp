@@ -42,7 +42,8 @@ void KeepFluidMessage(int level, const char *message, void *)
         KeepMessage(message);
 }
 
-// ALSA's own handler prints "function: message: error text"; the same, kept.
+// The message as ALSA's own handler would print it, less where in ALSA it
+// arose: the text, then the error's.
 void KeepAlsaMessage(const char *, int, const char *, int error, const char *format, ...)
 {
     char text[512];

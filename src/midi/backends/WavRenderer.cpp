@@ -1,0 +1,129 @@
+#include "midi/backends/WavRenderer.h"
+
+#include "midi/backends/FluidSynthOutput.h"
+#include "midi/backends/StreamEvents.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <utility>
+#include <vector>
+
+namespace fretscape {
+
+namespace {
+
+constexpr int Channels = 2;
+constexpr int BytesPerSample = 2;
+constexpr std::uint32_t HeaderSize = 44;
+// Keeps the file well inside the 4 GB a WAV file can describe.
+constexpr std::uint64_t MaxRenderMicroseconds = 3600ull * 1000000;
+constexpr std::uint64_t TailMicroseconds = 1000000;
+constexpr std::size_t FramesPerBlock = 4096;
+
+void PutLittleEndian(std::string &out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+std::string WavHeader(std::uint32_t frames)
+{
+    const std::uint32_t blockAlign = Channels * BytesPerSample;
+    const std::uint32_t dataSize = frames * blockAlign;
+    std::string header;
+    header.reserve(HeaderSize);
+    header += "RIFF";
+    PutLittleEndian(header, HeaderSize - 8 + dataSize, 4);
+    header += "WAVE";
+    header += "fmt ";
+    PutLittleEndian(header, 16, 4);
+    PutLittleEndian(header, 1, 2); // PCM
+    PutLittleEndian(header, Channels, 2);
+    PutLittleEndian(header, FluidSynthOutput::SampleRate, 4);
+    PutLittleEndian(header, FluidSynthOutput::SampleRate * blockAlign, 4);
+    PutLittleEndian(header, blockAlign, 2);
+    PutLittleEndian(header, 8 * BytesPerSample, 2);
+    header += "data";
+    PutLittleEndian(header, dataSize, 4);
+    return header;
+}
+
+std::string SamplesAsBytes(std::span<const std::int16_t> samples)
+{
+    std::string bytes;
+    bytes.reserve(samples.size() * BytesPerSample);
+    for (const std::int16_t sample : samples)
+        PutLittleEndian(bytes, static_cast<std::uint16_t>(sample), BytesPerSample);
+    return bytes;
+}
+
+} // namespace
+
+std::optional<std::string> RenderToWav(const std::string &wavPath,
+                                       std::span<const std::uint32_t> setupMessages,
+                                       std::span<const std::uint8_t> events, int ticksPerQuarter,
+                                       int microsecondsPerQuarter,
+                                       std::optional<std::string> soundFont)
+{
+    if (const MidiResult error = CheckTimeDivision(ticksPerQuarter))
+        return CommonMidiErrorText(error);
+    if (const MidiResult error = CheckTempo(microsecondsPerQuarter))
+        return CommonMidiErrorText(error);
+    const ParsedEvents parsed = ParseStreamEvents(events);
+    if (parsed.error != MidiOk)
+        return CommonMidiErrorText(parsed.error);
+    // endTick and the tempo are bounded, so this cannot overflow.
+    const std::uint64_t lastEvent = parsed.endTick
+        * static_cast<std::uint64_t>(microsecondsPerQuarter)
+        / static_cast<std::uint64_t>(ticksPerQuarter);
+    if (lastEvent > MaxRenderMicroseconds)
+        return "The MIDI events last too long to be rendered to a file.";
+    const std::uint64_t length = lastEvent + TailMicroseconds;
+    const auto frames
+        = static_cast<std::uint32_t>((length * FluidSynthOutput::SampleRate + 999999) / 1000000);
+
+    FluidSynthOutput synth(std::move(soundFont), FluidSynthOutput::Sink::Offline);
+    if (synth.deviceCount() == 0)
+        return synth.errorText(FluidSynthOutput::ErrorNoSoundFont);
+    MidiResult result = synth.open(0);
+    for (std::size_t i = 0; result == MidiOk && i < setupMessages.size(); ++i)
+        result = synth.sendShort(setupMessages[i]);
+    if (result == MidiOk)
+        result = synth.setTimeDivision(ticksPerQuarter);
+    if (result == MidiOk)
+        result = synth.setTempo(microsecondsPerQuarter);
+    if (result == MidiOk)
+        result = synth.queue(events);
+    if (result == MidiOk)
+        result = synth.restart();
+    if (result != MidiOk)
+        return synth.errorText(result);
+
+    std::ofstream out(wavPath, std::ios::binary | std::ios::trunc);
+    const bool created = out.is_open();
+    out << WavHeader(frames);
+    std::vector<std::int16_t> block(FramesPerBlock * Channels);
+    for (std::uint32_t done = 0; result == MidiOk && out && done < frames;) {
+        const std::uint32_t count
+            = std::min<std::uint32_t>(static_cast<std::uint32_t>(FramesPerBlock), frames - done);
+        const std::span<std::int16_t> samples(block.data(), count * Channels);
+        result = synth.render(samples);
+        out << SamplesAsBytes(samples);
+        done += count;
+    }
+    out.close();
+    if (result == MidiOk && out)
+        return std::nullopt;
+
+    // No half-written file left behind (but never remove what was not ours).
+    if (created) {
+        std::error_code ignored;
+        std::filesystem::remove(wavPath, ignored);
+    }
+    if (result != MidiOk)
+        return synth.errorText(result);
+    return "The sound file " + wavPath + " could not be written.";
+}
+
+} // namespace fretscape

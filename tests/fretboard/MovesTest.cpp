@@ -1,0 +1,230 @@
+#include "support/ModelFixture.h"
+
+namespace fretscape {
+namespace {
+
+using test::ModelFixture;
+using Direction = Model::MoveDirection;
+
+class Moves : public ModelFixture
+{
+protected:
+    std::vector<std::string> marks()
+    {
+        std::vector<std::string> out;
+        for (const NeckCell &c : model.Board) {
+            if (c.Shown)
+                out.push_back(std::to_string(StringOf(c.PositionIndex)) + ":"
+                              + std::to_string(FretOf(c.PositionIndex)) + " " + RoleList(c));
+        }
+        return out;
+    }
+};
+
+struct MoveCase {
+    const char *name;
+    EntryMode mode;
+    const char *presses;
+    std::vector<Direction> moves;
+    std::vector<std::string> marks; // every shown cell afterwards
+    const char *tonic;
+    bool beep;
+};
+
+class MoveRules : public Moves, public ::testing::WithParamInterface<MoveCase>
+{
+};
+
+TEST_P(MoveRules, NotesEndWhereTheRulesPutThem)
+{
+    const MoveCase &c = GetParam();
+    model.SelectEntryMode(c.mode);
+    run(c.presses);
+    frontend.clear();
+    for (const Direction d : c.moves)
+        model.Move(d);
+    EXPECT_EQ(marks(), c.marks);
+    EXPECT_EQ(tonic(), c.tonic);
+    EXPECT_EQ(frontend.beeps > 0, c.beep);
+}
+
+const std::string O = "active,ordinary";
+
+INSTANTIATE_TEST_SUITE_P(
+    Pencil, MoveRules,
+    ::testing::Values(
+        // E, Ab and B slide to the next of their letters: the next inversion.
+        MoveCase{"NextInversion",
+                 EntryMode::Pencil,
+                 "L 1:0; L 1:4; L 2:2",
+                 {Direction::Right},
+                 {"1:4 " + O, "1:7 " + O, "2:7 " + O},
+                 "none",
+                 false},
+        MoveCase{"BackAgain",
+                 EntryMode::Pencil,
+                 "L 1:0; L 1:4; L 2:2",
+                 {Direction::Right, Direction::Left},
+                 {"1:0 " + O, "1:4 " + O, "2:2 " + O},
+                 "none",
+                 false},
+        MoveCase{"EndOfTheNeck",
+                 EntryMode::Pencil,
+                 "L 1:22; L 2:3",
+                 {Direction::Right},
+                 {"1:22 " + O, "2:3 " + O},
+                 "none",
+                 false},
+        MoveCase{"NothingMarkedBeeps", EntryMode::Pencil, "", {Direction::Left}, {}, "none", true},
+        MoveCase{"UpInUnison",
+                 EntryMode::Pencil,
+                 "L 1:5; L 1:10; L 2:7",
+                 {Direction::Up},
+                 {"2:0 " + O, "2:5 " + O, "3:2 " + O},
+                 "none",
+                 false},
+        MoveCase{"UpToTheBStringInUnison",
+                 EntryMode::Pencil,
+                 "L 4:9",
+                 {Direction::Up},
+                 {"5:5 " + O},
+                 "none",
+                 false},
+        MoveCase{"UpAnOctaveWhenUnisonDoesNotFit",
+                 EntryMode::Pencil,
+                 "L 1:3",
+                 {Direction::Up},
+                 {"2:10 " + O},
+                 "none",
+                 false},
+        MoveCase{"DownAnOctaveFromTheBString",
+                 EntryMode::Pencil,
+                 "L 5:20",
+                 {Direction::Down},
+                 {"4:12 " + O},
+                 "none",
+                 false},
+        MoveCase{"NeitherFits",
+                 EntryMode::Pencil,
+                 "L 1:2; L 2:20",
+                 {Direction::Up},
+                 {"1:2 " + O, "2:20 " + O},
+                 "none",
+                 false},
+        MoveCase{
+            "TopString", EntryMode::Pencil, "L 6:5", {Direction::Up}, {"6:5 " + O}, "none", false},
+        MoveCase{"BottomString",
+                 EntryMode::Pencil,
+                 "L 1:5",
+                 {Direction::Down},
+                 {"1:5 " + O},
+                 "none",
+                 false},
+        MoveCase{"RolesTravelAcross",
+                 EntryMode::Pencil,
+                 "R 2:3; R 2:7; L 2:10",
+                 {Direction::Down},
+                 {"1:8 active,tonic", "1:12 active,bass", "1:15 " + O},
+                 "2:3",
+                 false},
+        // Without "Move tonic" the reference stays; notes landing on its letter become tonics.
+        MoveCase{"LandingOnTheTonicLetter",
+                 EntryMode::Pencil,
+                 "R 1:8; L 1:12; L 1:15",
+                 {Direction::Right},
+                 {"1:12 " + O, "1:15 " + O, "1:20 active,tonic"},
+                 "1:8",
+                 false},
+        // A drone stays where it is, whatever moves.
+        MoveCase{"DroneStays",
+                 EntryMode::Pencil,
+                 "R 1:8; R 1:0; R 1:5; L 1:15",
+                 {Direction::Right, Direction::Up, Direction::Left},
+                 {"1:0 active,bass", "1:5 drone", "1:8 active,tonic", "1:15 " + O},
+                 "1:8",
+                 false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Moves, AllNotesTranspositionMovesEveryLetter)
+{
+    model.SelectEntryMode(EntryMode::AllNotes);
+    run("R 1:0; L 1:4; L 1:7"); // E tonic, Ab and B
+    model.Move(Direction::Right);
+    for (const NeckCell &c : model.Board) {
+        const std::string roles = c.Shown ? RoleList(c) : "";
+        if (c.NoteLetter == 'F')
+            EXPECT_EQ(roles, "active,tonic");
+        else if (c.NoteLetter == 'A' || c.NoteLetter == 'C')
+            EXPECT_EQ(roles, "active,ordinary");
+        else
+            EXPECT_EQ(roles, "");
+    }
+    // The tonic descriptors follow, wrapping from fret 22 to 11.
+    model.Board.TonicFret = 22;
+    model.Move(Direction::Right);
+    EXPECT_EQ(model.Board.TonicFret, 11);
+}
+
+TEST_F(Moves, MoveTonicCarriesTheReferenceToTheNextAllowedNote)
+{
+    model.Switches[SwitchId::MoveTonic].Value = true;
+    run("R 1:8; L 1:12; L 1:15");
+    model.Move(Direction::Right);
+    // The tonic moved on to the next note, E, and the note that lands there is the tonic.
+    EXPECT_EQ(tonic(), "1:12");
+    EXPECT_EQ(roles(1, 12), "active,tonic");
+    EXPECT_EQ(roles(1, 15), "active,ordinary");
+    EXPECT_EQ(roles(1, 20), "active,ordinary");
+}
+
+TEST_F(Moves, ChordAndIntervalModesMoveTheRootASemitone)
+{
+    model.SelectEntryMode(EntryMode::Chord);
+    run("L 1:10"); // D major
+    model.Move(Direction::Left);
+    EXPECT_EQ(tonic(), "1:9");
+    EXPECT_EQ(roles(1, 13), "active,ordinary"); // F, the third of Db
+    EXPECT_EQ(roles(1, 10), "");
+
+    model.SelectEntryMode(EntryMode::Intervals);
+    model.FormMouseDown(model.Switches[IntervalShowSwitch(0)].X + 5,
+                        model.Switches[IntervalShowSwitch(0)].Y + 5);
+    run("L 1:11"); // Eb
+    model.Move(Direction::Up);
+    EXPECT_EQ(tonic(), "1:0"); // E on the first twelve frets of string 1
+    EXPECT_EQ(roles(1, 12), "active,tonic");
+}
+
+TEST_F(Moves, AfterAMoveTheFrameRefreshesPlaysAndSearches)
+{
+    model.Switches[SwitchId::AutoPlay].Value = true;
+    model.Switches[SwitchId::AutoSearch].Value = true;
+    run("L 1:8; L 1:12; L 1:15");
+    midi.calls.clear();
+    frontend.clear();
+    model.Move(Direction::Right);
+    EXPECT_EQ(midi.calls.back(), "restart");
+    EXPECT_EQ(model.ResultLine(1), "Cmajor"); // the inversion has the same notes
+    EXPECT_NE(std::find(frontend.calls.begin(), frontend.calls.end(), "control 6 disabled"),
+              frontend.calls.end());
+    EXPECT_TRUE(model.PreviewAllowed);
+
+    model.SearchBusy = true;
+    frontend.clear();
+    model.Move(Direction::Left);
+    EXPECT_EQ(frontend.calls, std::vector<std::string>{"beep"});
+}
+
+TEST_F(Moves, LogicalMoveSlidesAmongTheChordsLetters)
+{
+    model.SelectEntryMode(EntryMode::LogicalMove);
+    run("L 1:8; L 1:8; L 1:12"); // candidates of C major; C and E picked
+    model.Move(Direction::Right);
+    // C moves to E, E to G; the candidates stay offered.
+    EXPECT_EQ(roles(1, 8), "candidate");
+    EXPECT_EQ(roles(1, 12), "active,ordinary,candidate");
+    EXPECT_EQ(roles(1, 15), "active,ordinary,candidate");
+}
+
+} // namespace
+} // namespace fretscape

@@ -1,0 +1,149 @@
+#include "midi/backends/WavRenderer.h"
+
+#include "midi/MidiOutput.h"
+#include "midi/backends/MidiTestSupport.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace fretscape {
+namespace {
+
+using test::StreamBytes;
+
+// What the program plays for a chord: a clean electric guitar, three notes
+// struck 30 ticks apart and released 400 ticks later, at 5 ms a tick.
+const std::vector<std::uint32_t> GuitarSetup = {
+    PackShortMessage(0xC0, 27, 0),
+    PackShortMessage(0xB0, 0, 0),
+    PackShortMessage(0xB0, 7, 100),
+};
+
+std::vector<std::uint8_t> StrummedChord()
+{
+    return StreamBytes({
+        {0, 0x90, 40, 100},
+        {30, 0x90, 45, 100},
+        {30, 0x90, 50, 100},
+        {340, 0x80, 40, 100},
+        {30, 0x80, 45, 100},
+        {30, 0x80, 50, 100},
+    });
+}
+
+TEST(WavRenderer, ChordIsRenderedOnTheStreamClockAndDiesAwayAfterTheNoteOffs)
+{
+    const test::TempFolder folder;
+    const std::string path = folder.file("chord.wav");
+    const auto error = RenderToWav(path, GuitarSetup, StrummedChord(), 64, 320000);
+    ASSERT_FALSE(error) << *error;
+
+    const test::WavFile wav = test::ReadWav(path);
+    ASSERT_TRUE(wav.valid);
+    EXPECT_EQ(wav.format, 1);
+    EXPECT_EQ(wav.channels, 2);
+    EXPECT_EQ(wav.sampleRate, 44100u);
+    EXPECT_EQ(wav.bitsPerSample, 16);
+    EXPECT_EQ(wav.blockAlign, 4);
+    EXPECT_EQ(wav.byteRate, 44100u * 4);
+    EXPECT_EQ(wav.riffSize + 8, wav.fileSize);
+    EXPECT_EQ(wav.dataSize + 44, wav.fileSize);
+    // One second after the last note-off at 460 ticks = 2.3 s.
+    EXPECT_NEAR(test::FramesToMs(wav.samples.size() / 2), 3300, 1);
+
+    const auto onsets = test::NoteOnsetsMs(wav.samples);
+    ASSERT_EQ(onsets.size(), 3u) << ::testing::PrintToString(onsets);
+    EXPECT_NEAR(onsets[0], 0, 10);
+    EXPECT_NEAR(onsets[1], 150, 10);
+    EXPECT_NEAR(onsets[2], 300, 10);
+
+    const double peak = test::PeakRms(wav.samples);
+    ASSERT_GT(peak, 1000) << "hardly audible";
+    // Still ringing just before the first note-off at 2 s ...
+    EXPECT_GT(test::Rms(wav.samples, 1900, 2000), 0.05 * peak);
+    // ... and gone within the second after the last one.
+    EXPECT_LT(test::Rms(wav.samples, 3200, 3300), 0.005 * peak);
+}
+
+TEST(WavRenderer, TickLengthFollowsDivisionAndTempo)
+{
+    struct Case {
+        int ticksPerQuarter;
+        int microsecondsPerQuarter;
+        std::uint32_t delta;
+        double expectedMs;
+    };
+    const Case cases[] = {
+        {64, 320000, 60, 300},
+        {96, 500000, 48, 250},
+        {480, 600000, 200, 250},
+        {1, 400000, 1, 400},
+    };
+    const test::TempFolder folder;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.ticksPerQuarter << " ticks per " << c.microsecondsPerQuarter << " µs");
+        const std::string path = folder.file("notes.wav");
+        const auto events = StreamBytes({
+            {0, 0x90, 52, 100},
+            {c.delta, 0x90, 59, 100},
+        });
+        const auto error
+            = RenderToWav(path, GuitarSetup, events, c.ticksPerQuarter, c.microsecondsPerQuarter);
+        ASSERT_FALSE(error) << *error;
+        const test::WavFile wav = test::ReadWav(path);
+        ASSERT_TRUE(wav.valid);
+        const auto onsets = test::NoteOnsetsMs(wav.samples);
+        ASSERT_EQ(onsets.size(), 2u) << ::testing::PrintToString(onsets);
+        EXPECT_NEAR(onsets[1], c.expectedMs, 10);
+        EXPECT_NEAR(test::FramesToMs(wav.samples.size() / 2), c.expectedMs + 1000, 1);
+    }
+}
+
+TEST(WavRenderer, RefusesWhatItCannotRenderAndLeavesNoFile)
+{
+    const test::TempFolder folder;
+    const auto chord = StrummedChord();
+    const std::vector<std::uint8_t> partial(chord.begin(), chord.end() - 1);
+    const auto unknownType = StreamBytes({{0, 0x90, 40, 100, 1}});
+    const auto runningStatus = StreamBytes({{0, 0x40, 100, 0}});
+    const auto tooLong = StreamBytes({{0x7FFFFFFF, 0x90, 40, 100}});
+    const std::vector<std::uint32_t> systemMessage = {0xFF};
+
+    struct Case {
+        std::string path;
+        std::span<const std::uint32_t> setup;
+        std::span<const std::uint8_t> events;
+        // A word of the error text that shows it names the right trouble.
+        const char *mentions;
+        int ticksPerQuarter = 64;
+        int microsecondsPerQuarter = 320000;
+        std::optional<std::string> soundFont = std::nullopt;
+    };
+    const Case cases[] = {
+        {folder.file("a.wav"), GuitarSetup, chord, "SoundFont", 64, 320000,
+         folder.file("missing.sf2")},
+        {folder.file("b.wav"), GuitarSetup, partial, "whole number"},
+        {folder.file("c.wav"), GuitarSetup, unknownType, "kind"},
+        {folder.file("d.wav"), GuitarSetup, runningStatus, "invalid"},
+        {folder.file("e.wav"), GuitarSetup, tooLong, "too"},
+        {folder.file("f.wav"), systemMessage, chord, "message"},
+        {folder.file("g.wav"), GuitarSetup, chord, "time division", 0},
+        {folder.file("h.wav"), GuitarSetup, chord, "tempo", 64, -1},
+        {folder.file("none/i.wav"), GuitarSetup, chord, "could not be written"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto error = RenderToWav(c.path, c.setup, c.events, c.ticksPerQuarter,
+                                       c.microsecondsPerQuarter, c.soundFont);
+        ASSERT_TRUE(error);
+        EXPECT_NE(error->find(c.mentions), std::string::npos) << *error;
+        EXPECT_FALSE(std::filesystem::exists(c.path));
+    }
+}
+
+} // namespace
+} // namespace fretscape
