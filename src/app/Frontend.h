@@ -39,6 +39,7 @@ enum class Control {
     VSlider1, // volume
     PauseInterv, // rest
     NoteLengde, // duration
+    Piano,
 };
 
 struct DisplayFacts {
@@ -72,7 +73,10 @@ public:
     virtual void chordComboChanged() = 0;
     // The result list's lines changed.
     virtual void resultListChanged() = 0;
+    // Paints the keyboard from the model's keys.
     virtual void redrawPiano() = 0;
+    // Shows the keyboard below the neck (the window grows), or hides it.
+    virtual void showKeyboard(bool shown) = 0;
 
     // The timer that ends a preview note; 0 ms never fires.
     virtual void startPreviewTimer(int milliseconds) = 0;
@@ -121,6 +125,7 @@ public:
     void chordComboChanged() override { }
     void resultListChanged() override { }
     void redrawPiano() override { }
+    void showKeyboard(bool) override { }
     void startPreviewTimer(int) override { }
     void stopPreviewTimer() override { }
     void midiDevicesListed() override { }

@@ -4,6 +4,7 @@
 #include "app/ProgramFolder.h"
 #include "app/SwitchPainter.h"
 #include "assets/Artwork.h"
+#include "fretboard/KeyboardView.h"
 #include "fretboard/NeckView.h"
 #include "search/ResultListModel.h"
 
@@ -219,7 +220,11 @@ void MainWindow::buildControls()
         bank->addItem(QStringLiteral("Bank %1").arg(n));
     controls_[Control::Combo2] = bank;
 
-    pictureButton("Piano", QStringLiteral("piano.png"), 744, 390, 40, {36, 36});
+    controls_[Control::Piano]
+        = pictureButton("Piano", QStringLiteral("piano.png"), 744, 390, 40, {36, 36});
+    keyboard_ = new KeyboardView(surface_);
+    keyboard_->move(57, 420);
+    keyboard_->hide();
 }
 
 void MainWindow::buildMenu()
@@ -290,6 +295,12 @@ void MainWindow::connectControls()
     onClick(Control::Command2, [this] { model_.StopPressed(); });
     onClick(Control::SSCommand5, [this] { model_.ListButtonPressed(); });
     onClick(Control::Command1, [this] { model_.PlayNeck(); });
+    onClick(Control::Piano, [this] { model_.PianoButtonPressed(); });
+    keyboard_->onPress = [this](int button, int x, int y) { model_.PianoKeyPressed(button, x, y); };
+    onClick(Control::GoingLeft, [this] { model_.Move(Model::MoveDirection::Left); });
+    onClick(Control::GoingRight, [this] { model_.Move(Model::MoveDirection::Right); });
+    onClick(Control::GoingUp, [this] { model_.Move(Model::MoveDirection::Up); });
+    onClick(Control::GoingDown, [this] { model_.Move(Model::MoveDirection::Down); });
 
     const auto onChoice = [this](Control c, void (Model::*handler)(int)) {
         connect(static_cast<QComboBox *>(control(c)), &QComboBox::activated, this,
@@ -567,7 +578,16 @@ void MainWindow::resultListChanged()
 
 void MainWindow::redrawPiano()
 {
-    // The keyboard is not part of the window yet.
+    keyboard_->paintKeys(model_.Piano);
+}
+
+void MainWindow::showKeyboard(bool shown)
+{
+    // The window grows by the keyboard's height and a margin below it.
+    keyboard_->setVisible(shown);
+    surface_->setFixedHeight(ClientHeight + (shown ? KeyboardExtra : 0));
+    setFixedSize(QSize(width(), surface_->height() + menuBar()->height()));
+    surface_->update();
 }
 
 bool MainWindow::loadBackgroundPicture(const std::string &path)

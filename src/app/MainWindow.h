@@ -26,6 +26,7 @@ class QTimer;
 namespace fretscape {
 
 class InfoPanel;
+class KeyboardView;
 class NeckView;
 class ResultListModel;
 class FormSurface;
@@ -56,6 +57,7 @@ public:
 
     Model &model() { return model_; }
     NeckView *neckView() const { return neck_; }
+    KeyboardView *keyboardView() const { return keyboard_; }
     FormSurface *surface() const { return surface_; }
     const NoteButtonSet &noteButtons() const { return buttons_; }
     BackgroundSurfaces &backgrounds() { return backgrounds_; }
@@ -90,6 +92,7 @@ public:
     void stopPreviewTimer() override;
     void midiDevicesListed() override;
     void controlValuesChanged() override;
+    void showKeyboard(bool shown) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -109,6 +112,7 @@ private:
     NoteButtonSet buttons_;
     FormSurface *surface_ = nullptr;
     NeckView *neck_ = nullptr;
+    KeyboardView *keyboard_ = nullptr;
     std::array<QPushButton *, 5> modeButtons_{};
     QComboBox *chordCombo_ = nullptr;
     QComboBox *deviationCombo_ = nullptr;

@@ -481,7 +481,7 @@ void Model::VisFargeClick()
 {
     RedrawShownNotes();
     frontend_.refreshNeck();
-    // The piano keyboard joins here once it exists.
+    RedrawPiano();
 }
 
 void Model::VisNotenavnClick()

@@ -9,6 +9,7 @@
 #include "core/ChordTable.h"
 #include "core/Fretboard.h"
 #include "fretboard/NoteDrawing.h"
+#include "fretboard/Piano.h"
 #include "midi/MidiOutput.h"
 #include "midi/PlayList.h"
 #include "search/Search.h"
@@ -156,6 +157,16 @@ public:
     enum class MoveDirection { Left, Right, Up, Down };
     // The four arrow buttons.
     void Move(MoveDirection direction);
+
+    // --- the piano keyboard ----------------------------------------------------------
+    // Works out what every key shows (into Piano), then has it painted.
+    void RedrawPiano();
+    // The Piano button shows or hides the keyboard.
+    void PianoButtonPressed();
+    // A press on the keyboard at (x, y) twips: a press on the neck at the key's lowest place.
+    void PianoKeyPressed(int button, int xTwips, int yTwips);
+    void PianoKeyClick(int button, int key);
+    PianoKeys Piano{};
 
     // --- searches and the result list ----------------------------------------------
     // The deviation list's choice: +N for N more notes, 0 exact, -N for N fewer.

@@ -39,7 +39,7 @@ void Model::Move(MoveDirection direction)
 
     frontend_.refreshNeck();
     if (PianoShown)
-        frontend_.redrawPiano();
+        RedrawPiano();
     if (SwitchOn(SwitchId::AutoPlay)) {
         PlayListReady = false;
         PlayNeck();

@@ -199,7 +199,7 @@ void Model::NeckClick(int button, int x, int y)
     if (ClickRefreshesNeck)
         frontend_.refreshNeck();
     if (PianoShown && ClickUpdatesPiano)
-        frontend_.redrawPiano();
+        RedrawPiano();
 }
 
 // ---------------------------------------------------------------------------
@@ -628,7 +628,7 @@ void Model::IntervalSwitchChanged(int k)
     }
     frontend_.refreshNeck();
     if (PianoShown)
-        frontend_.redrawPiano();
+        RedrawPiano();
 }
 
 // ---------------------------------------------------------------------------
@@ -677,7 +677,7 @@ void Model::ResetNeck()
     Switches[SwitchId::Intervals].Enabled = false;
     DrawOptionSwitch(SwitchId::Intervals, SwitchDrawMode::Draw);
     if (PianoShown)
-        frontend_.redrawPiano();
+        RedrawPiano();
 }
 
 void Model::SetIntervalSwitchesVisible(bool visible)

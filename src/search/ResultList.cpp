@@ -271,7 +271,7 @@ void Model::ResultEnding()
         PlayNeck();
     }
     if (PianoShown)
-        frontend_.redrawPiano();
+        RedrawPiano();
 }
 
 void Model::ResultChosen(int k)

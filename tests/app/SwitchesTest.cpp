@@ -101,9 +101,9 @@ TEST_F(SwitchPress, DisplayGroupKeepsExactlyOneOnAndRedrawsTheNotes)
     EXPECT_FALSE(on(SwitchId::Intervals));
     // The shown C was redrawn with its note name, then the neck refreshed.
     const std::vector<std::string> expectedTail
-        = {"events", "draw 338,123 list 1 #9", "refresh neck"};
-    ASSERT_GE(frontend.calls.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(frontend.calls.end() - 3, frontend.calls.end()),
+        = {"events", "draw 338,123 list 1 #9", "refresh neck", "piano"};
+    ASSERT_GE(frontend.calls.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(frontend.calls.end() - 4, frontend.calls.end()),
               expectedTail);
 
     // A second press on the selected switch changes nothing.

@@ -170,7 +170,8 @@ TEST_F(DrawNotes, NothingIsDrawnWithoutShownNotesOrWithoutADisplaySwitch)
 TEST_F(DrawNotes, ColourOnlyHandlerRefreshesTheNeckEvenWithNothingShown)
 {
     model.VisFargeClick();
-    EXPECT_EQ(frontend.calls, std::vector<std::string>{"refresh neck"});
+    // The keyboard is drawn too, shown or not.
+    EXPECT_EQ(frontend.calls, (std::vector<std::string>{"refresh neck", "piano"}));
 }
 
 TEST_F(DrawNotes, IntervalsHandlerOnlyBeepsWhileASearchRuns)

@@ -96,6 +96,10 @@ public:
     void chordComboChanged() override { calls.emplace_back("chord combo refilled"); }
     void resultListChanged() override { calls.emplace_back("results changed"); }
     void redrawPiano() override { calls.emplace_back("piano"); }
+    void showKeyboard(bool shown) override
+    {
+        calls.emplace_back(shown ? "keyboard shown" : "keyboard hidden");
+    }
     void startPreviewTimer(int ms) override
     {
         calls.push_back("preview timer " + std::to_string(ms));

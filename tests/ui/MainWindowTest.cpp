@@ -3,6 +3,7 @@
 
 #include "app/MainWindow.h"
 #include "assets/Artwork.h"
+#include "fretboard/KeyboardView.h"
 #include "fretboard/NeckView.h"
 
 #include <QAction>
@@ -418,6 +419,32 @@ private slots:
         QTest::mouseClick(window->control(Control::SSCommand1), Qt::LeftButton);
         QVERIFY(window->control(Control::SSCommand5)->isVisible());
         QCOMPARE(list->model()->rowCount(), 0);
+    }
+
+    void pianoButtonShowsAKeyboardMirroringTheNeck()
+    {
+        const int before = window->height();
+        QTest::mouseClick(window->control(Control::Piano), Qt::LeftButton);
+        QVERIFY(window->keyboardView()->isVisible());
+        QCOMPARE(window->height(), before + 84);
+        QCOMPARE(window->keyboardView()->geometry(), QRect(57, 420, 677, 82));
+
+        NeckView *neck = window->neckView();
+        QTest::mouseClick(neck, Qt::RightButton, {}, QPoint(9 + 9, 123 + 10)); // tonic E, key 4
+        QTest::mouseClick(neck, Qt::LeftButton, {}, QPoint(298 + 9, 77 + 10)); // ordinary A, key 21
+        const QImage keys = window->keyboardView()->view();
+        QCOMPARE(keys.pixelColor(12, 40), QColor(0, 255, 0)); // key 4, twips 180, 600
+        QCOMPARE(keys.pixelColor(240 + 12, 40), QColor(255, 255, 0)); // key 21: white key 10
+        QCOMPARE(keys.pixelColor(40, 40),
+                 ArtImage(QStringLiteral("keyboard.png")).pixelColor(40, 40));
+
+        // A press on key 16 (the E on string 3) marks it on the neck.
+        QTest::mouseClick(window->keyboardView(), Qt::LeftButton, {}, QPoint(2700 / 15, 900 / 15));
+        QVERIFY(window->model().Board.cell(3, 2).Ordinary);
+
+        QTest::mouseClick(window->control(Control::Piano), Qt::LeftButton);
+        QVERIFY(!window->keyboardView()->isVisible());
+        QCOMPARE(window->height(), before);
     }
 
     void builtInChordSetCommandSaysSo()

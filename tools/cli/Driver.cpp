@@ -64,6 +64,17 @@ std::string modeName(const Model &m)
     return "pencil";
 }
 
+int mouseButtonOf(const std::string &command, const std::string &name)
+{
+    if (name == "left")
+        return 1;
+    if (name == "right")
+        return 2;
+    if (name == "middle")
+        return 4;
+    throw BadCommand(command + ": expected left|right|middle, not '" + name + "'");
+}
+
 } // namespace
 
 std::optional<int> ParsePosition(const std::string &text)
@@ -154,6 +165,16 @@ Driver::Driver(std::ostream &out, std::ostream &err, const Options &options)
     };
 
     commands_["play"] = noArgs("play", [this] { model_.PlayNeck(); });
+    commands_["piano"] = noArgs("piano", [this] { model_.PianoButtonPressed(); });
+    commands_["key"] = [this](const Call &call) {
+        if (call.args.size() != 2)
+            throw BadCommand("key: expected left|right K");
+        const int button = mouseButtonOf("key", call.args[0]);
+        const auto k = parseInt(call.args[1]);
+        if (!k || *k < FirstKey || *k > LastKey)
+            throw BadCommand("key: expected a key from 4 to 50");
+        model_.PianoKeyClick(button, *k);
+    };
     commands_["move"] = [this](const Call &call) {
         static const std::map<std::string, Model::MoveDirection> directions
             = {{"left", Model::MoveDirection::Left},
@@ -327,26 +348,11 @@ void Driver::pressSwitch(SwitchId id)
         model_.FormMouseDown(sw.X, sw.Y);
 }
 
-namespace {
-
-int mouseButton(const std::string &command, const std::string &name)
-{
-    if (name == "left")
-        return 1;
-    if (name == "right")
-        return 2;
-    if (name == "middle")
-        return 4;
-    throw BadCommand(command + ": expected left|right|middle, not '" + name + "'");
-}
-
-} // namespace
-
 void Driver::press(const Args &args)
 {
     if (args.size() != 2)
         throw BadCommand("press: expected left|right|middle POS");
-    const int button = mouseButton("press", args[0]);
+    const int button = mouseButtonOf("press", args[0]);
     const auto position = ParsePosition(args[1]);
     if (!position)
         throw BadCommand("press: '" + args[1] + "' is not a position on the neck");
@@ -358,7 +364,7 @@ void Driver::pressXY(const Args &args)
 {
     if (args.size() != 3)
         throw BadCommand("pressxy: expected left|right|middle X Y");
-    const int button = mouseButton("pressxy", args[0]);
+    const int button = mouseButtonOf("pressxy", args[0]);
     const auto x = parseInt(args[1]);
     const auto y = parseInt(args[2]);
     if (!x || !y)
