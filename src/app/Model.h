@@ -145,6 +145,8 @@ public:
     void ShowChordNote(int positionIndex, IntervalLetter letter);
     void EnableIntervalDisplay();
     void DisableIntervalDisplay();
+    // "Display intervals" off (note names instead) and disabled, the notes left as drawn.
+    void TakeAwayIntervalDisplay();
     // A tonic has a position: false also while the " 1" interval switch was
     // ticked before any root was chosen.
     bool TonicKnown() const { return Board.TonicSet && TonicPlaced; }

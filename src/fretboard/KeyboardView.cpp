@@ -1,5 +1,6 @@
 #include "fretboard/KeyboardView.h"
 
+#include "app/MouseButtons.h"
 #include "assets/Artwork.h"
 #include "settings/BackgroundSurfaces.h"
 
@@ -161,11 +162,8 @@ void KeyboardView::mousePressEvent(QMouseEvent *event)
 {
     if (!onPress)
         return;
-    const int button = event->button() == Qt::LeftButton ? 1
-        : event->button() == Qt::RightButton             ? 2
-                                                         : 4;
     const QPoint pos = event->position().toPoint();
-    onPress(button, static_cast<int>(pos.x() * TwipsPerPixel),
+    onPress(MouseButtonNumber(event->button()), static_cast<int>(pos.x() * TwipsPerPixel),
             static_cast<int>(pos.y() * TwipsPerPixel));
 }
 

@@ -669,6 +669,13 @@ void Model::ResetNeck()
     }
     for (bool &mark : DroneMarks)
         mark = false;
+    TakeAwayIntervalDisplay();
+    if (PianoShown)
+        RedrawPiano();
+}
+
+void Model::TakeAwayIntervalDisplay()
+{
     if (Switches[SwitchId::Intervals].Value) {
         Switches[SwitchId::Intervals].Value = false;
         Switches[SwitchId::NoteNames].Value = true;
@@ -676,8 +683,6 @@ void Model::ResetNeck()
     }
     Switches[SwitchId::Intervals].Enabled = false;
     DrawOptionSwitch(SwitchId::Intervals, SwitchDrawMode::Draw);
-    if (PianoShown)
-        RedrawPiano();
 }
 
 void Model::SetIntervalSwitchesVisible(bool visible)

@@ -1,5 +1,7 @@
 #include "fretboard/NeckView.h"
 
+#include "app/MouseButtons.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -56,11 +58,8 @@ void NeckView::mousePressEvent(QMouseEvent *event)
 {
     if (!onPress)
         return;
-    const int button = event->button() == Qt::LeftButton ? 1
-        : event->button() == Qt::RightButton             ? 2
-                                                         : 4;
     const QPoint pos = event->position().toPoint();
-    onPress(button, pos.x(), pos.y());
+    onPress(MouseButtonNumber(event->button()), pos.x(), pos.y());
 }
 
 } // namespace fretscape

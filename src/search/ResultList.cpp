@@ -62,15 +62,8 @@ KeepGoing Model::SearchPacer()
 void Model::BeginSearch()
 {
     // Without a tonic the list's chords cannot be shown by intervals.
-    if (!TonicKnown() && ChordListMode) {
-        if (Switches[SwitchId::Intervals].Value) {
-            Switches[SwitchId::Intervals].Value = false;
-            Switches[SwitchId::NoteNames].Value = true;
-            DrawOptionSwitch(SwitchId::NoteNames, SwitchDrawMode::Draw);
-        }
-        Switches[SwitchId::Intervals].Enabled = false;
-        DrawOptionSwitch(SwitchId::Intervals, SwitchDrawMode::Draw);
-    }
+    if (!TonicKnown() && ChordListMode)
+        TakeAwayIntervalDisplay();
     if (ChordListMode)
         LeaveChordListMode();
 }
@@ -359,17 +352,10 @@ void Model::ResultChosen(int k)
     BassPlaced = Saved.BassPlaced;
     RootFret = Saved.RootFret;
     RootString = Saved.RootString;
-    if (!Board.TonicSet && !TonicPlaced) {
-        if (Switches[SwitchId::Intervals].Value) {
-            Switches[SwitchId::Intervals].Value = false;
-            Switches[SwitchId::NoteNames].Value = true;
-            DrawOptionSwitch(SwitchId::NoteNames, SwitchDrawMode::Draw);
-        }
-        Switches[SwitchId::Intervals].Enabled = false;
-    } else {
-        Switches[SwitchId::Intervals].Enabled = true;
-    }
-    DrawOptionSwitch(SwitchId::Intervals, SwitchDrawMode::Draw);
+    if (!Board.TonicSet && !TonicPlaced)
+        TakeAwayIntervalDisplay();
+    else
+        EnableIntervalDisplay();
     RedrawPlacedNotes();
     ResultEnding();
 }
