@@ -447,6 +447,27 @@ private slots:
         QCOMPARE(window->height(), before);
     }
 
+    void arrowsMoveTheMarksAndAutoSearchRefreshesTheList()
+    {
+        NeckView *neck = window->neckView();
+        for (const QPoint p :
+             {QPoint(338 + 9, 123 + 10), QPoint(476 + 9, 125 + 10), QPoint(564 + 9, 126 + 10)})
+            QTest::mouseClick(neck, Qt::LeftButton, {}, p); // C, E, G on string 1
+        QTest::mouseClick(window->surface(), Qt::LeftButton, {}, QPoint(172, 355)); // "Auto search"
+        QVERIFY(window->model().Switches[SwitchId::AutoSearch].Value);
+        QTest::mouseClick(window->control(Control::GoingRight), Qt::LeftButton);
+        Model &model = window->model();
+        QVERIFY(model.Board.cell(1, 12).Active && model.Board.cell(1, 15).Active
+                && model.Board.cell(1, 20).Active);
+        QVERIFY(!model.Board.cell(1, 8).Shown);
+        auto *list = window->surface()->findChild<QListView *>(QStringLiteral("List1"));
+        QCOMPARE(list->model()->index(1, 0).data().toString(), QStringLiteral("Cmajor"));
+        QVERIFY(window->control(Control::GoingRight)->isEnabled());
+        QTest::mouseClick(window->control(Control::GoingUp), Qt::LeftButton);
+        QVERIFY(model.Board.cell(2, 7).Active && model.Board.cell(2, 10).Active
+                && model.Board.cell(2, 15).Active);
+    }
+
     void builtInChordSetCommandSaysSo()
     {
         window->menuAction(QStringLiteral("VelgInnebyget"))->trigger();
