@@ -6,20 +6,7 @@ namespace {
 using test::ModelFixture;
 using Direction = Model::MoveDirection;
 
-class Moves : public ModelFixture
-{
-protected:
-    std::vector<std::string> marks()
-    {
-        std::vector<std::string> out;
-        for (const NeckCell &c : model.Board) {
-            if (c.Shown)
-                out.push_back(std::to_string(StringOf(c.PositionIndex)) + ":"
-                              + std::to_string(FretOf(c.PositionIndex)) + " " + RoleList(c));
-        }
-        return out;
-    }
-};
+using Moves = ModelFixture;
 
 struct MoveCase {
     const char *name;

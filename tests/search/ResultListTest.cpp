@@ -25,17 +25,6 @@ protected:
             model.ExactSearch = on;
     }
     void deviation(int n) { model.DeviationChanged(ExactIntervalsIndex - n); }
-    // Every shown cell and its roles, as the driver's dump lists them.
-    std::vector<std::string> marks()
-    {
-        std::vector<std::string> out;
-        for (const NeckCell &c : model.Board) {
-            if (c.Shown)
-                out.push_back(std::to_string(StringOf(c.PositionIndex)) + ":"
-                              + std::to_string(FretOf(c.PositionIndex)) + " " + RoleList(c));
-        }
-        return out;
-    }
 };
 
 // The lines of the searches for some markings, with the built-in chord set.

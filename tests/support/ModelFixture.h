@@ -10,6 +10,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fretscape::test {
 
@@ -46,6 +47,18 @@ protected:
     {
         const NeckCell &c = cell(string, fret);
         return c.Shown ? RoleList(c) : std::string();
+    }
+
+    // Every shown cell and its roles, as the driver's dump lists them.
+    std::vector<std::string> marks()
+    {
+        std::vector<std::string> out;
+        for (const NeckCell &c : model.Board) {
+            if (c.Shown)
+                out.push_back(std::to_string(StringOf(c.PositionIndex)) + ":"
+                              + std::to_string(FretOf(c.PositionIndex)) + " " + RoleList(c));
+        }
+        return out;
     }
 
     std::string tonic()
