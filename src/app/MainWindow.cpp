@@ -65,19 +65,11 @@ constexpr std::array<ModeButtonInfo, 5> ModeButtonTable = {{
 
 // ---------------------------------------------------------------------------
 
-FormSurface::FormSurface(QWidget *parent)
-    : QWidget(parent),
-      image_(MainWindow::ClientWidth, MainWindow::ClientHeight + MainWindow::KeyboardExtra,
-             QImage::Format_RGB32)
+FormSurface::FormSurface(QWidget *parent) : BackedWidget(parent)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    image_.fill(Qt::black);
-}
-
-void FormSurface::paintEvent(QPaintEvent *event)
-{
-    QPainter p(this);
-    p.drawImage(event->rect().topLeft(), image_, event->rect());
+    backing_ = QImage(MainWindow::ClientWidth, MainWindow::ClientHeight + MainWindow::KeyboardExtra,
+                      QImage::Format_RGB32);
+    backing_.fill(Qt::black);
 }
 
 void FormSurface::mousePressEvent(QMouseEvent *event)

@@ -3,6 +3,7 @@
 // switches, the search and MIDI controls and the menu. It turns input into
 // model calls and shows what the model tells it through the Frontend.
 
+#include "app/BackedWidget.h"
 #include "app/Frontend.h"
 #include "app/Model.h"
 #include "assets/NoteButtonSet.h"
@@ -126,23 +127,19 @@ private:
 
 // The window's own surface: a backing picture of everything drawn on the
 // window (background, switches, texts), repainted from that picture.
-class FormSurface : public QWidget
+class FormSurface : public BackedWidget
 {
     Q_OBJECT
 public:
     explicit FormSurface(QWidget *parent);
 
-    QImage &image() { return image_; }
-    const QImage &image() const { return image_; }
+    QImage &image() { return backing_; }
+    const QImage &image() const { return backing_; }
 
     std::function<void(int x, int y)> onPress;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-
-private:
-    QImage image_;
 };
 
 } // namespace fretscape

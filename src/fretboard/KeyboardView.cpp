@@ -75,19 +75,18 @@ private:
 } // namespace
 
 KeyboardView::KeyboardView(QWidget *parent)
-    : QWidget(parent),
-      clean_(ArtImage(QStringLiteral("keyboard.png")).convertToFormat(QImage::Format_RGB32)),
-      view_(clean_)
+    : BackedWidget(parent),
+      clean_(ArtImage(QStringLiteral("keyboard.png")).convertToFormat(QImage::Format_RGB32))
 {
     setObjectName(QStringLiteral("TangenterBilde"));
     setFixedSize(ViewSize);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    backing_ = clean_;
 }
 
 void KeyboardView::paintKeys(const PianoKeys &keys)
 {
-    view_ = clean_;
-    TwipsPainter p(view_);
+    backing_ = clean_;
+    TwipsPainter p(backing_);
     const auto at = [&keys](int key) -> const PianoKey & {
         return keys[static_cast<std::size_t>(key - FirstKey)];
     };
@@ -150,12 +149,6 @@ void KeyboardView::paintKeys(const PianoKeys &keys)
         p.text(x, y, QString::fromStdString(k.label));
     }
     update();
-}
-
-void KeyboardView::paintEvent(QPaintEvent *event)
-{
-    QPainter p(this);
-    p.drawImage(event->rect().topLeft(), view_, event->rect());
 }
 
 void KeyboardView::mousePressEvent(QMouseEvent *event)

@@ -4,14 +4,15 @@
 
 #include "fretboard/Piano.h"
 
+#include "app/BackedWidget.h"
+
 #include <QImage>
-#include <QWidget>
 
 #include <functional>
 
 namespace fretscape {
 
-class KeyboardView : public QWidget
+class KeyboardView : public BackedWidget
 {
     Q_OBJECT
 public:
@@ -21,18 +22,16 @@ public:
 
     // Draws the keys over a fresh copy of the clean keyboard.
     void paintKeys(const PianoKeys &keys);
-    const QImage &view() const { return view_; }
+    const QImage &view() const { return backing_; }
 
     // Mouse presses in twips from the keyboard's top-left corner; 1 left, 2 right.
     std::function<void(int button, int xTwips, int yTwips)> onPress;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
     QImage clean_;
-    QImage view_;
 };
 
 } // namespace fretscape

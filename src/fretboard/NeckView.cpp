@@ -11,15 +11,13 @@ namespace {
 const QColor EmptyNeckColour(240, 240, 240);
 }
 
-NeckView::NeckView(QWidget *parent)
-    : QWidget(parent), clean_(CleanSize, QImage::Format_RGB32),
-      view_(ViewSize, QImage::Format_RGB32)
+NeckView::NeckView(QWidget *parent) : BackedWidget(parent), clean_(CleanSize, QImage::Format_RGB32)
 {
     setObjectName(QStringLiteral("Picture1"));
     setFixedSize(ViewSize);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     clean_.fill(EmptyNeckColour);
-    view_.fill(EmptyNeckColour);
+    backing_ = QImage(ViewSize, QImage::Format_RGB32);
+    backing_.fill(EmptyNeckColour);
 }
 
 void NeckView::setCleanNeck(const QImage &picture)
@@ -31,27 +29,21 @@ void NeckView::setCleanNeck(const QImage &picture)
 
 void NeckView::resetView()
 {
-    QPainter p(&view_);
+    QPainter p(&backing_);
     p.drawImage(0, 0, clean_);
 }
 
 void NeckView::drawButton(int x, int y, const QImage &picture)
 {
-    QPainter p(&view_);
+    QPainter p(&backing_);
     p.drawImage(QPoint(x, y), clean_, QRect(x, y, picture.width(), picture.height()));
     p.drawImage(x, y, picture);
 }
 
 void NeckView::eraseButton(int x, int y, int width, int height)
 {
-    QPainter p(&view_);
+    QPainter p(&backing_);
     p.drawImage(QPoint(x, y), clean_, QRect(x, y, width, height));
-}
-
-void NeckView::paintEvent(QPaintEvent *event)
-{
-    QPainter p(this);
-    p.drawImage(event->rect().topLeft(), view_, event->rect());
 }
 
 void NeckView::mousePressEvent(QMouseEvent *event)

@@ -3,14 +3,15 @@
 // keeps the clean neck (the neck picture in use, without buttons) so that a
 // button can always be drawn over, or erased back to, the bare neck.
 
+#include "app/BackedWidget.h"
+
 #include <QImage>
-#include <QWidget>
 
 #include <functional>
 
 namespace fretscape {
 
-class NeckView : public QWidget
+class NeckView : public BackedWidget
 {
     Q_OBJECT
 public:
@@ -23,7 +24,7 @@ public:
     // smaller picture leaves the rest empty, a larger one is cut off.
     void setCleanNeck(const QImage &picture);
     const QImage &cleanNeck() const { return clean_; }
-    const QImage &view() const { return view_; }
+    const QImage &view() const { return backing_; }
 
     // Copies the clean neck into the view: every drawn button disappears.
     void resetView();
@@ -37,12 +38,10 @@ public:
     std::function<void(int button, int x, int y)> onPress;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
     QImage clean_;
-    QImage view_;
 };
 
 } // namespace fretscape
