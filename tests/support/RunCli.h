@@ -14,10 +14,12 @@ struct CliResult {
 };
 
 // Runs fretscape-cli with the arguments (already shell-quoted) and standard
-// error folded into the output after "stderr: ".
-inline CliResult RunCli(const std::string &arguments)
+// error folded into the output, from the folder when one is given.
+inline CliResult RunCli(const std::string &arguments, const std::string &folder = {})
 {
-    const std::string command = std::string(FRETSCAPE_CLI) + " " + arguments + " 2>&1";
+    std::string command = std::string(FRETSCAPE_CLI) + " " + arguments + " 2>&1";
+    if (!folder.empty())
+        command = "cd '" + folder + "' && " + command;
     CliResult result;
     FILE *pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)

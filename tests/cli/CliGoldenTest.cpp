@@ -1,0 +1,44 @@
+// Every script in tests/cli/golden is run through the driver from that
+// folder, and what it prints (standard error folded in, then its exit
+// status) must match the recorded .out file byte for byte.
+
+#include "support/RunCli.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fretscape {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(CliGolden, EveryScriptPrintsItsRecordedOutput)
+{
+    const fs::path folder = FRETSCAPE_GOLDEN_DIR;
+    int scripts = 0;
+    for (const auto &entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() != ".txt")
+            continue;
+        ++scripts;
+        const fs::path expected = fs::path(entry.path()).replace_extension(".out");
+        const auto r = test::RunCli("--script " + test::Quoted(entry.path().filename().string()),
+                                    folder.string());
+        EXPECT_EQ(r.out + "status " + std::to_string(r.status) + "\n", readFile(expected))
+            << entry.path().filename();
+    }
+    EXPECT_GT(scripts, 0);
+}
+
+} // namespace
+} // namespace fretscape
