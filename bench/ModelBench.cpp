@@ -1,6 +1,7 @@
 // Model time of the neck's hot paths: a press, and a redraw of every note.
 
 #include "app/Model.h"
+#include "fretboard/NeckPainter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,10 +15,10 @@ void PressCycle(benchmark::State &state)
     SilentFrontend frontend;
     Model model(frontend);
     model.StartUp();
-    const NeckCell &c = model.Board.cell(3, 7);
+    const NeckCell &c = model.board().cell(3, 7);
     for (auto _ : state) {
-        model.NeckClick(2, c.ButtonX, c.ButtonY);
-        benchmark::DoNotOptimize(model.Board.TonicSet);
+        model.NeckClick(MouseButton::Right, c.ButtonX, c.ButtonY);
+        benchmark::DoNotOptimize(model.board().TonicSet);
     }
 }
 BENCHMARK(PressCycle);
@@ -29,10 +30,10 @@ void AllNotesPress(benchmark::State &state)
     Model model(frontend);
     model.StartUp();
     model.SelectEntryMode(EntryMode::AllNotes);
-    const NeckCell &c = model.Board.cell(1, 8);
+    const NeckCell &c = model.board().cell(1, 8);
     for (auto _ : state) {
-        model.NeckClick(1, c.ButtonX, c.ButtonY);
-        benchmark::DoNotOptimize(model.Board.cell(1, 8).Active);
+        model.NeckClick(MouseButton::Left, c.ButtonX, c.ButtonY);
+        benchmark::DoNotOptimize(model.board().cell(1, 8).Active);
     }
 }
 BENCHMARK(AllNotesPress);
@@ -40,12 +41,14 @@ BENCHMARK(AllNotesPress);
 void RedrawEveryNote(benchmark::State &state)
 {
     SilentFrontend frontend;
-    Model model(frontend);
-    model.StartUp();
-    for (NeckCell &c : model.Board)
+    Fretboard board;
+    Switchboard switches(frontend);
+    switches.Reset(true);
+    NeckPainter painter(board, switches, frontend);
+    for (NeckCell &c : board)
         c.Shown = c.Active = c.Ordinary = true;
     for (auto _ : state)
-        model.RedrawShownNotes();
+        painter.RedrawShownNotes();
 }
 BENCHMARK(RedrawEveryNote);
 

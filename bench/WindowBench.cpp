@@ -1,11 +1,17 @@
 // Real drawing time in the window: every one of the 138 positions shown and
 // drawn again, as a change of the display mode does.
 
-#include "app/MainWindow.h"
-#include "fretboard/NeckView.h"
+#include "ui/MainWindow.h"
+#include "ui/NeckView.h"
+
+#include "chordfiles/ChordFile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
 
 namespace {
 
@@ -26,17 +32,33 @@ MainWindow &window()
     return *w;
 }
 
+void pressSwitch(Model &model, SwitchId id)
+{
+    const FormSwitch &sw = model.switches()[id];
+    if (KindOf(id) == SwitchKind::Check)
+        model.FormMouseDown(sw.X + sw.Size / 2, sw.Y + sw.Height / 2);
+    else
+        model.FormMouseDown(sw.X, sw.Y);
+}
+
+// A display switch pressed with every position of the neck marked.
 void RedrawAllShownNotes(benchmark::State &state)
 {
     Model &model = window().model();
-    for (NeckCell &c : model.Board)
-        c.Shown = c.Active = c.Ordinary = true;
-    model.Switches[SwitchId::NoteNames].Value = state.range(0) == 1;
-    model.Switches[SwitchId::ColourOnly].Value = state.range(0) == 0;
+    model.SelectEntryMode(EntryMode::AllNotes);
+    for (int fret = 0; fret < 12; ++fret) {
+        const NeckCell &c = model.board().cell(1, fret);
+        model.NeckClick(MouseButton::Left, c.ButtonX, c.ButtonY);
+    }
+    const SwitchId named = state.range(0) == 1 ? SwitchId::NoteNames : SwitchId::ColourOnly;
+    const SwitchId other
+        = named == SwitchId::NoteNames ? SwitchId::ColourOnly : SwitchId::NoteNames;
     for (auto _ : state) {
-        model.VisFargeClick();
+        pressSwitch(model, other);
+        pressSwitch(model, named);
         benchmark::DoNotOptimize(window().neckView()->view().constBits());
     }
+    state.SetItemsProcessed(2 * state.iterations());
 }
 BENCHMARK(RedrawAllShownNotes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -44,10 +66,18 @@ BENCHMARK(RedrawAllShownNotes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void SearchAndShowManyLines(benchmark::State &state)
 {
     Model &model = window().model();
-    model.ClearNeck();
-    model.Chords = ChordTable(std::vector<ChordRecord>(30000, ChordRecord{"135", 2, "major", 'Y'}));
-    model.Switches[SwitchId::ExactSearch].Value = false;
-    model.Switches[SwitchId::TonicAmongActive].Value = false;
+    model.SelectEntryMode(EntryMode::Pencil);
+    const ChordFileRecord major = EncodeChordRecord("major", "135", 'Y');
+    std::string bytes;
+    for (int i = 0; i < 30000; ++i)
+        bytes.append(major.data(), major.size());
+    const std::string path
+        = QDir::temp().filePath(QStringLiteral("fretscape-bench.cho")).toStdString();
+    std::ofstream(path, std::ios::binary) << bytes;
+    model.PickChordFile(path);
+    std::remove(path.c_str());
+    pressSwitch(model, SwitchId::ExactSearch);
+    pressSwitch(model, SwitchId::TonicAmongActive);
     model.DeviationChanged(0);
     QWidget *list = window().findChild<QWidget *>(QStringLiteral("List1"));
     for (auto _ : state) {
@@ -55,7 +85,7 @@ void SearchAndShowManyLines(benchmark::State &state)
         QImage shown = list->grab().toImage();
         benchmark::DoNotOptimize(shown.constBits());
     }
-    state.counters["lines"] = model.ResultListSize();
+    state.counters["lines"] = model.session().lineCount();
 }
 BENCHMARK(SearchAndShowManyLines)->Unit(benchmark::kMillisecond);
 

@@ -1,148 +1,10 @@
 #include "app/Model.h"
 
-#include "chordfiles/ChordFile.h"
+#include "core/Files.h"
+#include "core/MainTexts.h"
 #include "core/Text.h"
-#include "midi/MidiOutput.h"
 
 namespace fretscape {
-
-const std::array<std::string_view, 23> DeviationEntries
-    = {"11 more", "10 more", "9 more", "8 more",          "7 more", "6 more",  "5 more", "4 more",
-       "3 more",  "2 more",  "1 more", "Exact intervals", "1 less", "2 less",  "3 less", "4 less",
-       "5 less",  "6 less",  "7 less", "8 less",          "9 less", "10 less", "11 less"};
-
-// "Ocatve" is how the entry has always been spelt; users know it so.
-const std::array<std::string_view, 5> OctaveEntries
-    = {"Octave +2", "Octave +1", "Octave 0", "Octave -1", "Ocatve -2"};
-
-const std::array<std::string_view, 128> InstrumentNames = {"Acoustic Grand Piano",
-                                                           "Bright Acoustic Piano",
-                                                           "Electric Grand Piano",
-                                                           "Honkytonk Piano",
-                                                           "Rhodes Piano",
-                                                           "Chorus Piano",
-                                                           "Harpsichord",
-                                                           "Clavinet",
-                                                           "Celesta",
-                                                           "Glockenspiel",
-                                                           "Music Box",
-                                                           "Vibraphone",
-                                                           "Marimba",
-                                                           "Xylophone",
-                                                           "Tubular Bells",
-                                                           "Dulcimer",
-                                                           "Hammond Organ",
-                                                           "Percussive Organ",
-                                                           "Rock Organ",
-                                                           "Church Organ",
-                                                           "Reed Organ",
-                                                           "Accordion",
-                                                           "Harmonica",
-                                                           "Tango Accordion",
-                                                           "Acoustic Guitar (nylon)",
-                                                           "Acoustic Guitar (steel)",
-                                                           "Electric Guitar (jazz)",
-                                                           "Electric Guitar (clean)",
-                                                           "Electric Guitar (muted)",
-                                                           "Overdriven Guitar",
-                                                           "Distortion Guitar",
-                                                           "Guitar Harmonics",
-                                                           "Acoustic Bass",
-                                                           "Electric Bass (finger)",
-                                                           "Electric Bass (pick)",
-                                                           "Fretless Bass",
-                                                           "Slap Bass 1",
-                                                           "Slap Bass 2",
-                                                           "Synth Bass 1",
-                                                           "Synth Bass 2",
-                                                           "Violin",
-                                                           "Viola",
-                                                           "Cello",
-                                                           "Contra Bass",
-                                                           "Tremolo Strings",
-                                                           "Pizzicato Strings",
-                                                           "Orchestral Harp",
-                                                           "Timpani",
-                                                           "String Ensemble 1",
-                                                           "String Ensemble 2",
-                                                           "Synth Strings 1",
-                                                           "Synth Strings 2",
-                                                           "Choir Aahs",
-                                                           "Voice Oohs",
-                                                           "Synth Voice",
-                                                           "Orchestra Hit",
-                                                           "Trumpet",
-                                                           "Trombone",
-                                                           "Tuba",
-                                                           "Muted Trumpet",
-                                                           "French Horn",
-                                                           "Brass Section",
-                                                           "Synth Brass 1",
-                                                           "Synth Brass 2",
-                                                           "Soprano Sax",
-                                                           "Alto Sax",
-                                                           "Tenor Sax",
-                                                           "Baritone Sax",
-                                                           "Oboe",
-                                                           "English Horn",
-                                                           "Bassoon",
-                                                           "Clarinet",
-                                                           "Piccolo",
-                                                           "Flute",
-                                                           "Recorder",
-                                                           "Pan Flute",
-                                                           "Bottle Blow",
-                                                           "Shakuhachi",
-                                                           "Whistle",
-                                                           "Ocarina",
-                                                           "Lead 1 (square)",
-                                                           "Lead 2 (sawtooth)",
-                                                           "Lead 3 (calliope lead)",
-                                                           "Lead 4 (chiff lead)",
-                                                           "Lead 5 (charang)",
-                                                           "Lead 6 (voice)",
-                                                           "Lead 7 (fifths)",
-                                                           "Lead 8 (brass + lead)",
-                                                           "Pad 1 (new age)",
-                                                           "Pad 2 (warm)",
-                                                           "Pad 3 (polysynth)",
-                                                           "Pad 4 (choir)",
-                                                           "Pad 5 (bowed)",
-                                                           "Pad 6 (metallic)",
-                                                           "Pad 7 (halo)",
-                                                           "Pad 8 (sweep)",
-                                                           "FX 1 (rain)",
-                                                           "FX 2 (soundtrack)",
-                                                           "FX 3 (crystal)",
-                                                           "FX 4 (atmosphere)",
-                                                           "FX 5 (brightness)",
-                                                           "FX 6 (goblin)",
-                                                           "FX 7 (echo drops)",
-                                                           "FX 8 (sci-fi)",
-                                                           "Sitar",
-                                                           "Banjo",
-                                                           "Shamisen",
-                                                           "Koto",
-                                                           "Kalimba",
-                                                           "Bagpipe",
-                                                           "Fiddle",
-                                                           "Shanai",
-                                                           "Tinkle Bell",
-                                                           "Agogo",
-                                                           "Steel Drums",
-                                                           "Woodblock",
-                                                           "Taiko Drum",
-                                                           "Melodic Tom",
-                                                           "Synth Drum",
-                                                           "Reverse Cymbal",
-                                                           "Guitar Fret Noise",
-                                                           "Breath Noise",
-                                                           "Seashore",
-                                                           "Bird",
-                                                           "Telephone Ring",
-                                                           "Helicopter",
-                                                           "Applause",
-                                                           "Gunshot"};
 
 std::array<std::string, 3> InfoPanelTexts(const DisplayFacts &display, int midiDeviceCount)
 {
@@ -154,8 +16,22 @@ std::array<std::string, 3> InfoPanelTexts(const DisplayFacts &display, int midiD
 }
 
 Model::Model(Frontend &frontend, MidiOutput *midi)
-    : Chords(BuiltInChordSet()), frontend_(frontend), midi_(midi)
+    : frontend_(frontend), switches_(frontend), chordSets_(frontend),
+      playback_(board_, switches_, frontend, midi), appearance_(frontend),
+      painter_(board_, switches_, frontend),
+      entry_(board_, switches_, painter_, frontend, chordSets_, playback_, *this),
+      piano_(board_, switches_, entry_, frontend),
+      moves_(board_, entry_, painter_, switches_, frontend, playback_, *this),
+      session_(board_, switches_, entry_, painter_, chordSets_, frontend)
 {
+}
+
+bool Model::BeepWhenBusy()
+{
+    if (!session_.busy())
+        return false;
+    frontend_.beep();
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -163,377 +39,486 @@ Model::Model(Frontend &frontend, MidiOutput *midi)
 
 void Model::StartUp(const StartUpOptions &options)
 {
-    NoteButtonSetPath = BuiltInName;
-    NeckPicturePath = BuiltInName;
-    ButtonSetFromSettings = true;
-    StartingUp = true;
+    pictures_.SetNeckPath(std::string(BuiltInName));
+    pictures_.SetButtonSetPath(std::string(BuiltInName));
 
     const DisplayFacts display = frontend_.displayFacts();
-    const int midiDevices = midi_ != nullptr ? midi_->deviceCount() : 0;
-    frontend_.showInfoPanel(InfoPanelTexts(display, midiDevices));
-    if (display.width < 800 || display.height < 600 || display.bitsPerPixel < 16) {
-        frontend_.message("Recommended screen resolution: 800*600 or better.\r"
-                          "Recommended colour setting: 16 bits per pixel or better",
-                          MessageIcon::Information);
-    }
+    playback_.ListDevices();
+    frontend_.showInfoPanel(InfoPanelTexts(display, static_cast<int>(playback_.devices().size())));
+    if (display.width < 800 || display.height < 600 || display.bitsPerPixel < 16)
+        frontend_.message(texts::SmallDisplay, MessageIcon::Information);
     frontend_.processEvents();
 
-    ExactSearch = true;
-
-    MidiAvailable = false;
-    MidiDeviceId = NoMidiDevice;
-    FillMidiDeviceList();
-    MidiAvailable = !MidiDeviceNames.empty();
     frontend_.midiDevicesListed();
-    if (!MidiAvailable) {
-        for (const Control c :
-             {Control::Combo1, Control::ComboPatch, Control::Combo2, Control::OktavVelger,
-              Control::VSlider1, Control::PauseInterv, Control::NoteLengde, Control::Command1}) {
+    if (!playback_.available()) {
+        for (const Control c : {Control::DeviceList, Control::InstrumentList, Control::BankList,
+                                Control::OctaveList, Control::VolumeSlider, Control::RestSlider,
+                                Control::DurationSlider, Control::PlayButton})
             frontend_.setControlVisible(c, false);
-        }
     }
-
-    ButtonWidth = 19;
-    ButtonHeight = 20;
     frontend_.showModeButtons(EntryMode::Pencil);
-    PencilMode = true;
-    IntervalMode = false;
-    PianoShown = false;
+    entry_.SetMode(EntryMode::Pencil);
 
     ApplyStartUpFiles(options);
-
-    DeviationIndex = ExactIntervalsIndex;
-    if (MidiAvailable)
-        OctaveIndex = OctaveZeroIndex;
-
-    Board.Initialise();
-    if (!ChordFileFromDisk) {
-        LoadBuiltInChordSet();
+    session_.SetDeviationIndex(ExactIntervalsIndex);
+    board_.Initialise();
+    if (!chordSets_.fromFile()) {
+        chordSets_.LoadBuiltIn();
         FillChordCombo();
     }
-    ChordMode = false;
+    switches_.Reset(playback_.available());
 
-    Switches = MainSwitches(MidiAvailable);
-
-    frontend_.repaintBackground(0, 0, 800, 600);
-    PaintChordFileText();
-    for (const SwitchId id :
-         {SwitchId::TonicAmongActive, SwitchId::AllowBassChords, SwitchId::IncludeDrones,
-          SwitchId::ExactSearch, SwitchId::MoveTonic, SwitchId::AutoPlay, SwitchId::AutoSearch,
-          SwitchId::ColourOnly, SwitchId::NoteNames, SwitchId::Intervals, SwitchId::AllowChords,
-          SwitchId::AllowScales}) {
-        DrawSwitch(id, SwitchDrawMode::Draw);
-    }
-    if (MidiAvailable) {
-        for (const SwitchId id : {SwitchId::StrumDown, SwitchId::StrumUp, SwitchId::Dong})
-            DrawSwitch(id, SwitchDrawMode::Draw);
-        DrawValueLabel(NumberText(-VolumeSlider), 639, 276);
-        DrawValueLabel(NumberText(-RestSlider), 690, 276);
-        DrawValueLabel(NumberText(-DurationSlider), 740, 276);
-        frontend_.paintTextPatch(627, 167, 160, 15, "  Volume       Rest       Duration");
-        // The first device with the clean electric guitar, bank 0. When the
-        // device cannot be opened, its message says so once: the instrument
-        // and bank are only chosen.
-        SelectMidiDevice(0);
-        if (MidiDeviceOpen) {
-            SelectInstrument(CleanElectricGuitar);
-            SelectBank(0);
-        } else {
-            InstrumentIndex = CleanElectricGuitar;
-            BankIndex = 0;
-        }
-    }
+    frontend_.appearanceChanged();
+    frontend_.repaintBackground(layout::WholeWindow);
+    chordSets_.PaintChordFileText();
+    DrawStartUpSwitches();
+    if (playback_.available())
+        playback_.StartUp();
     frontend_.controlValuesChanged();
-
-    if (NeckPicturePath != BuiltInName) {
-        if (!frontend_.loadNeckPicture(NeckPicturePath)) {
-            const std::string failed = NeckPicturePath;
-            NeckPicturePath = BuiltInName;
-            frontend_.useBuiltInNeckPicture();
-            frontend_.message("Error! Could not load Guitar neck bitmap: \r\n" + failed,
-                              MessageIcon::None);
-        }
-        frontend_.resetNeckView();
-        frontend_.refreshNeck();
-    }
-
-    ButtonSetFromSettings = false;
-    StartingUp = false;
+    ShowStartUpNeckPicture();
     frontend_.closeInfoPanel();
     frontend_.processEvents();
 }
 
-void Model::FillMidiDeviceList()
+void Model::DrawStartUpSwitches()
 {
-    if (!MidiDeviceNames.empty() || midi_ == nullptr)
-        return;
-    const int count = midi_->deviceCount();
-    for (int n = 0; n < count; ++n) {
-        std::string name = midi_->deviceName(n);
-        name = name.substr(0, name.find('\0'));
-        if (name.size() > 29)
-            name.resize(29);
-        MidiDeviceNames.push_back(std::move(name));
+    for (const SwitchId id :
+         {SwitchId::TonicAmongActive, SwitchId::AllowBassChords, SwitchId::IncludeDrones,
+          SwitchId::ExactSearch, SwitchId::MoveTonic, SwitchId::AutoPlay, SwitchId::AutoSearch,
+          SwitchId::ColourOnly, SwitchId::NoteNames, SwitchId::Intervals, SwitchId::AllowChords,
+          SwitchId::AllowScales})
+        switches_.Draw(id);
+    if (playback_.available()) {
+        for (const SwitchId id : {SwitchId::StrumDown, SwitchId::StrumUp, SwitchId::Dong})
+            switches_.Draw(id);
     }
+}
+
+void Model::ShowStartUpNeckPicture()
+{
+    const std::string path = pictures_.neckPath();
+    if (path == BuiltInName)
+        return;
+    if (!frontend_.loadNeckPicture(path)) {
+        pictures_.SetNeckPath(std::string(BuiltInName));
+        frontend_.useBuiltInNeckPicture();
+        frontend_.message(std::string(texts::NeckPictureFailed) + path, MessageIcon::None);
+    }
+    frontend_.resetNeckView();
+    frontend_.refreshNeck();
 }
 
 void Model::ApplyStartUpFiles(const StartUpOptions &options)
 {
-    ProgramFolder = options.programFolder;
-    OpenForMainWindow = false;
-    ShowHelpText = true;
-    if (!ProgramFolder.empty()) {
-        const std::string background = ProgramFolder + "/Background.bmp";
+    store_ = SettingsStore(options.programFolder);
+    appearance_.SetHelpText(true);
+    if (store_.used()) {
+        const std::string background = store_.folder() + "/Background.bmp";
         const bool backgroundExists = ReadableFileLength(background).value_or(0) > 0;
-        const auto settings = ReadTextFile(SettingsPath());
-        if (!settings) {
-            frontend_.message("Could not find the configuration file: " + SettingsPath()
-                                  + "\rStarts the program with default settings",
-                              MessageIcon::Information);
+        if (const auto file = store_.Read()) {
+            ApplySettings(*file);
         } else {
-            ReadSettings(ProfileFile(*settings));
+            frontend_.message(std::string(texts::NoSettingsFile) + store_.path()
+                                  + std::string(texts::NoSettingsFileTail),
+                              MessageIcon::Information);
         }
-        if (!BackgroundPictureLoaded && backgroundExists) {
-            BackgroundPicturePath = background;
-            BackgroundPictureLoaded = true;
-            BackgroundPictureActive = false;
-            ActivatePictureEnabled = true;
-            if (!frontend_.loadBackgroundPicture(background)) {
-                BackgroundPictureLoaded = false;
-                BackgroundPicturePath.clear();
-            }
-        }
+        if (!appearance_.pictureLoaded() && backgroundExists)
+            appearance_.UseDefaultPicture(background);
     }
-    if (options.chordFile) {
-        ActiveChordFilePath = *options.chordFile;
-        ChordFileFromDisk = LoadLastChordFile(*options.chordFile);
-    }
+    if (options.chordFile && chordSets_.LoadLast(*options.chordFile))
+        FillChordCombo();
+}
+
+// Each value as start-up takes it, in the order of the file; a value that
+// fails keeps its default and start-up goes on.
+void Model::ApplySettings(const ProfileFile &file)
+{
+    const SettingsValues v = ReadSettingsValues(file, CurrentSettings());
+    appearance_.SetColours(v.backgroundColour, v.textColour);
+    appearance_.SetHelpText(v.helpText);
+    playback_.SetSliders(v.volumeSlider, v.restSlider, v.durationSlider);
+    if (v.backgroundPicture)
+        appearance_.UseStoredPicture(*v.backgroundPicture, v.backgroundActive);
+    if (v.chordFile != BuiltInName && chordSets_.LoadLast(v.chordFile))
+        FillChordCombo();
+    pictures_.SetNeckPath(v.neckPicture);
+    pictures_.SetButtonSetPath(v.buttons);
+}
+
+SettingsValues Model::CurrentSettings() const
+{
+    SettingsValues v;
+    v.backgroundColour = appearance_.backgroundColour();
+    v.textColour = appearance_.textColour();
+    v.helpText = appearance_.helpText();
+    v.volumeSlider = playback_.volumeSlider();
+    v.restSlider = playback_.restSlider();
+    v.durationSlider = playback_.durationSlider();
+    if (appearance_.pictureLoaded())
+        v.backgroundPicture = appearance_.picturePath();
+    v.backgroundActive = appearance_.pictureActive();
+    v.chordFile = chordSets_.origin();
+    v.neckPicture = pictures_.neckPath();
+    v.buttons = pictures_.buttonSetPath();
+    return v;
 }
 
 bool Model::ShutDownAllowed()
 {
-    if (SearchBusy) {
-        frontend_.beep();
-        return false;
-    }
-    return true;
+    return !BeepWhenBusy();
 }
 
 void Model::ShutDown(bool fromExit)
 {
-    CloseMidiOutput(fromExit);
-    WriteSettings();
+    playback_.Close(fromExit);
+    store_.Write(CurrentSettings());
 }
 
 // ---------------------------------------------------------------------------
-// Switches
+// Presses
 
-void Model::DrawFormSwitch(SwitchId id, SwitchKind kind, SwitchDrawMode mode)
+void Model::NeckClick(MouseButton button, int x, int y)
 {
-    FormSwitch &sw = Switches[id];
-    if (!sw.Visible)
+    Click(button, x, y, {});
+}
+
+void Model::PressNeck(MouseButton button, int positionIndex, PressUpdates updates)
+{
+    const NeckCell &c = board_.cellAt(positionIndex);
+    Click(button, c.ButtonX, c.ButtonY, updates);
+}
+
+void Model::PianoKeyClick(MouseButton button, int key)
+{
+    PressNeck(button, PianoKeyToPosition(key), {});
+}
+
+void Model::Click(MouseButton button, int x, int y, PressUpdates updates)
+{
+    if (y >= layout::NeckPressLimit || BeepWhenBusy())
         return;
-    if (mode == SwitchDrawMode::Toggle) {
-        if (!sw.Enabled)
-            return;
-        sw.Value = !sw.Value;
+    NeckCell *hit = pictures_.ButtonAt(board_, x, y);
+    if (hit == nullptr)
+        return;
+    NeckCell &c = *hit;
+
+    const bool listPlays = session_.chordListMode() && switches_.On(SwitchId::AutoPlay);
+    if (!c.Active && !c.Drone && playback_.PreviewPossible() && !listPlays)
+        playback_.PreviewNoteOn(c.MidiNote);
+    playback_.Invalidate();
+
+    if (session_.chordListMode() && !board_.TonicSet) {
+        session_.ChordListFirstPress(c);
+        if (switches_.On(SwitchId::AutoPlay))
+            playback_.Play();
+    } else {
+        entry_.Press(button, c);
     }
-    frontend_.paintSwitch(sw, kind, mode);
-}
 
-void Model::DrawCheckSwitch(SwitchId id, SwitchDrawMode mode)
-{
-    DrawFormSwitch(id, SwitchKind::Check, mode);
-}
-
-void Model::DrawOptionSwitch(SwitchId id, SwitchDrawMode mode)
-{
-    DrawFormSwitch(id, SwitchKind::Option, mode);
-}
-
-void Model::DrawSwitch(SwitchId id, SwitchDrawMode mode)
-{
-    DrawFormSwitch(id, KindOf(id), mode);
-}
-
-void Model::SelectDisplay(SwitchId chosen)
-{
-    DrawOptionSwitch(chosen, SwitchDrawMode::Toggle);
-    for (const SwitchId other : {SwitchId::ColourOnly, SwitchId::NoteNames, SwitchId::Intervals}) {
-        if (other != chosen && Switches[other].Value)
-            DrawOptionSwitch(other, SwitchDrawMode::Toggle);
-    }
-    frontend_.processEvents();
-    switch (chosen) {
-    case SwitchId::ColourOnly: VisFargeClick(); break;
-    case SwitchId::NoteNames: VisNotenavnClick(); break;
-    default: VisIntervallerClick(); break;
-    }
+    if (updates.refreshNeck)
+        frontend_.refreshNeck();
+    if (updates.redrawPiano)
+        piano_.Update();
 }
 
 void Model::FormMouseDown(int x, int y)
 {
-    const auto hit = [&](SwitchId id) { return HitsSwitch(Switches[id], KindOf(id), x, y); };
-    const auto selectable = [&](SwitchId id) {
-        const FormSwitch &sw = Switches[id];
-        return sw.Enabled && !sw.Value && hit(id);
-    };
+    const auto hit = [&](SwitchId id) { return switches_.Hits(id, x, y); };
+    // An option switch is chosen by a press when it is not on already.
+    const auto selectable
+        = [&](SwitchId id) { return switches_[id].Enabled && !switches_.On(id) && hit(id); };
 
     for (int k = 0; k < IntervalSwitchCount; ++k) {
         const SwitchId id = IntervalShowSwitch(k);
-        if (Switches[id].Visible && Switches[id].Enabled && hit(id)) {
-            DrawCheckSwitch(id, SwitchDrawMode::Toggle);
+        if (switches_[id].Visible && switches_[id].Enabled && hit(id)) {
+            switches_.Toggle(id);
             frontend_.processEvents();
             IntervalSwitchChanged(k);
-            ClearResultList();
+            session_.ClearResults();
         }
     }
-    for (const SwitchId id : {SwitchId::MoveTonic, SwitchId::TonicAmongActive}) {
+    for (const SwitchId id : {SwitchId::MoveTonic, SwitchId::TonicAmongActive,
+                              SwitchId::ExactSearch, SwitchId::AllowBassChords,
+                              SwitchId::IncludeDrones, SwitchId::AutoPlay, SwitchId::AutoSearch}) {
         if (hit(id))
-            DrawCheckSwitch(id, SwitchDrawMode::Toggle);
+            switches_.Toggle(id);
     }
-    if (hit(SwitchId::ExactSearch)) {
-        DrawCheckSwitch(SwitchId::ExactSearch, SwitchDrawMode::Toggle);
-        ExactSearch = Switches[SwitchId::ExactSearch].Value;
-    }
-    for (const SwitchId id : {SwitchId::AllowBassChords, SwitchId::IncludeDrones}) {
-        if (hit(id))
-            DrawCheckSwitch(id, SwitchDrawMode::Toggle);
-    }
-    if (Switches[SwitchId::AutoPlay].Visible && Switches[SwitchId::AutoPlay].Enabled
-        && hit(SwitchId::AutoPlay)) {
-        DrawCheckSwitch(SwitchId::AutoPlay, SwitchDrawMode::Toggle);
-    }
-    if (hit(SwitchId::AutoSearch))
-        DrawCheckSwitch(SwitchId::AutoSearch, SwitchDrawMode::Toggle);
     for (const SwitchId id : {SwitchId::ColourOnly, SwitchId::NoteNames, SwitchId::Intervals}) {
         if (selectable(id))
             SelectDisplay(id);
     }
-    if (selectable(SwitchId::StrumDown)) {
-        DrawOptionSwitch(SwitchId::StrumDown, SwitchDrawMode::Toggle);
-        DrawOptionSwitch(SwitchId::StrumUp, SwitchDrawMode::Toggle);
-        PlayListReady = false;
+    for (const auto [chosen, other] : {std::pair{SwitchId::StrumDown, SwitchId::StrumUp},
+                                       std::pair{SwitchId::StrumUp, SwitchId::StrumDown}}) {
+        if (selectable(chosen)) {
+            switches_.Toggle(chosen);
+            switches_.Toggle(other);
+            playback_.Invalidate();
+        }
     }
-    if (selectable(SwitchId::StrumUp)) {
-        DrawOptionSwitch(SwitchId::StrumUp, SwitchDrawMode::Toggle);
-        DrawOptionSwitch(SwitchId::StrumDown, SwitchDrawMode::Toggle);
-        PlayListReady = false;
-    }
-    if (Switches[SwitchId::Dong].Enabled && hit(SwitchId::Dong))
-        DrawOptionSwitch(SwitchId::Dong, SwitchDrawMode::Toggle);
+    if (switches_[SwitchId::Dong].Enabled && hit(SwitchId::Dong))
+        switches_.Toggle(SwitchId::Dong);
     for (const SwitchId id : {SwitchId::AllowChords, SwitchId::AllowScales}) {
         if (hit(id))
-            DrawCheckSwitch(id, SwitchDrawMode::Toggle);
+            switches_.Toggle(id);
+    }
+}
+
+void Model::IntervalSwitchChanged(int k)
+{
+    if (BeepWhenBusy())
+        return;
+    entry_.IntervalSwitchChanged(k);
+    frontend_.refreshNeck();
+    piano_.Update();
+}
+
+void Model::SelectDisplay(SwitchId chosen)
+{
+    switches_.Toggle(chosen);
+    for (const SwitchId other : {SwitchId::ColourOnly, SwitchId::NoteNames, SwitchId::Intervals}) {
+        if (other != chosen && switches_.On(other))
+            switches_.Toggle(other);
+    }
+    frontend_.processEvents();
+    // Intervals need the tonic the search may be moving.
+    if (chosen == SwitchId::Intervals && BeepWhenBusy())
+        return;
+    painter_.RedrawShownNotes();
+    frontend_.refreshNeck();
+    piano_.Redraw();
+}
+
+// ---------------------------------------------------------------------------
+// Clear, the modes and the chord list
+
+void Model::ClearNeck()
+{
+    if (!BeepWhenBusy())
+        ResetNeck();
+}
+
+void Model::ResetNeck()
+{
+    if (session_.chordListMode())
+        session_.LeaveChordListMode();
+    entry_.ForgetLogicalRoot();
+    entry_.ForgetTonicAndBass();
+    playback_.Invalidate();
+    session_.ClearResults();
+    frontend_.resetNeckView();
+    frontend_.processEvents();
+    for (NeckCell &c : board_)
+        c.clearMarks();
+    if (entry_.Is(EntryMode::Intervals)) {
+        for (int k = 0; k < IntervalSwitchCount; ++k) {
+            switches_.SetValue(IntervalShowSwitch(k), false);
+            switches_.Draw(IntervalShowSwitch(k));
+        }
+    }
+    entry_.ClearDroneMarks();
+    entry_.TakeAwayIntervalDisplay();
+    piano_.Update();
+}
+
+void Model::SelectEntryMode(EntryMode mode)
+{
+    // The pencil button also ends the chord list's mode while it is its own.
+    if (entry_.Is(mode) && !(mode == EntryMode::Pencil && session_.chordListMode()))
+        return;
+    if (BeepWhenBusy())
+        return;
+    frontend_.showModeButtons(mode);
+    ClearNeck();
+    entry_.SetMode(mode);
+    switches_.ShowIntervalSwitches(mode == EntryMode::Intervals);
+    if (mode == EntryMode::AllNotes) {
+        ClearNeck();
+    } else if (mode == EntryMode::LogicalMove) {
+        entry_.ForgetTonicAndBass();
+        entry_.ForgetLogicalRoot();
+        ClearNeck();
+        ChordComboChosen(chordSets_.chosenEntry());
+    }
+}
+
+void Model::FillChordCombo()
+{
+    chordSets_.Choose(0);
+    frontend_.chordComboChanged();
+    ChordComboChosen(0);
+}
+
+void Model::ChordComboChosen(int index)
+{
+    // The list shows the choice whatever happens next; it names the record.
+    chordSets_.Choose(index);
+    if (BeepWhenBusy())
+        return;
+    if (ignoreComboChoice_) {
+        ignoreComboChoice_ = false;
+        return;
+    }
+    if (entry_.TonicKnown() && entry_.Is(EntryMode::Chord)) {
+        PressNeck(MouseButton::Left, entry_.tonicClickPosition(), {});
+        session_.ClearResults();
+    } else if (entry_.Is(EntryMode::LogicalMove)) {
+        for (NeckCell &c : board_)
+            c.clearMarks();
+        frontend_.resetNeckView();
+        entry_.ForgetTonicAndBass();
+        if (entry_.logicalRootPlaced()) {
+            entry_.ForgetLogicalRoot();
+            PressNeck(MouseButton::Left, PositionIndexOf(entry_.rootString(), entry_.rootFret()),
+                      {});
+        } else {
+            frontend_.setControlEnabled(Control::ChordList, true);
+        }
+        session_.ClearResults();
     }
 }
 
 // ---------------------------------------------------------------------------
-// Note drawing
+// Moves, searches, the result list and playing
 
-bool Model::DrawNoteButton(int fret, int string, StyleCode style)
+void Model::Move(MoveDirection direction)
 {
-    NeckCell &cell = Board.cell(string, fret);
-    if (style == EraseStyle) {
-        frontend_.eraseNoteButton(cell.ButtonX, cell.ButtonY);
-        return true;
-    }
-    if (StyleShowsIntervalLabel(style))
-        cell.IntervalLabel = IntervalBetween(Board.TonicPosition, cell.PositionIndex);
-    if (const auto picture = PictureFor(style, cell))
-        frontend_.drawNotePicture(cell.ButtonX, cell.ButtonY, *picture);
-    return true;
-}
-
-std::optional<DisplayMode> Model::CurrentDisplay() const
-{
-    if (Switches[SwitchId::ColourOnly].Value)
-        return DisplayMode::ColourOnly;
-    if (Switches[SwitchId::NoteNames].Value)
-        return DisplayMode::NoteNames;
-    if (Switches[SwitchId::Intervals].Value)
-        return DisplayMode::Intervals;
-    return std::nullopt;
-}
-
-void Model::DrawAsRole(int string, int fret, Role role)
-{
-    if (const auto display = CurrentDisplay())
-        DrawNoteButton(fret, string, StyleFor(role, *display));
-}
-
-void Model::RedrawShownNotes()
-{
-    const auto display = CurrentDisplay();
-    if (!display)
+    if (BeepWhenBusy())
         return;
-    for (const NeckCell &cell : Board) {
-        if (!cell.Shown)
-            continue;
-        if (const auto role = RedrawRoleOf(cell)) {
-            DrawNoteButton(FretOf(cell.PositionIndex), StringOf(cell.PositionIndex),
-                           StyleFor(*role, *display));
-        }
-    }
-}
-
-void Model::VisFargeClick()
-{
-    RedrawShownNotes();
+    playback_.SetPreviewAllowed(false);
+    moves_.Move(direction);
     frontend_.refreshNeck();
-    RedrawPiano();
+    piano_.Update();
+    if (switches_.On(SwitchId::AutoPlay)) {
+        playback_.Invalidate();
+        playback_.Play();
+    }
+    if (switches_.On(SwitchId::AutoSearch)) {
+        static constexpr Control arrows[]
+            = {Control::LeftArrow, Control::RightArrow, Control::UpArrow, Control::DownArrow};
+        frontend_.setControlEnabled(arrows[static_cast<int>(direction)], false);
+        session_.ChordSearch();
+    }
+    playback_.SetPreviewAllowed(true);
 }
 
-void Model::VisNotenavnClick()
+void Model::DeviationChanged(int index)
 {
-    VisFargeClick();
+    session_.SetDeviationIndex(index);
 }
 
-void Model::VisIntervallerClick()
+void Model::ChordSearch()
 {
-    if (SearchBusy) {
+    if (!BeepWhenBusy())
+        session_.ChordSearch();
+}
+
+void Model::PolychordSearch()
+{
+    if (!BeepWhenBusy())
+        session_.PolychordSearch();
+}
+
+void Model::StopPressed()
+{
+    session_.RequestStop();
+    playback_.Stop();
+}
+
+void Model::ListButtonPressed()
+{
+    if (BeepWhenBusy())
+        return;
+    ListAllChords();
+    frontend_.setControlVisible(Control::ListButton, false);
+    frontend_.setControlVisible(Control::ListActiveButton, true);
+}
+
+void Model::ListAllChords()
+{
+    ClearNeck();
+    SelectEntryMode(EntryMode::Pencil);
+    session_.EnterChordListMode();
+}
+
+void Model::ResultChosen(int k)
+{
+    if (session_.busy()) {
+        session_.Select(k);
         frontend_.beep();
         return;
     }
-    VisFargeClick();
+    playback_.Invalidate();
+    if (session_.Choose(k))
+        ResultEnding();
+}
+
+void Model::ResultEnding()
+{
+    if (switches_.On(SwitchId::AutoPlay)) {
+        playback_.Invalidate();
+        playback_.Play();
+    }
+    piano_.Update();
+}
+
+void Model::PlayNeck()
+{
+    playback_.Play();
+}
+
+void Model::PianoButtonPressed()
+{
+    piano_.Toggle();
 }
 
 // ---------------------------------------------------------------------------
-// Pictures
+// The menu
+
+void Model::UseBuiltInChordSet()
+{
+    if (BeepWhenBusy())
+        return;
+    ClearNeck();
+    chordSets_.UseBuiltIn();
+    FillChordCombo();
+}
+
+bool Model::PickChordFile(const std::string &path)
+{
+    if (!chordSets_.CheckPicked(path))
+        return false;
+    ignoreComboChoice_ = true;
+    ResetNeck();
+    if (chordSets_.LoadPicked(path))
+        FillChordCombo();
+    ignoreComboChoice_ = false;
+    return true;
+}
 
 void Model::UseBuiltInButtons(bool fromMenu)
 {
     if (fromMenu)
         frontend_.resetNeckView();
-    ButtonWidth = 19;
-    ButtonHeight = 20;
-    Board.SetBuiltInButtonPlaces();
-    NoteButtonSetPath = BuiltInName;
-    RedrawShownNotes();
+    pictures_.UseBuiltInButtons(board_);
+    painter_.RedrawShownNotes();
+    frontend_.refreshNeck();
+}
+
+void Model::UseNoteButtonSet(std::string path, int width, int height,
+                             const NeckGrid<ButtonPlace> &places)
+{
+    frontend_.resetNeckView();
+    pictures_.UseButtonSet(board_, std::move(path), width, height, places);
+    painter_.RedrawShownNotes();
     frontend_.refreshNeck();
 }
 
 void Model::NeckPictureChanged(std::string path)
 {
     frontend_.resetNeckView();
-    NeckPicturePath = std::move(path);
-    RedrawShownNotes();
+    pictures_.SetNeckPath(std::move(path));
+    painter_.RedrawShownNotes();
     frontend_.refreshNeck();
-}
-
-// ---------------------------------------------------------------------------
-// Drawn texts
-
-void Model::DrawValueLabel(std::string_view text, int x, int y)
-{
-    frontend_.paintTextPatch(x, y, 30, 12, text);
-}
-
-void Model::PaintChordFileText()
-{
-    frontend_.paintTextPatch(
-        9, 152, 800, 15,
-        "Chord file: " + (ChordFileFromDisk ? ActiveChordFilePath : std::string(BuiltInName)));
 }
 
 } // namespace fretscape

@@ -3,15 +3,9 @@
 #include "core/Text.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace fretscape {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -25,11 +19,6 @@ void putField(ChordFileRecord &record, std::size_t at, std::size_t width, const 
     std::copy(bytes.begin(), bytes.end(), record.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
-std::string reason(int error)
-{
-    return std::strerror(error);
-}
-
 std::string failure(const std::string &path, const std::string &why)
 {
     return "Could not change the chord file " + path + ": " + why;
@@ -37,53 +26,12 @@ std::string failure(const std::string &path, const std::string &why)
 
 std::optional<std::string> readAll(const std::string &path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
+    return ReadFileBytes(path, MaxChordFileBytes);
 }
 
-// Writes the bytes to a new file beside the path and renames it over the path.
 FileError replaceWith(const std::string &path, const std::string &bytes)
 {
-    const fs::path target(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string pattern = (folder / ".chords-XXXXXX").string();
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0)
-        return failure(path, reason(errno));
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
-            ::close(fd);
-            std::remove(pattern.c_str());
-            return failure(path, reason(error));
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const int error = errno;
-        std::remove(pattern.c_str());
-        return failure(path, reason(error));
-    }
-    // Keep the permissions the working file had.
-    std::error_code ec;
-    const auto permissions = fs::status(target, ec).permissions();
-    if (!ec)
-        fs::permissions(pattern, permissions, ec);
-    if (std::rename(pattern.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        std::remove(pattern.c_str());
-        return failure(path, reason(error));
-    }
-    return std::nullopt;
+    return ReplaceFile(path, bytes, "Could not change the chord file " + path);
 }
 
 } // namespace
@@ -105,17 +53,6 @@ ChordRecord DecodeChordRecord(std::string_view bytes)
     const std::string_view intervals = TrimBlanks(view.substr(NameWidth, IntervalWidth));
     return {Latin1ToUtf8(intervals), IntervalCountOf(intervals),
             Latin1ToUtf8(TrimBlanks(view.substr(0, NameWidth))), padded[ChordRecordSize - 1]};
-}
-
-std::optional<std::uintmax_t> ReadableFileLength(const std::string &path)
-{
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec) || ec)
-        return std::nullopt;
-    const auto length = fs::file_size(path, ec);
-    if (ec || ::access(path.c_str(), R_OK) != 0)
-        return std::nullopt;
-    return length;
 }
 
 std::optional<std::vector<ChordRecord>> ReadChordFile(const std::string &path)
@@ -172,12 +109,12 @@ FileError ChordFileStorage::Write(const std::string &path, long long n,
         return failure(path, "there is no record " + std::to_string(n));
     std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
     if (!file)
-        return failure(path, reason(errno));
+        return failure(path, SystemReason(errno));
     file.seekp((n - 1) * ChordRecordSize);
     file.write(record.data(), ChordRecordSize);
     file.flush();
     if (!file)
-        return failure(path, reason(errno));
+        return failure(path, SystemReason(errno));
     return std::nullopt;
 }
 
@@ -232,13 +169,8 @@ FileError ChordFileStorage::Copy(const std::string &from, const std::string &to)
 {
     const auto bytes = readAll(from);
     if (!bytes)
-        return "Could not read the chord file " + from + ": " + reason(errno);
-    std::ofstream out(to, std::ios::binary | std::ios::trunc);
-    out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-    out.close();
-    if (!out)
-        return "Could not write the chord file " + to + ": " + reason(errno);
-    return std::nullopt;
+        return "Could not read the chord file " + from + ": " + SystemReason(errno);
+    return ReplaceFile(to, *bytes, "Could not write the chord file " + to);
 }
 
 } // namespace fretscape

@@ -5,6 +5,7 @@
 // one byte per character (Latin-1).
 
 #include "core/ChordTable.h"
+#include "core/Files.h"
 
 #include <array>
 #include <cstdint>
@@ -16,6 +17,8 @@ namespace fretscape {
 
 inline constexpr int ChordRecordSize = 33;
 inline constexpr int MaxChordFileRecords = 30000;
+// Larger files are not read at all: far beyond any chord file worth loading.
+inline constexpr std::uintmax_t MaxChordFileBytes = 64u << 20;
 
 using ChordFileRecord = std::array<char, ChordRecordSize>;
 
@@ -33,18 +36,11 @@ ChordFileRecord EncodeChordRecord(const std::string &name, const std::string &in
 // end of the file reads as if padded with blanks.
 ChordRecord DecodeChordRecord(std::string_view bytes);
 
-// The length of a regular file, or nothing when it is missing or is not a
-// readable regular file.
-std::optional<std::uintmax_t> ReadableFileLength(const std::string &path);
-
 // Every record of a chord file's bytes.
 std::vector<ChordRecord> ParseChordFile(std::string_view bytes);
 
 // Reads every record of a file. Nothing when the file cannot be read.
 std::optional<std::vector<ChordRecord>> ReadChordFile(const std::string &path);
-
-// A failed file operation: a message that names the file and the reason.
-using FileError = std::optional<std::string>;
 
 // The storage operations the chord file editor performs on its working file.
 // Records are numbered from 1. Insert and remove rewrite the file through a
@@ -61,6 +57,7 @@ public:
     static FileError InsertAfter(const std::string &path, long long n,
                                  const ChordFileRecord &record);
     static FileError Remove(const std::string &path, long long n);
+    // Replaces `to` with a copy of `from`, through a temporary file beside `to`.
     static FileError Copy(const std::string &from, const std::string &to);
 };
 

@@ -1,8 +1,8 @@
-// Making the built-in chord set or a chord file the active chord set.
-
-#include "app/Model.h"
+#include "chordfiles/ChordSets.h"
 
 #include "chordfiles/ChordFile.h"
+#include "core/Frontend.h"
+#include "core/MainTexts.h"
 #include "core/Text.h"
 
 #include <filesystem>
@@ -24,117 +24,93 @@ long long recordCount(const std::string &path)
 
 } // namespace
 
-void Model::ReplaceChordTable(std::vector<ChordRecord> records)
+ChordSets::ChordSets(Frontend &frontend) : frontend_(frontend), table_(BuiltInChordSet()) { }
+
+std::string ChordSets::origin() const
 {
-    Chords = ChordTable(std::move(records));
+    return fromFile_ ? path_ : std::string(BuiltInName);
 }
 
-void Model::LoadBuiltInChordSet()
+void ChordSets::LoadBuiltIn()
 {
-    ReplaceChordTable(BuiltInChordSet());
+    table_ = ChordTable(BuiltInChordSet());
 }
 
-void Model::FillChordCombo()
+void ChordSets::UseBuiltIn()
 {
-    ChordComboIndex = 0;
-    frontend_.chordComboChanged();
-    ChordComboChosen(0);
-}
-
-void Model::UseBuiltInChordSet()
-{
-    if (SearchBusy) {
-        frontend_.beep();
-        return;
-    }
-    ClearNeck();
-    LoadBuiltInChordSet();
-    frontend_.message("You chose the built-in chord file\rIt contains: "
-                          + NumberText(Chords.ChordCount()) + " chords.",
+    LoadBuiltIn();
+    frontend_.message(std::string(texts::BuiltInChosen) + NumberText(table_.ChordCount())
+                          + std::string(texts::BuiltInChosenTail),
                       MessageIcon::Information);
-    ActiveChordFilePath = BuiltInName;
-    frontend_.paintTextPatch(9, 152, 800, 15, "Chord file: Built-in");
+    fromFile_ = false;
+    PaintChordFileText();
     frontend_.refreshWindow();
-    FillChordCombo();
-    ChordFileFromDisk = false;
 }
 
-bool Model::CheckPickedChordFile(const std::string &path)
+bool ChordSets::CheckPicked(const std::string &path)
 {
     const std::string fileName = std::filesystem::path(path).filename().string();
     if (!mentionsChoExtension(fileName)) {
-        frontend_.message("Could not load the file, must be chord (.cho) file.", MessageIcon::Stop);
+        frontend_.message(texts::NotAChordFile, MessageIcon::Stop);
         return false;
     }
     const long long count = recordCount(path);
     if (count > MaxChordFileRecords) {
-        frontend_.message("Could not load the file. Max 30000 chords.", MessageIcon::Information);
+        frontend_.message(texts::TooManyChords, MessageIcon::Information);
         return false;
     }
     if (count == 0) {
-        frontend_.message("Could not load the file. It contains zero chords!",
-                          MessageIcon::Information);
+        frontend_.message(texts::ZeroChords, MessageIcon::Information);
         return false;
     }
     return true;
 }
 
-void Model::LoadChordFile(const std::string &path)
+bool ChordSets::LoadPicked(const std::string &path)
 {
-    ResetNeck();
     auto records = ReadChordFile(path);
     if (!records || records->empty() || records->size() > MaxChordFileRecords) {
-        // The file changed or vanished after its checks.
-        frontend_.message("Could not load the file. It contains zero chords!",
-                          MessageIcon::Information);
-        return;
+        frontend_.message(texts::ZeroChords, MessageIcon::Information);
+        return false;
     }
-    ReplaceChordTable(std::move(*records));
-    frontend_.message("Your file: \r\r" + path + "\r\rcontains" + NumberText(Chords.ChordCount())
-                          + " chords",
+    table_ = ChordTable(std::move(*records));
+    frontend_.message(std::string(texts::FileLoaded) + path + std::string(texts::FileLoadedContains)
+                          + NumberText(table_.ChordCount()) + std::string(texts::FileLoadedTail),
                       MessageIcon::Information);
-    ChordFileFromDisk = true;
-    ActiveChordFilePath = path;
+    fromFile_ = true;
+    path_ = path;
     PaintChordFileText();
     frontend_.refreshWindow();
-    FillChordCombo();
-}
-
-bool Model::PickChordFile(const std::string &path)
-{
-    if (!CheckPickedChordFile(path))
-        return false;
-    LoadChordFile(path);
     return true;
 }
 
-bool Model::LoadLastChordFile(const std::string &path)
+bool ChordSets::LoadLast(const std::string &path)
 {
     const auto length = ReadableFileLength(path);
     const long long count = RecordCountOf(length.value_or(0));
+    const auto refuse = [this](std::string_view text) {
+        frontend_.message(text, MessageIcon::Information);
+        return false;
+    };
     // A file too short to hold one record is as good as missing.
-    if (!length || count == 0) {
-        frontend_.message("Could not find your last chord file", MessageIcon::Information);
-        return false;
-    }
-    if (!mentionsChoExtension(path)) {
-        frontend_.message("Could not find your last chord file or wrong type",
-                          MessageIcon::Information);
-        return false;
-    }
-    if (count > MaxChordFileRecords) {
-        frontend_.message("Could not load your last chord file, it was to big. (Max 30000 chords)",
-                          MessageIcon::Information);
-        return false;
-    }
+    if (!length || count == 0)
+        return refuse(texts::LastChordFileMissing);
+    if (!mentionsChoExtension(path))
+        return refuse(texts::LastChordFileWrongType);
+    if (count > MaxChordFileRecords)
+        return refuse(texts::LastChordFileTooBig);
     auto records = ReadChordFile(path);
-    if (!records || records->empty() || records->size() > MaxChordFileRecords) {
-        frontend_.message("Could not find your last chord file", MessageIcon::Information);
-        return false;
-    }
-    ReplaceChordTable(std::move(*records));
-    FillChordCombo();
+    if (!records || records->empty() || records->size() > MaxChordFileRecords)
+        return refuse(texts::LastChordFileMissing);
+    table_ = ChordTable(std::move(*records));
+    fromFile_ = true;
+    path_ = path;
     return true;
+}
+
+void ChordSets::PaintChordFileText()
+{
+    frontend_.paintTextPatch(layout::ChordFileText, std::string(texts::ChordFileText) + origin());
 }
 
 } // namespace fretscape

@@ -1,16 +1,18 @@
 // The four arrow buttons: moving every marked note along the neck or across the strings.
 
-#include "app/Model.h"
+#include "fretboard/Moves.h"
+
+#include "fretboard/EntryModes.h"
+#include "fretboard/NeckHost.h"
+#include "fretboard/NeckPainter.h"
+#include "midi/Playback.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
 
 namespace fretscape {
 
 namespace {
-
-constexpr int RightButton = 2;
 
 // One fret along the first twelve, wrapping.
 int Wrapped(int fret, bool up)
@@ -20,212 +22,202 @@ int Wrapped(int fret, bool up)
 
 } // namespace
 
-void Model::Move(MoveDirection direction)
+Moves::Moves(Fretboard &board, EntryModes &entry, NeckPainter &painter, const Switchboard &switches,
+             Frontend &frontend, Playback &playback, NeckHost &host)
+    : board_(board), entry_(entry), painter_(painter), switches_(switches), frontend_(frontend),
+      playback_(playback), host_(host)
 {
-    if (SearchBusy) {
-        frontend_.beep();
-        return;
-    }
-    PreviewAllowed = false;
+}
+
+void Moves::Move(MoveDirection direction)
+{
     const bool alongTheNeck = direction == MoveDirection::Left || direction == MoveDirection::Right;
-    if (AllNotesMode)
-        TransposeAllNotes(direction == MoveDirection::Right || direction == MoveDirection::Up);
-    else if ((ChordMode && TonicKnown()) || (IntervalMode && TonicPlaced))
-        MoveRoot(direction == MoveDirection::Right || direction == MoveDirection::Up);
+    const bool up = direction == MoveDirection::Right || direction == MoveDirection::Up;
+    if (entry_.Is(EntryMode::AllNotes))
+        TransposeAllNotes(up);
+    else if ((entry_.Is(EntryMode::Chord) && entry_.TonicKnown())
+             || (entry_.Is(EntryMode::Intervals) && entry_.tonicPlaced()))
+        MoveRoot(up);
     else if (alongTheNeck)
         SlideNotes(direction == MoveDirection::Right);
     else
         CarryNotes(direction == MoveDirection::Up);
-
-    frontend_.refreshNeck();
-    if (PianoShown)
-        RedrawPiano();
-    if (SwitchOn(SwitchId::AutoPlay)) {
-        PlayListReady = false;
-        PlayNeck();
-    }
-    if (SwitchOn(SwitchId::AutoSearch)) {
-        static constexpr Control buttons[]
-            = {Control::GoingLeft, Control::GoingRight, Control::GoingUp, Control::GoingDown};
-        frontend_.setControlEnabled(buttons[static_cast<int>(direction)], false);
-        ChordSearch();
-    }
-    PreviewAllowed = true;
 }
 
 // All-notes mode: every letter one semitone, by pressing string 1 again.
-void Model::TransposeAllNotes(bool up)
+void Moves::TransposeAllNotes(bool up)
 {
-    ClearResultList();
+    host_.ClearResultList();
     const auto shift = [up](std::int16_t &fret) {
         fret = static_cast<std::int16_t>(up ? (fret == 22 ? 11 : fret + 1)
                                             : (fret == 0 ? 11 : fret - 1));
     };
-    if (Board.TonicSet) {
-        shift(Board.TonicFret);
-        Board.TonicPosition
-            = static_cast<std::int16_t>(PositionIndexOf(Board.TonicString, Board.TonicFret));
+    if (board_.TonicSet) {
+        shift(board_.TonicFret);
+        board_.TonicPosition
+            = static_cast<std::int16_t>(PositionIndexOf(board_.TonicString, board_.TonicFret));
     }
-    if (Board.BassSet) {
-        shift(Board.BassFret);
-        Board.BassPosition
-            = static_cast<std::int16_t>(PositionIndexOf(Board.BassString, Board.BassFret));
+    if (board_.BassSet) {
+        shift(board_.BassFret);
+        board_.BassPosition
+            = static_cast<std::int16_t>(PositionIndexOf(board_.BassString, board_.BassFret));
     }
     std::vector<int> ordinary;
     for (int fret = 0; fret < 12; ++fret) {
-        const NeckCell &c = Board.cell(1, fret);
+        const NeckCell &c = board_.cell(1, fret);
         if (c.Active && !c.Tonic && !c.Bass)
             ordinary.push_back(fret);
     }
-    if (ordinary.empty() && !Board.TonicSet && !Board.BassSet) {
+    if (ordinary.empty() && !board_.TonicSet && !board_.BassSet) {
         frontend_.beep();
         return;
     }
     frontend_.resetNeckView();
-    for (NeckCell &c : Board)
+    for (NeckCell &c : board_)
         c.clearMarks();
-    ClickUpdatesPiano = ClickRefreshesNeck = false;
+    constexpr PressUpdates quiet{false, false};
     const auto rightPressAt = [this](int string, int fret) {
-        const NeckCell &c = Board.cell(string, fret);
-        NeckClick(RightButton, c.ButtonX, c.ButtonY);
+        host_.PressNeck(MouseButton::Right, PositionIndexOf(string, fret), quiet);
     };
-    if (Board.TonicSet || !Board.BassSet) {
-        if (Board.TonicSet) {
-            Board.TonicSet = false;
-            rightPressAt(Board.TonicString, Board.TonicFret);
+    if (board_.TonicSet || !board_.BassSet) {
+        if (board_.TonicSet) {
+            board_.TonicSet = false;
+            rightPressAt(board_.TonicString, board_.TonicFret);
         }
-        if (Board.BassSet) {
-            Board.BassSet = false;
-            rightPressAt(Board.BassString, Board.BassFret);
+        if (board_.BassSet) {
+            board_.BassSet = false;
+            rightPressAt(board_.BassString, board_.BassFret);
         }
     } else {
         // A right press with a tonic set makes the bass, so pretend one for it.
-        Board.TonicSet = true;
-        Board.BassSet = false;
-        rightPressAt(Board.BassString, Board.BassFret);
-        Board.TonicSet = false;
+        board_.TonicSet = true;
+        board_.BassSet = false;
+        rightPressAt(board_.BassString, board_.BassFret);
+        board_.TonicSet = false;
     }
     for (const int fret : ordinary)
-        PressAt(PositionIndexOf(1, Wrapped(fret, up)));
-    ClickUpdatesPiano = ClickRefreshesNeck = true;
+        host_.PressNeck(MouseButton::Left, PositionIndexOf(1, Wrapped(fret, up)), quiet);
 }
 
 // Chord mode and interval mode: the root a semitone up or down.
-void Model::MoveRoot(bool up)
+void Moves::MoveRoot(bool up)
 {
-    ClearResultList();
-    const NoteLetter letter = TonicLetter();
+    host_.ClearResultList();
+    const NoteLetter letter = board_.cell(board_.TonicString, board_.TonicFret).NoteLetter;
     int p = 0;
-    while (p < 12 && Board.cell(1, p).NoteLetter != letter)
+    while (p < 12 && board_.cell(1, p).NoteLetter != letter)
         ++p;
-    ClickUpdatesPiano = false;
-    PressAt(PositionIndexOf(1, Wrapped(p, up)));
-    ClickUpdatesPiano = true;
+    host_.PressNeck(MouseButton::Left, PositionIndexOf(1, Wrapped(p, up)), {true, false});
+}
+
+// With "Move tonic", the tonic reference goes along to the next allowed
+// letter: from the lower octave going up, from the upper one going down, so
+// that it has room.
+void Moves::MoveTonicAlong(bool right, const std::function<int(int, int)> &nextFret)
+{
+    int from = board_.TonicFret;
+    if (right && from > 11)
+        from -= 12;
+    if (!right && from < 11)
+        from += 12;
+    // Where no fret takes it, the reference stays where it was.
+    const int to = nextFret(board_.TonicString, from);
+    if (to >= 0) {
+        board_.TonicFret = static_cast<std::int16_t>(to);
+        board_.TonicPosition = static_cast<std::int16_t>(PositionIndexOf(board_.TonicString, to));
+    }
+    if (switches_.On(SwitchId::Intervals)) {
+        // Their labels follow the new tonic.
+        for (const NeckCell &c : board_) {
+            if (c.Drone)
+                painter_.Draw(c, NoteStyle::IntervalDrone);
+            else if (c.Candidate)
+                painter_.Draw(c, NoteStyle::IntervalCandidate);
+        }
+    }
 }
 
 // Left and Right: each note slides along its string to the next allowed letter.
-void Model::SlideNotes(bool right)
+void Moves::SlideNotes(bool right)
 {
-    if (std::none_of(Board.begin(), Board.end(), [](const NeckCell &c) { return c.Active; })) {
+    if (std::none_of(board_.begin(), board_.end(), [](const NeckCell &c) { return c.Active; })) {
         frontend_.beep();
         return;
     }
-    MoveLetterSet.clear();
-    for (const NeckCell &c : Board) {
-        const bool counts = LogicalMoveMode
-            ? StringOf(c.PositionIndex) == 1 && (c.Active || c.Candidate)
-            : c.Active;
-        if (counts && MoveLetterSet.find(c.NoteLetter) == std::string::npos)
-            MoveLetterSet += c.NoteLetter;
+    const bool logical = entry_.Is(EntryMode::LogicalMove);
+    // The letters a note may land on.
+    std::string letters;
+    for (const NeckCell &c : board_) {
+        const bool counts
+            = logical ? StringOf(c.PositionIndex) == 1 && (c.Active || c.Candidate) : c.Active;
+        if (counts && letters.find(c.NoteLetter) == std::string::npos)
+            letters += c.NoteLetter;
     }
-    const auto allowed = [this](const NeckCell &c) {
-        return MoveLetterSet.find(c.NoteLetter) != std::string::npos;
-    };
     const int step = right ? 1 : -1;
     // The first fret beyond `fret` in the direction whose letter is allowed; -1 for none.
     const auto nextFret = [&](int string, int fret) {
         for (int f = fret + step; f >= 0 && f < FretCount; f += step) {
-            if (allowed(Board.cell(string, f)))
+            if (letters.find(board_.cell(string, f).NoteLetter) != std::string::npos)
                 return f;
         }
         return -1;
     };
-    for (const NeckCell &c : Board) {
+    for (const NeckCell &c : board_) {
         if (c.Active && nextFret(StringOf(c.PositionIndex), FretOf(c.PositionIndex)) < 0)
             return;
     }
-    if (LogicalMoveMode || (PencilMode && SwitchOn(SwitchId::MoveTonic) && Board.TonicSet)) {
-        ClearResultList();
-        if (ChordListMode)
-            LeaveChordListMode();
+    const bool moveTonic = switches_.On(SwitchId::MoveTonic);
+    if (logical || (entry_.Is(EntryMode::Pencil) && moveTonic && board_.TonicSet)) {
+        host_.ClearResultList();
+        if (host_.InChordListMode())
+            host_.LeaveChordListMode();
     }
-    PlayListReady = false;
+    playback_.Invalidate();
+    if (entry_.tonicPlaced() && moveTonic)
+        MoveTonicAlong(right, nextFret);
 
-    if (TonicPlaced && SwitchOn(SwitchId::MoveTonic)) {
-        // From the lower octave going up, from the upper one going down, so that it has room.
-        int from = Board.TonicFret;
-        if (right && from > 11)
-            from -= 12;
-        if (!right && from < 11)
-            from += 12;
-        // Where no fret takes it, the reference stays where it was.
-        const int to = nextFret(Board.TonicString, from);
-        if (to >= 0) {
-            Board.TonicFret = static_cast<std::int16_t>(to);
-            Board.TonicPosition = static_cast<std::int16_t>(PositionIndexOf(Board.TonicString, to));
-        }
-        if (SwitchOn(SwitchId::Intervals)) {
-            for (const NeckCell &c : Board) {
-                if (c.Drone)
-                    DrawNoteButton(FretOf(c.PositionIndex), StringOf(c.PositionIndex), 8);
-                else if (c.Candidate)
-                    DrawNoteButton(FretOf(c.PositionIndex), StringOf(c.PositionIndex), 16);
-            }
-        }
-    }
-
-    const NoteLetter tonicLetter = TonicLetter();
-    const NoteLetter bassLetter = BassLetter();
+    const NoteLetter tonicLetter = board_.cell(board_.TonicString, board_.TonicFret).NoteLetter;
+    const NoteLetter bassLetter = board_.cell(board_.BassString, board_.BassFret).NoteLetter;
     for (int string = 1; string <= StringCount; ++string) {
         // From the far end, so that a moved note is not picked up again.
         for (int i = 0; i < FretCount; ++i) {
             const int fret = right ? FretCount - 1 - i : i;
-            NeckCell &s = Board.cell(string, fret);
+            NeckCell &s = board_.cell(string, fret);
             if (!s.Active)
                 continue;
-            NeckCell &t = Board.cell(string, nextFret(string, fret));
+            NeckCell &t = board_.cell(string, nextFret(string, fret));
             s.Active = s.Tonic = s.Bass = s.Ordinary = false;
             LeaveBehind(s, s.Drone);
             t.Active = t.Shown = true;
-            const Role role = TonicPlaced && t.NoteLetter == tonicLetter ? Role::Tonic
-                : BassPlaced && t.NoteLetter == bassLetter               ? Role::Bass
-                                                                         : Role::Ordinary;
+            const Role role = entry_.tonicPlaced() && t.NoteLetter == tonicLetter ? Role::Tonic
+                : entry_.bassPlaced() && t.NoteLetter == bassLetter               ? Role::Bass
+                                                                                  : Role::Ordinary;
             (role == Role::Tonic ? t.Tonic : role == Role::Bass ? t.Bass : t.Ordinary) = true;
-            DrawCell(t, role);
+            painter_.DrawAsRole(t, role);
         }
     }
 }
 
 // What a moved note leaves behind: in logical-move mode its candidate, or a
 // drone where `droneThere`; otherwise a drone stays, anything else goes.
-void Model::LeaveBehind(NeckCell &s, bool droneThere)
+void Moves::LeaveBehind(NeckCell &s, bool droneThere)
 {
-    if (LogicalMoveMode) {
-        DrawCell(s, droneThere ? Role::Drone : Role::Candidate);
+    if (entry_.Is(EntryMode::LogicalMove)) {
+        painter_.DrawAsRole(s, droneThere ? Role::Drone : Role::Candidate);
     } else if (s.Drone) {
-        DrawCell(s, Role::Drone);
+        painter_.DrawAsRole(s, Role::Drone);
     } else {
         s.Drone = s.Shown = false;
-        EraseCell(s);
+        painter_.Erase(s);
     }
 }
 
 // Up and Down: every note to the neighbouring string, in unison where all
 // fit, else an octave away.
-void Model::CarryNotes(bool up)
+void Moves::CarryNotes(bool up)
 {
     std::vector<const NeckCell *> active;
-    for (const NeckCell &c : Board) {
+    for (const NeckCell &c : board_) {
         if (c.Active)
             active.push_back(&c);
     }
@@ -241,7 +233,7 @@ void Model::CarryNotes(bool up)
             return;
     }
     // A loaded button set may leave the string above off the neck picture.
-    if (up && Board.cell(highest + 1, 0).ButtonY >= 200)
+    if (up && board_.cell(highest + 1, 0).ButtonY >= layout::NeckPressLimit)
         return;
     // Fret changes for a unison and an octave from string s to its neighbour.
     const auto unison = [up](int s) { return up ? (s == 4 ? -4 : -5) : (s == 5 ? 4 : 5); };
@@ -259,18 +251,18 @@ void Model::CarryNotes(bool up)
         offset = octave;
     else
         return;
-    PlayListReady = false;
+    playback_.Invalidate();
 
     const int next = up ? 1 : -1;
     for (int i = 0; i < StringCount - 1; ++i) {
         const int string = up ? 5 - i : 2 + i;
         for (int fret = 0; fret < FretCount; ++fret) {
-            NeckCell &s = Board.cell(string, fret);
+            NeckCell &s = board_.cell(string, fret);
             if (!s.Active)
                 continue;
-            NeckCell &t = Board.cell(string + next, fret + offset(string));
+            NeckCell &t = board_.cell(string + next, fret + offset(string));
             s.Active = false;
-            LeaveBehind(s, DroneMarks.atPosition(s.PositionIndex));
+            LeaveBehind(s, entry_.droneMarks().atPosition(s.PositionIndex));
             std::optional<Role> role;
             if (s.Tonic) {
                 s.Tonic = false;
@@ -287,7 +279,7 @@ void Model::CarryNotes(bool up)
             }
             if (role) {
                 t.Shown = t.Active = true;
-                DrawCell(t, *role);
+                painter_.DrawAsRole(t, *role);
             }
         }
     }

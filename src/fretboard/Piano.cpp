@@ -2,7 +2,7 @@
 
 #include "fretboard/Piano.h"
 
-#include "app/Model.h"
+#include "fretboard/EntryModes.h"
 
 #include <algorithm>
 
@@ -84,7 +84,7 @@ int PianoKeyToPosition(int key)
 
 // ---------------------------------------------------------------------------
 
-void Model::RedrawPiano()
+void PianoKeyboard::Redraw()
 {
     PianoKeys keys{};
     struct Found {
@@ -94,7 +94,7 @@ void Model::RedrawPiano()
     const auto eachCell = [this](auto &&visit) {
         for (int string = StringCount; string >= 1; --string)
             for (int fret = FretCount - 1; fret >= 0; --fret)
-                visit(Board.cell(string, fret));
+                visit(board_.cell(string, fret));
     };
     const auto at
         = [&](const NeckCell &c) -> Found & { return found[static_cast<std::size_t>(c.Pitch)]; };
@@ -112,7 +112,7 @@ void Model::RedrawPiano()
         if (c.Drone && !at(c).tonic && !at(c).bass && !at(c).ordinary)
             at(c).drone = true;
     });
-    if (LogicalMoveMode) {
+    if (entry_.Is(EntryMode::LogicalMove)) {
         eachCell([&](const NeckCell &c) {
             const Found &f = at(c);
             if (c.Candidate && !f.tonic && !f.bass && !f.ordinary && !f.drone)
@@ -134,40 +134,25 @@ void Model::RedrawPiano()
             key.colour = Role::Ordinary;
         if (!key.marked && !key.candidate)
             continue;
-        NeckCell &c = Board.cellAt(PianoKeyToPosition(i + FirstKey));
-        if (SwitchOn(SwitchId::NoteNames)) {
+        NeckCell &c = board_.cellAt(PianoKeyToPosition(i + FirstKey));
+        if (switches_.On(SwitchId::NoteNames)) {
             key.label = NoteDisplayName(c.NoteLetter);
             key.labelIsNoteName = true;
-        } else if (SwitchOn(SwitchId::Intervals)) {
-            c.IntervalLabel = IntervalBetween(Board.TonicPosition, c.PositionIndex);
+        } else if (switches_.On(SwitchId::Intervals)) {
+            c.IntervalLabel = IntervalBetween(board_.TonicPosition, c.PositionIndex);
             key.label = IntervalDisplayName(c.IntervalLabel);
         }
     }
-    Piano = keys;
+    keys_ = keys;
     frontend_.redrawPiano();
 }
 
-void Model::PianoButtonPressed()
+void PianoKeyboard::Toggle()
 {
-    PianoShown = !PianoShown;
-    if (PianoShown) {
-        PianoToggling = true;
-        RedrawPiano();
-    }
-    frontend_.showKeyboard(PianoShown);
-    PianoToggling = false;
-}
-
-void Model::PianoKeyPressed(int button, int xTwips, int yTwips)
-{
-    if (const auto key = PianoKeyAt(xTwips, yTwips))
-        PianoKeyClick(button, *key);
-}
-
-void Model::PianoKeyClick(int button, int key)
-{
-    const NeckCell &c = Board.cellAt(PianoKeyToPosition(key));
-    NeckClick(button, c.ButtonX, c.ButtonY);
+    shown_ = !shown_;
+    if (shown_)
+        Redraw();
+    frontend_.showKeyboard(shown_);
 }
 
 } // namespace fretscape

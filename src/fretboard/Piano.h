@@ -5,6 +5,7 @@
 // (15 to a pixel), as the window was laid out.
 
 #include "core/Fretboard.h"
+#include "core/Frontend.h"
 
 #include <array>
 #include <optional>
@@ -46,5 +47,41 @@ struct PianoKey {
     bool labelIsNoteName = false;
 };
 using PianoKeys = std::array<PianoKey, KeyCount>;
+
+class EntryModes;
+
+// The keyboard below the neck: whether it is shown, and what each key shows
+// of the marked notes.
+class PianoKeyboard
+{
+public:
+    PianoKeyboard(Fretboard &board, const Switchboard &switches, const EntryModes &entry,
+                  Frontend &frontend)
+        : board_(board), switches_(switches), entry_(entry), frontend_(frontend)
+    {
+    }
+
+    bool shown() const { return shown_; }
+    const PianoKeys &keys() const { return keys_; }
+
+    // Works out what every key shows, then has it painted.
+    void Redraw();
+    // Redraws only while the keyboard is shown.
+    void Update()
+    {
+        if (shown_)
+            Redraw();
+    }
+    // The Piano button shows or hides the keyboard.
+    void Toggle();
+
+private:
+    Fretboard &board_;
+    const Switchboard &switches_;
+    const EntryModes &entry_;
+    Frontend &frontend_;
+    bool shown_ = false;
+    PianoKeys keys_{};
+};
 
 } // namespace fretscape

@@ -1,66 +1,103 @@
 #pragma once
 // The program's way out to a MIDI synthesizer: a list of output devices, one
-// of which is open at a time, that takes short messages at once and plays a
-// buffer of timed events on its own clock. Backends: the built-in
-// synthesizer, the ALSA sequencer, and recording outputs for the driver and
-// the tests.
+// of which is open at a time, that takes messages at once and plays a list
+// of timed messages on its own clock. Backends: the built-in synthesizer,
+// the ALSA sequencer, and recording outputs for the driver and the tests.
 
-#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace fretscape {
 
-// The result of a call: 0 for success, anything else an error whose text
-// errorText gives.
-using MidiResult = int;
-inline constexpr MidiResult MidiOk = 0;
+// The channel messages the program sends.
+struct MidiMessage {
+    enum class Kind : std::uint8_t { NoteOff, NoteOn, ControlChange, ProgramChange };
 
-// A stream event in a buffer: 12 bytes, little-endian: the ticks since the
-// previous event (4 bytes; the first event: since the start), a stream
-// identifier (4 bytes, 0), then status, note, velocity and an event type
-// byte (0, a short message).
-inline constexpr std::size_t StreamEventSize = 12;
+    Kind kind = Kind::NoteOff;
+    std::uint8_t channel = 0;
+    // Note, controller or program.
+    std::uint8_t data1 = 0;
+    // Velocity or controller value; 0 for a program change.
+    std::uint8_t data2 = 0;
 
-// Status + 256 x first data byte + 65536 x second data byte.
-constexpr std::uint32_t PackShortMessage(int status, int data1, int data2)
-{
-    return static_cast<std::uint32_t>(status & 0xFF)
-        + 256u * static_cast<std::uint32_t>(data1 & 0xFF)
-        + 65536u * static_cast<std::uint32_t>(data2 & 0xFF);
-}
+    static MidiMessage NoteOn(int note, int velocity) { return make(Kind::NoteOn, note, velocity); }
+    static MidiMessage NoteOff(int note, int velocity)
+    {
+        return make(Kind::NoteOff, note, velocity);
+    }
+    static MidiMessage ControlChange(int controller, int value)
+    {
+        return make(Kind::ControlChange, controller, value);
+    }
+    static MidiMessage ProgramChange(int program) { return make(Kind::ProgramChange, program, 0); }
+
+    // The status byte on the wire: 144 for a note on of channel 0, ...
+    int status() const;
+    bool operator==(const MidiMessage &) const = default;
+
+private:
+    static MidiMessage make(Kind kind, int data1, int data2)
+    {
+        return {kind, 0, static_cast<std::uint8_t>(data1 & 0x7F),
+                static_cast<std::uint8_t>(data2 & 0x7F)};
+    }
+};
+
+inline constexpr int BankSelectController = 0;
+inline constexpr int ChannelVolumeController = 7;
+
+// A message due so many ticks after the start of what is played.
+struct TimedMidiMessage {
+    std::uint32_t tick = 0;
+    MidiMessage message;
+    bool operator==(const TimedMidiMessage &) const = default;
+};
+
+// How long a tick is: ticks per quarter note and microseconds per quarter.
+struct MidiTiming {
+    int ticksPerQuarter = 96;
+    int microsecondsPerQuarter = 500000;
+};
+
+struct MidiDevice {
+    // As the list shows it.
+    std::string name;
+    // The backend's own name for it, stable while the device is there.
+    std::string id;
+    bool operator==(const MidiDevice &) const = default;
+};
+
+// What a failed call was doing, as the program's messages tell it.
+enum class MidiStep { Open, Send, Stop, TimeDivision, Tempo, Queue, Start, Close };
+
+struct MidiError {
+    MidiStep step = MidiStep::Open;
+    // The backend's sentence for the user.
+    std::string text;
+};
+
+// Nothing on success.
+using MidiStatus = std::optional<MidiError>;
 
 class MidiOutput
 {
 public:
     virtual ~MidiOutput() = default;
 
-    virtual int deviceCount() = 0;
-    // The product name of device n as the backend reports it.
-    virtual std::string deviceName(int n) = 0;
-
-    // Opens device n (closing one that is open) as the stream.
-    virtual MidiResult open(int device) = 0;
-    virtual MidiResult close() = 0;
-    // A short message, sent at once.
-    virtual MidiResult sendShort(std::uint32_t message) = 0;
-
-    // Ends what the stream plays: pending events dropped, sounding notes silenced.
-    virtual MidiResult stop() = 0;
-    // Holds the stream; events queued afterwards wait for restart.
-    virtual MidiResult pause() = 0;
-    virtual MidiResult setTimeDivision(int ticksPerQuarter) = 0;
-    virtual MidiResult setTempo(int microsecondsPerQuarter) = 0;
-    // Makes the buffer ready to be queued, and releases it again.
-    virtual MidiResult prepare(std::span<const std::uint8_t> buffer) = 0;
-    virtual MidiResult unprepare() = 0;
-    // Queues the events of a buffer (a whole number of stream events).
-    virtual MidiResult queue(std::span<const std::uint8_t> events) = 0;
-    // Plays what is queued, timed from now.
-    virtual MidiResult restart() = 0;
-
-    virtual std::string errorText(MidiResult code) = 0;
+    // The devices there are now.
+    virtual std::vector<MidiDevice> devices() = 0;
+    // Opens the device (closing one that is open).
+    virtual MidiStatus open(const MidiDevice &device) = 0;
+    virtual MidiStatus close() = 0;
+    // Sends at once.
+    virtual MidiStatus send(const MidiMessage &message) = 0;
+    // Ends what is playing: pending messages dropped, sounding notes silenced.
+    virtual MidiStatus stop() = 0;
+    // Plays the messages, timed from now, instead of anything still playing.
+    virtual MidiStatus play(std::span<const TimedMidiMessage> messages, MidiTiming timing) = 0;
 };
 
 } // namespace fretscape

@@ -47,43 +47,16 @@ std::vector<MidiEventRecord> BuildPlayList(const Fretboard &board, bool strumDow
     return kept;
 }
 
-std::size_t WriteStreamEvents(const std::vector<MidiEventRecord> &events, int velocity,
-                              std::span<std::uint8_t> buffer)
+std::vector<TimedMidiMessage> PlayMessages(const std::vector<MidiEventRecord> &events, int velocity)
 {
-    const auto put32 = [](std::uint8_t *at, std::uint32_t value) {
-        for (int i = 0; i < 4; ++i)
-            at[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    };
-    std::size_t written = 0;
-    std::int32_t previous = 0;
+    std::vector<TimedMidiMessage> messages;
+    messages.reserve(events.size());
     for (const MidiEventRecord &e : events) {
-        if (written + StreamEventSize > buffer.size())
-            break;
-        std::uint8_t *at = buffer.data() + written;
-        put32(at, static_cast<std::uint32_t>(e.Time - previous));
-        put32(at + 4, 0);
-        at[8] = static_cast<std::uint8_t>(e.Status);
-        at[9] = static_cast<std::uint8_t>(e.Note);
-        at[10] = static_cast<std::uint8_t>(velocity);
-        at[11] = 0;
-        previous = e.Time;
-        written += StreamEventSize;
+        const MidiMessage message = e.Status == NoteOn ? MidiMessage::NoteOn(e.Note, velocity)
+                                                       : MidiMessage::NoteOff(e.Note, velocity);
+        messages.push_back({static_cast<std::uint32_t>(e.Time), message});
     }
-    return written;
-}
-
-std::vector<MidiEventRecord> ReadStreamEvents(std::span<const std::uint8_t> bytes)
-{
-    std::vector<MidiEventRecord> events;
-    std::int64_t time = 0;
-    for (std::size_t at = 0; at + StreamEventSize <= bytes.size(); at += StreamEventSize) {
-        std::uint32_t delta = 0;
-        for (int i = 0; i < 4; ++i)
-            delta |= static_cast<std::uint32_t>(bytes[at + static_cast<std::size_t>(i)]) << (8 * i);
-        time += delta;
-        events.push_back({static_cast<std::int32_t>(time), bytes[at + 9], bytes[at + 8]});
-    }
-    return events;
+    return messages;
 }
 
 } // namespace fretscape

@@ -1,12 +1,10 @@
 #pragma once
-// The marked notes as a timed list of note-on and note-off events, and the
-// stream buffer the MIDI output plays it from.
+// The marked notes as a timed list of note-on and note-off events.
 
 #include "core/Fretboard.h"
+#include "midi/MidiOutput.h"
 
-#include <array>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 namespace fretscape {
@@ -20,9 +18,6 @@ struct MidiEventRecord {
 
 inline constexpr int NoteOn = 144;
 inline constexpr int NoteOff = 128;
-// Two events for each of the 138 positions.
-inline constexpr std::size_t PlayListCapacity = 276;
-inline constexpr std::size_t MidiBufferSize = 3312;
 
 // Every active or drone position in strum order (string 1 first when
 // strumming down), each note starting `rest` ticks after the previous one
@@ -31,12 +26,9 @@ inline constexpr std::size_t MidiBufferSize = 3312;
 std::vector<MidiEventRecord> BuildPlayList(const Fretboard &board, bool strumDown, int restTicks,
                                            int durationTicks);
 
-// Writes the events as 12-byte stream events with delta times and the given
-// velocity; returns the number of bytes written.
-std::size_t WriteStreamEvents(const std::vector<MidiEventRecord> &events, int velocity,
-                              std::span<std::uint8_t> buffer);
-
-// The events of a stream buffer with their times from the start.
-std::vector<MidiEventRecord> ReadStreamEvents(std::span<const std::uint8_t> bytes);
+// The events as the messages the output plays, note on and off alike with
+// the velocity.
+std::vector<TimedMidiMessage> PlayMessages(const std::vector<MidiEventRecord> &events,
+                                           int velocity);
 
 } // namespace fretscape

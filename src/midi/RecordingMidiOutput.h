@@ -1,6 +1,6 @@
 #pragma once
 // A MIDI output that keeps what it is given instead of sounding it: the
-// command-line driver's device 0 and the tests' view of what would be sent.
+// command-line driver's device and the tests' view of what would be sent.
 
 #include "midi/MidiOutput.h"
 
@@ -14,65 +14,59 @@ namespace fretscape {
 class RecordingMidiOutput : public MidiOutput
 {
 public:
-    int deviceCount() override { return 1; }
-    std::string deviceName(int) override { return "Recording output"; }
+    std::vector<MidiDevice> devices() override { return {{"Recording output", "recording"}}; }
 
-    MidiResult open(int device) override { return call("open " + std::to_string(device)); }
-    MidiResult close() override { return call("close"); }
-    MidiResult sendShort(std::uint32_t message) override
+    MidiStatus open(const MidiDevice &device) override
     {
-        const MidiResult r = call("send " + std::to_string(message & 0xFF) + " "
-                                  + std::to_string((message >> 8) & 0xFF) + " "
-                                  + std::to_string((message >> 16) & 0xFF));
+        return call("open " + device.id, MidiStep::Open);
+    }
+    MidiStatus close() override { return call("close", MidiStep::Close); }
+    MidiStatus send(const MidiMessage &message) override
+    {
+        const MidiStatus status
+            = call("send " + std::to_string(message.status()) + " " + std::to_string(message.data1)
+                       + " " + std::to_string(message.data2),
+                   MidiStep::Send);
         sent.push_back(message);
         if (onSend)
             onSend(message);
-        return r;
+        return status;
     }
-    MidiResult stop() override { return call("stop"); }
-    MidiResult pause() override { return call("pause"); }
-    MidiResult setTimeDivision(int ticks) override
+    MidiStatus stop() override { return call("stop", MidiStep::Stop); }
+    MidiStatus play(std::span<const TimedMidiMessage> messages, MidiTiming timing) override
     {
-        return call("division " + std::to_string(ticks));
-    }
-    MidiResult setTempo(int microseconds) override
-    {
-        return call("tempo " + std::to_string(microseconds));
-    }
-    MidiResult prepare(std::span<const std::uint8_t> buffer) override
-    {
-        return call("prepare " + std::to_string(buffer.size()));
-    }
-    MidiResult unprepare() override { return call("unprepare"); }
-    MidiResult queue(std::span<const std::uint8_t> events) override
-    {
-        const MidiResult r = call("queue " + std::to_string(events.size()));
-        queued.assign(events.begin(), events.end());
-        if (onQueue)
-            onQueue(events);
-        return r;
-    }
-    MidiResult restart() override { return call("restart"); }
-    std::string errorText(MidiResult code) override
-    {
-        return "recorded failure " + std::to_string(code);
+        if (MidiStatus status
+            = call("division " + std::to_string(timing.ticksPerQuarter), MidiStep::TimeDivision))
+            return status;
+        if (MidiStatus status
+            = call("tempo " + std::to_string(timing.microsecondsPerQuarter), MidiStep::Tempo))
+            return status;
+        if (MidiStatus status = call("queue " + std::to_string(messages.size()), MidiStep::Queue))
+            return status;
+        played.assign(messages.begin(), messages.end());
+        if (onPlay)
+            onPlay(messages);
+        return call("start", MidiStep::Start);
     }
 
-    // Every call in order ("open 0", "send 192 27 0", "queue 72", ...).
+    // Every call in order ("open recording", "send 192 27 0", "queue 6", ...).
     std::vector<std::string> calls;
-    std::vector<std::uint32_t> sent;
-    std::vector<std::uint8_t> queued;
-    // Calls (by their first word) that fail, with their codes.
-    std::map<std::string, MidiResult> failing;
-    std::function<void(std::uint32_t)> onSend;
-    std::function<void(std::span<const std::uint8_t>)> onQueue;
+    std::vector<MidiMessage> sent;
+    // What the latest play was given.
+    std::vector<TimedMidiMessage> played;
+    // Calls (by their first word) that fail, with the number their text shows.
+    std::map<std::string, int> failing;
+    std::function<void(const MidiMessage &)> onSend;
+    std::function<void(std::span<const TimedMidiMessage>)> onPlay;
 
 private:
-    MidiResult call(const std::string &what)
+    MidiStatus call(const std::string &what, MidiStep step)
     {
         calls.push_back(what);
         const auto it = failing.find(what.substr(0, what.find(' ')));
-        return it == failing.end() ? MidiOk : it->second;
+        if (it == failing.end())
+            return std::nullopt;
+        return MidiError{step, "recorded failure " + std::to_string(it->second)};
     }
 };
 

@@ -1,7 +1,7 @@
 #include "app/Model.h"
-#include "app/ProfileFile.h"
 #include "chordfiles/ChordFile.h"
 #include "core/Text.h"
+#include "settings/ProfileFile.h"
 #include "support/RecordingFrontend.h"
 #include "support/TempFolder.h"
 
@@ -104,9 +104,9 @@ TEST_F(Settings, FirstRunSaysSoAndWritesTheTwelveLines)
         frontend->messages,
         std::vector<std::string>{"Could not find the configuration file: " + folder.path()
                                  + "/Fretscape.ini\rStarts the program with default settings"});
-    EXPECT_TRUE(model->ShowHelpText);
-    EXPECT_EQ(model->TextColour, 0u);
-    EXPECT_EQ(model->Chords.ChordCount(), 61);
+    EXPECT_TRUE(model->appearance().helpText());
+    EXPECT_EQ(model->appearance().textColour(), 0u);
+    EXPECT_EQ(model->chordSets().table().ChordCount(), 61);
     model->ShutDown();
     EXPECT_EQ(written(), FirstRunFile);
 
@@ -133,29 +133,28 @@ TEST_F(Settings, ValuesAreReadByTheirRules)
                              "Buttons=Built-in\r\n");
     // A missing "Chordfile" reads as an empty path, which is not "Built-in".
     EXPECT_EQ(frontend->messages, std::vector<std::string>{"Could not find your last chord file"});
-    EXPECT_EQ(model->BackgroundColour, 255u);
-    EXPECT_FALSE(model->ShowHelpText);
-    EXPECT_EQ(model->VolumeSlider, -127);
-    EXPECT_EQ(model->RestSlider, -12);
-    EXPECT_EQ(model->DurationSlider, -4);
-    EXPECT_TRUE(model->BackgroundPictureLoaded);
-    EXPECT_TRUE(model->BackgroundPictureActive);
-    EXPECT_TRUE(model->ActivatePictureEnabled);
-    EXPECT_EQ(model->BackgroundPicturePath, "/pictures/ok.bmp");
-    EXPECT_EQ(model->TextColour, 65280u);
-    EXPECT_FALSE(model->ChordFileFromDisk); // no "Chordfile" key: an empty path
+    EXPECT_EQ(model->appearance().backgroundColour(), 255u);
+    EXPECT_FALSE(model->appearance().helpText());
+    EXPECT_EQ(model->playback().volumeSlider(), -127);
+    EXPECT_EQ(model->playback().restSlider(), -12);
+    EXPECT_EQ(model->playback().durationSlider(), -4);
+    EXPECT_TRUE(model->appearance().pictureLoaded());
+    EXPECT_TRUE(model->appearance().pictureActive());
+    EXPECT_EQ(model->appearance().picturePath(), "/pictures/ok.bmp");
+    EXPECT_EQ(model->appearance().textColour(), 65280u);
+    EXPECT_FALSE(model->chordSets().fromFile()); // no "Chordfile" key: an empty path
 }
 
 TEST_F(Settings, MissingKeysReadAsEmptyOrZero)
 {
     const auto model = start("[Elsewhere]\nHelp Text=True\n");
-    EXPECT_EQ(model->BackgroundColour, 0u);
-    EXPECT_FALSE(model->ShowHelpText);
-    EXPECT_EQ(model->VolumeSlider, 0);
-    EXPECT_EQ(model->RestSlider, 0);
-    EXPECT_EQ(model->DurationSlider, 0);
+    EXPECT_EQ(model->appearance().backgroundColour(), 0u);
+    EXPECT_FALSE(model->appearance().helpText());
+    EXPECT_EQ(model->playback().volumeSlider(), 0);
+    EXPECT_EQ(model->playback().restSlider(), 0);
+    EXPECT_EQ(model->playback().durationSlider(), 0);
     // An empty picture path is not "None": it is tried, and fails.
-    EXPECT_FALSE(model->BackgroundPictureLoaded);
+    EXPECT_FALSE(model->appearance().pictureLoaded());
     EXPECT_EQ(
         std::count(frontend->messages.begin(), frontend->messages.end(),
                    "Could not load your last background picture.\rWrong type or does not exist."),
@@ -179,11 +178,11 @@ TEST_F(Settings, FailedItemsFallBackWithTheirMessages)
            "Could not find your last chord file",
            "Error! Could not load Guitar neck bitmap: \r\n/nowhere/neck.bmp"};
     EXPECT_EQ(frontend->messages, expected);
-    EXPECT_EQ(model->BackgroundColour, Rgb(0, 128, 128));
-    EXPECT_EQ(model->TextColour, 0u);
-    EXPECT_FALSE(model->BackgroundPictureLoaded || model->BackgroundPictureActive);
-    EXPECT_EQ(model->BackgroundPicturePath, "");
-    EXPECT_EQ(model->NeckPicturePath, "Built-in");
+    EXPECT_EQ(model->appearance().backgroundColour(), Rgb(0, 128, 128));
+    EXPECT_EQ(model->appearance().textColour(), 0u);
+    EXPECT_FALSE(model->appearance().pictureLoaded() || model->appearance().pictureActive());
+    EXPECT_EQ(model->appearance().picturePath(), "");
+    EXPECT_EQ(model->pictures().neckPath(), "Built-in");
     model->ShutDown();
     const std::string file = written();
     EXPECT_NE(file.find("Chordfile=Built-in\n"), std::string::npos);
@@ -196,8 +195,8 @@ TEST_F(Settings, TheLastChordFileLoadsAndIsWrittenBack)
     const ChordFileRecord r = EncodeChordRecord("power", "15", 'Y');
     const std::string chords = folder.write("mine.cho", std::string(r.data(), r.size()));
     auto model = start("[General]\nChordfile=" + chords + "\n");
-    EXPECT_TRUE(model->ChordFileFromDisk);
-    EXPECT_EQ(model->Chords.ChordCount(), 1);
+    EXPECT_TRUE(model->chordSets().fromFile());
+    EXPECT_EQ(model->chordSets().table().ChordCount(), 1);
     model->ShutDown();
     EXPECT_NE(written().find("Chordfile=" + chords + "\n"), std::string::npos);
 }
@@ -210,12 +209,12 @@ TEST_F(Settings, HugeLinesDuplicatesAndBinaryFilesAreSurvived)
     // The value arrives cut to 254 characters, and the first of two keys counts.
     EXPECT_EQ(frontend->messages.back(),
               "Error! Could not load Guitar neck bitmap: \r\n" + longPath.substr(0, 254));
-    EXPECT_TRUE(model->ShowHelpText);
+    EXPECT_TRUE(model->appearance().helpText());
 
     model = start(std::string("[General]\nHelp Text=True\n\0\0\0", 28));
     EXPECT_NE(frontend->messages.front().find("Could not find the configuration file"),
               std::string::npos);
-    EXPECT_TRUE(model->ShowHelpText);
+    EXPECT_TRUE(model->appearance().helpText());
 }
 
 TEST_F(Settings, BackgroundBmpBesideTheProgramIsTheDefaultPicture)
@@ -223,14 +222,14 @@ TEST_F(Settings, BackgroundBmpBesideTheProgramIsTheDefaultPicture)
     folder.write("Background.bmp", "not really a picture");
     loadable = {folder.file("Background.bmp")};
     auto model = start(std::string(FirstRunFile));
-    EXPECT_TRUE(model->BackgroundPictureLoaded);
-    EXPECT_FALSE(model->BackgroundPictureActive);
-    EXPECT_EQ(model->BackgroundPicturePath, folder.file("Background.bmp"));
+    EXPECT_TRUE(model->appearance().pictureLoaded());
+    EXPECT_FALSE(model->appearance().pictureActive());
+    EXPECT_EQ(model->appearance().picturePath(), folder.file("Background.bmp"));
 
     loadable.clear();
     model = start(std::string(FirstRunFile));
-    EXPECT_FALSE(model->BackgroundPictureLoaded);
-    EXPECT_EQ(model->BackgroundPicturePath, "");
+    EXPECT_FALSE(model->appearance().pictureLoaded());
+    EXPECT_EQ(model->appearance().picturePath(), "");
     EXPECT_TRUE(frontend->messages.empty());
 }
 

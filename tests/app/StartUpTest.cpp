@@ -1,5 +1,6 @@
 #include "app/Model.h"
 #include "midi/RecordingMidiOutput.h"
+#include "support/ModelFixture.h"
 #include "support/RecordingFrontend.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,14 @@ using test::RecordingFrontend;
 bool called(const RecordingFrontend &f, const std::string &call)
 {
     return std::find(f.calls.begin(), f.calls.end(), call) != f.calls.end();
+}
+
+std::vector<std::string> names(const std::vector<MidiDevice> &devices)
+{
+    std::vector<std::string> out;
+    for (const MidiDevice &d : devices)
+        out.push_back(d.name);
+    return out;
 }
 
 TEST(StartUp, InfoPanelTextsCarryBlanksAndTheDeviceNoun)
@@ -53,16 +62,16 @@ TEST(StartUp, WithoutMidiTheMidiControlsAndSwitchesAreGone)
     RecordingFrontend frontend;
     Model model(frontend);
     model.StartUp();
-    EXPECT_FALSE(model.MidiAvailable);
-    EXPECT_EQ(model.MidiDeviceId, NoMidiDevice);
+    EXPECT_FALSE(model.playback().available());
+    EXPECT_FALSE(model.playback().chosenDevice());
     EXPECT_TRUE(called(frontend, "panel ' 1024 *  768' ' 0 MIDI-out devices' ' 32 bit colours'"));
-    for (const Control c :
-         {Control::Combo1, Control::ComboPatch, Control::Combo2, Control::OktavVelger,
-          Control::VSlider1, Control::PauseInterv, Control::NoteLengde, Control::Command1}) {
+    for (const Control c : {Control::DeviceList, Control::InstrumentList, Control::BankList,
+                            Control::OctaveList, Control::VolumeSlider, Control::RestSlider,
+                            Control::DurationSlider, Control::PlayButton}) {
         EXPECT_TRUE(called(frontend, "control " + std::to_string(static_cast<int>(c)) + " hidden"));
     }
-    EXPECT_FALSE(model.Switches[SwitchId::AutoPlay].Visible);
-    EXPECT_FALSE(model.Switches[SwitchId::StrumDown].Value);
+    EXPECT_FALSE(model.switches()[SwitchId::AutoPlay].Visible);
+    EXPECT_FALSE(model.switches().On(SwitchId::StrumDown));
     EXPECT_FALSE(called(frontend, "switch draw Strum down off"));
     EXPECT_FALSE(called(frontend, "text 627,167 160x15 '  Volume       Rest       Duration'"));
 }
@@ -74,18 +83,16 @@ TEST(StartUp, LeavesThePencilModeAndTheDesignedSwitchesDrawnInOrder)
     Model model(frontend, &midi);
     model.StartUp();
 
-    EXPECT_TRUE(model.MidiAvailable);
-    EXPECT_EQ(model.MidiDeviceNames, std::vector<std::string>{"Recording output"});
-    EXPECT_TRUE(model.PencilMode);
-    EXPECT_EQ(model.ModeNumber, 1);
-    EXPECT_FALSE(model.LogicalMoveMode || model.AllNotesMode || model.IntervalMode
-                 || model.ChordMode || model.ChordListMode);
-    EXPECT_TRUE(model.ExactSearch);
-    EXPECT_EQ(model.DeviationIndex, 11);
-    EXPECT_EQ(model.OctaveIndex, 2);
-    EXPECT_FALSE(model.StartingUp || model.ButtonSetFromSettings);
-    EXPECT_EQ(model.NeckPicturePath, "Built-in");
-    EXPECT_EQ(model.NoteButtonSetPath, "Built-in");
+    EXPECT_TRUE(model.playback().available());
+    EXPECT_EQ(names(model.playback().devices()), std::vector<std::string>{"Recording output"});
+    EXPECT_EQ(model.entry().mode(), EntryMode::Pencil);
+    EXPECT_EQ(model.session().searchMode(), EntryMode::Pencil);
+    EXPECT_FALSE(model.session().chordListMode());
+    EXPECT_TRUE(model.switches().On(SwitchId::ExactSearch));
+    EXPECT_EQ(model.session().deviationIndex(), 11);
+    EXPECT_EQ(model.playback().octaveIndex(), 2);
+    EXPECT_EQ(model.pictures().neckPath(), "Built-in");
+    EXPECT_EQ(model.pictures().buttonSetPath(), "Built-in");
 
     // Everything after the panel: background, chord file text, switches in
     // their order, then the slider values and column heads.
@@ -120,20 +127,20 @@ TEST(StartUp, LeavesThePencilModeAndTheDesignedSwitchesDrawnInOrder)
     };
     EXPECT_EQ(painted, expected);
     // The first device opens with the clean electric guitar in bank 0.
-    EXPECT_EQ(
-        midi.calls,
-        (std::vector<std::string>{"open 0", "send 192 27 0", "send 176 0 0", "send 192 27 0"}));
-    EXPECT_TRUE(model.MidiDeviceOpen);
-    EXPECT_EQ(model.InstrumentIndex, 27);
+    EXPECT_EQ(midi.calls,
+              (std::vector<std::string>{"open recording", "send 192 27 0", "send 176 0 0",
+                                        "send 192 27 0"}));
+    EXPECT_TRUE(model.playback().deviceOpen());
+    EXPECT_EQ(model.playback().instrument(), 27);
     EXPECT_TRUE(called(frontend, "mode buttons 1"));
     EXPECT_TRUE(frontend.messages.empty());
 
     for (int k = 0; k < IntervalSwitchCount; ++k) {
-        const FormSwitch &sw = model.Switches[IntervalShowSwitch(k)];
+        const FormSwitch &sw = model.switches()[IntervalShowSwitch(k)];
         EXPECT_FALSE(sw.Visible || sw.Value);
         EXPECT_TRUE(sw.Enabled);
     }
-    EXPECT_FALSE(model.Switches[SwitchId::Intervals].Enabled);
+    EXPECT_FALSE(model.switches()[SwitchId::Intervals].Enabled);
 }
 
 TEST(StartUp, ADeviceThatCannotOpenSaysSoOnce)
@@ -145,13 +152,13 @@ TEST(StartUp, ADeviceThatCannotOpenSaysSoOnce)
     model.StartUp();
     EXPECT_EQ(frontend.messages,
               std::vector<std::string>{"midiStreamOpen error:  recorded failure 7"});
-    EXPECT_EQ(model.MidiDeviceId, 0);
-    EXPECT_FALSE(model.MidiDeviceOpen);
-    EXPECT_EQ(model.InstrumentIndex, 27);
-    EXPECT_EQ(midi.calls, std::vector<std::string>{"open 0"});
+    EXPECT_EQ(model.playback().chosenDevice(), 0);
+    EXPECT_FALSE(model.playback().deviceOpen());
+    EXPECT_EQ(model.playback().instrument(), 27);
+    EXPECT_EQ(midi.calls, std::vector<std::string>{"open recording"});
     // Shut-down has no device to close.
     model.ShutDown();
-    EXPECT_EQ(midi.calls, std::vector<std::string>{"open 0"});
+    EXPECT_EQ(midi.calls, std::vector<std::string>{"open recording"});
     EXPECT_EQ(frontend.messages.size(), 1u);
 }
 
@@ -160,28 +167,30 @@ TEST(StartUp, LongDeviceNamesAreCutTo29Characters)
     class LongNames : public RecordingMidiOutput
     {
     public:
-        int deviceCount() override { return 2; }
-        std::string deviceName(int n) override
+        std::vector<MidiDevice> devices() override
         {
-            return n == 0 ? "A very long synthesizer product name" : std::string("Short\0tail", 10);
+            return {{"A very long synthesizer product name", "1"},
+                    {std::string("Short\0tail", 10), "2"}};
         }
     };
     RecordingFrontend frontend;
     LongNames midi;
     Model model(frontend, &midi);
     model.StartUp();
-    EXPECT_EQ(model.MidiDeviceNames,
+    EXPECT_EQ(names(model.playback().devices()),
               (std::vector<std::string>{"A very long synthesizer produ", "Short"}));
 }
 
-TEST(StartUp, ShutDownIsRefusedWithABeepWhileASearchRuns)
+class ShutDown : public test::ModelFixture
 {
-    RecordingFrontend frontend;
-    Model model(frontend);
-    model.SearchBusy = true;
-    EXPECT_FALSE(model.ShutDownAllowed());
-    EXPECT_EQ(frontend.beeps, 1);
-    model.SearchBusy = false;
+};
+
+TEST_F(ShutDown, IsRefusedWithABeepWhileASearchRuns)
+{
+    whileSearching([&] {
+        EXPECT_FALSE(model.ShutDownAllowed());
+        EXPECT_EQ(frontend.beeps, 1);
+    });
     EXPECT_TRUE(model.ShutDownAllowed());
 }
 

@@ -1,5 +1,8 @@
 #include "app/Model.h"
+#include "midi/RecordingMidiOutput.h"
 #include "support/RecordingFrontend.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -43,23 +46,32 @@ TEST(Switches, OptionSwitchHitTestIsAStrictSquareAroundTheCentre)
 class SwitchPress : public ::testing::Test
 {
 protected:
+    // A started program with or without a MIDI output; what start-up drew is forgotten.
     void startWithMidi(bool midi)
     {
-        model.Switches = MainSwitches(midi);
-        model.MidiAvailable = midi;
+        model_ = std::make_unique<Model>(frontend, midi ? &output : nullptr);
+        model_->StartUp();
+        frontend.clear();
     }
     void pressCentre(SwitchId id)
     {
-        const FormSwitch &sw = model.Switches[id];
+        const FormSwitch &sw = model().switches()[id];
         if (KindOf(id) == SwitchKind::Check)
-            model.FormMouseDown(sw.X + sw.Size / 2, sw.Y + sw.Height / 2);
+            model().FormMouseDown(sw.X + sw.Size / 2, sw.Y + sw.Height / 2);
         else
-            model.FormMouseDown(sw.X, sw.Y);
+            model().FormMouseDown(sw.X, sw.Y);
     }
-    bool on(SwitchId id) const { return model.Switches[id].Value; }
+    void press(MouseButton button, int string, int fret)
+    {
+        const NeckCell &c = model().board().cell(string, fret);
+        model().NeckClick(button, c.ButtonX, c.ButtonY);
+    }
+    bool on(SwitchId id) const { return model_->switches().On(id); }
+    Model &model() { return *model_; }
 
     RecordingFrontend frontend;
-    Model model{frontend};
+    RecordingMidiOutput output;
+    std::unique_ptr<Model> model_;
 };
 
 TEST_F(SwitchPress, CheckSwitchesToggleOnEachPress)
@@ -78,32 +90,21 @@ TEST_F(SwitchPress, CheckSwitchesToggleOnEachPress)
     }
 }
 
-TEST_F(SwitchPress, ExactSearchSwitchIsMirroredAtOnce)
-{
-    startWithMidi(false);
-    ASSERT_TRUE(model.ExactSearch);
-    pressCentre(SwitchId::ExactSearch);
-    EXPECT_FALSE(model.ExactSearch);
-    pressCentre(SwitchId::ExactSearch);
-    EXPECT_TRUE(model.ExactSearch);
-}
-
 TEST_F(SwitchPress, DisplayGroupKeepsExactlyOneOnAndRedrawsTheNotes)
 {
     startWithMidi(false);
-    model.Switches[SwitchId::Intervals].Enabled = true;
-    NeckCell &c = model.Board.cell(1, 8);
-    c.Shown = c.Active = c.Ordinary = true;
+    press(MouseButton::Right, 1, 3); // G, the tonic: intervals can be shown
+    press(MouseButton::Left, 1, 8); // C
 
     pressCentre(SwitchId::NoteNames);
     EXPECT_TRUE(on(SwitchId::NoteNames));
     EXPECT_FALSE(on(SwitchId::ColourOnly));
     EXPECT_FALSE(on(SwitchId::Intervals));
-    // The shown C was redrawn with its note name, then the neck refreshed.
+    // The shown notes were redrawn with their names, then the neck refreshed.
     const std::vector<std::string> expectedTail
-        = {"events", "draw 338,123 list 1 #9", "refresh neck", "piano"};
-    ASSERT_GE(frontend.calls.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(frontend.calls.end() - 4, frontend.calls.end()),
+        = {"events", "draw 139,122 list 3 #4", "draw 338,123 list 1 #9", "refresh neck", "piano"};
+    ASSERT_GE(frontend.calls.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(frontend.calls.end() - 5, frontend.calls.end()),
               expectedTail);
 
     // A second press on the selected switch changes nothing.
@@ -123,7 +124,7 @@ TEST_F(SwitchPress, DisplayGroupKeepsExactlyOneOnAndRedrawsTheNotes)
 TEST_F(SwitchPress, DisabledIntervalsDisplayIgnoresPresses)
 {
     startWithMidi(true);
-    ASSERT_FALSE(model.Switches[SwitchId::Intervals].Enabled);
+    ASSERT_FALSE(model().switches()[SwitchId::Intervals].Enabled);
     pressCentre(SwitchId::Intervals);
     EXPECT_FALSE(on(SwitchId::Intervals));
     EXPECT_TRUE(on(SwitchId::ColourOnly));
@@ -133,14 +134,16 @@ TEST_F(SwitchPress, DisabledIntervalsDisplayIgnoresPresses)
 TEST_F(SwitchPress, StrumGroupSwapsAndMarksThePlayListStale)
 {
     startWithMidi(true);
-    model.PlayListReady = true;
+    press(MouseButton::Left, 1, 3);
+    model().PlayNeck(); // the list is built
+    ASSERT_TRUE(model().playback().playListReady());
     pressCentre(SwitchId::StrumUp);
     EXPECT_TRUE(on(SwitchId::StrumUp));
     EXPECT_FALSE(on(SwitchId::StrumDown));
-    EXPECT_FALSE(model.PlayListReady);
-    model.PlayListReady = true;
+    EXPECT_FALSE(model().playback().playListReady());
+    model().PlayNeck();
     pressCentre(SwitchId::StrumUp);
-    EXPECT_TRUE(model.PlayListReady);
+    EXPECT_TRUE(model().playback().playListReady());
     pressCentre(SwitchId::StrumDown);
     EXPECT_TRUE(on(SwitchId::StrumDown));
     EXPECT_FALSE(on(SwitchId::StrumUp));
@@ -158,12 +161,12 @@ TEST_F(SwitchPress, DongTogglesAlone)
 TEST_F(SwitchPress, WithoutMidiTheLowerSwitchesMoveUpAndMidiSwitchesAreDead)
 {
     startWithMidi(false);
-    EXPECT_EQ(model.Switches[SwitchId::AutoSearch].Y, 348);
-    EXPECT_EQ(model.Switches[SwitchId::MoveTonic].Y, 366);
-    EXPECT_FALSE(model.Switches[SwitchId::AutoPlay].Visible);
+    EXPECT_EQ(model().switches()[SwitchId::AutoSearch].Y, 348);
+    EXPECT_EQ(model().switches()[SwitchId::MoveTonic].Y, 366);
+    EXPECT_FALSE(model().switches()[SwitchId::AutoPlay].Visible);
     EXPECT_FALSE(on(SwitchId::StrumDown));
 
-    model.FormMouseDown(170, 350);
+    model().FormMouseDown(170, 350);
     EXPECT_TRUE(on(SwitchId::AutoSearch));
     EXPECT_FALSE(on(SwitchId::AutoPlay));
 
@@ -172,17 +175,17 @@ TEST_F(SwitchPress, WithoutMidiTheLowerSwitchesMoveUpAndMidiSwitchesAreDead)
         EXPECT_FALSE(on(id));
     }
     EXPECT_FALSE(on(SwitchId::MoveTonic));
-    model.FormMouseDown(170, 370);
+    model().FormMouseDown(170, 370);
     EXPECT_TRUE(on(SwitchId::MoveTonic));
 }
 
 TEST_F(SwitchPress, WithMidiTheSwitchesKeepTheirDesignedPlaces)
 {
     startWithMidi(true);
-    EXPECT_EQ(model.Switches[SwitchId::AutoPlay].Y, 348);
-    EXPECT_EQ(model.Switches[SwitchId::AutoSearch].Y, 366);
-    EXPECT_EQ(model.Switches[SwitchId::MoveTonic].Y, 384);
-    model.FormMouseDown(170, 350);
+    EXPECT_EQ(model().switches()[SwitchId::AutoPlay].Y, 348);
+    EXPECT_EQ(model().switches()[SwitchId::AutoSearch].Y, 366);
+    EXPECT_EQ(model().switches()[SwitchId::MoveTonic].Y, 384);
+    model().FormMouseDown(170, 350);
     EXPECT_TRUE(on(SwitchId::AutoPlay));
     EXPECT_FALSE(on(SwitchId::AutoSearch));
 }
@@ -190,30 +193,52 @@ TEST_F(SwitchPress, WithMidiTheSwitchesKeepTheirDesignedPlaces)
 TEST_F(SwitchPress, HiddenIntervalSwitchesAndEdgesDoNothing)
 {
     startWithMidi(true);
-    const FormSwitch &first = model.Switches[IntervalShowSwitch(0)];
-    model.FormMouseDown(first.X + 5, first.Y + 5);
-    EXPECT_FALSE(model.Switches[IntervalShowSwitch(0)].Value);
+    const FormSwitch &first = model().switches()[IntervalShowSwitch(0)];
+    model().FormMouseDown(first.X + 5, first.Y + 5);
+    EXPECT_FALSE(model().switches().On(IntervalShowSwitch(0)));
     // The left and top edges of a box are outside it.
-    const FormSwitch &tonic = model.Switches[SwitchId::TonicAmongActive];
-    model.FormMouseDown(tonic.X, tonic.Y + 5);
-    model.FormMouseDown(tonic.X + 5, tonic.Y);
+    const FormSwitch &tonic = model().switches()[SwitchId::TonicAmongActive];
+    model().FormMouseDown(tonic.X, tonic.Y + 5);
+    model().FormMouseDown(tonic.X + 5, tonic.Y);
     EXPECT_TRUE(on(SwitchId::TonicAmongActive));
-    model.FormMouseDown(tonic.X + 1, tonic.Y + 1);
+    model().FormMouseDown(tonic.X + 1, tonic.Y + 1);
     EXPECT_FALSE(on(SwitchId::TonicAmongActive));
     EXPECT_TRUE(frontend.messages.empty());
 }
 
-TEST_F(SwitchPress, ToggleModeSkipsInvisibleAndDisabledSwitches)
+TEST(Switchboard, ToggleSkipsInvisibleAndDisabledSwitchesAndDrawSkipsInvisibleOnes)
 {
-    startWithMidi(true);
-    model.Switches[SwitchId::MoveTonic].Enabled = false;
-    model.DrawCheckSwitch(SwitchId::MoveTonic, SwitchDrawMode::Toggle);
-    EXPECT_FALSE(on(SwitchId::MoveTonic));
-    model.Switches[SwitchId::MoveTonic].Enabled = true;
-    model.Switches[SwitchId::MoveTonic].Visible = false;
-    model.DrawCheckSwitch(SwitchId::MoveTonic, SwitchDrawMode::Toggle);
-    model.DrawCheckSwitch(SwitchId::MoveTonic, SwitchDrawMode::Draw);
-    EXPECT_FALSE(on(SwitchId::MoveTonic));
+    RecordingFrontend frontend;
+    Switchboard switches(frontend);
+    switches.Reset(true);
+    // "Display intervals" starts disabled, the interval switches hidden.
+    switches.Toggle(SwitchId::Intervals);
+    EXPECT_FALSE(switches.On(SwitchId::Intervals));
+    EXPECT_TRUE(frontend.calls.empty());
+    switches.Toggle(IntervalShowSwitch(3));
+    switches.Draw(IntervalShowSwitch(3));
+    EXPECT_FALSE(switches.On(IntervalShowSwitch(3)));
+    EXPECT_TRUE(frontend.calls.empty());
+
+    switches.Toggle(SwitchId::MoveTonic);
+    EXPECT_TRUE(switches.On(SwitchId::MoveTonic));
+    EXPECT_EQ(frontend.calls, std::vector<std::string>{"switch toggle Move tonic on"});
+}
+
+TEST(Switchboard, HidingTheIntervalSwitchesPaintsOverTheirBoxAndCaption)
+{
+    RecordingFrontend frontend;
+    Switchboard switches(frontend);
+    switches.Reset(true);
+    switches.ShowIntervalSwitches(true);
+    EXPECT_EQ(frontend.calls.size(), 12u);
+    EXPECT_EQ(frontend.calls.front(), "switch draw 1 off");
+    frontend.clear();
+    switches.ShowIntervalSwitches(false);
+    ASSERT_EQ(frontend.calls.size(), 12u);
+    EXPECT_EQ(frontend.calls.front(), "background 6,297 65x17");
+    frontend.clear();
+    switches.ShowIntervalSwitches(false); // already gone: nothing more to paint
     EXPECT_TRUE(frontend.calls.empty());
 }
 

@@ -32,13 +32,7 @@ protected:
             != frontend.calls.end();
     }
     // Picks a file in the open window for the main window.
-    bool pick(const std::string &path)
-    {
-        model.IgnoreChordListClick = true;
-        const bool loaded = model.PickChordFile(path);
-        model.IgnoreChordListClick = false;
-        return loaded;
-    }
+    bool pick(const std::string &path) { return model.PickChordFile(path); }
 
     TempFolder folder;
 };
@@ -52,18 +46,19 @@ TEST_F(ChordSets, BuiltInChordSetCommand)
     EXPECT_EQ(
         frontend.messages,
         std::vector<std::string>{"You chose the built-in chord file\rIt contains:  61 chords."});
-    EXPECT_EQ(model.Chords.ChordCount(), 61);
-    EXPECT_EQ(model.ChordComboIndex, 0);
+    EXPECT_EQ(model.chordSets().table().ChordCount(), 61);
+    EXPECT_EQ(model.chordSets().chosenEntry(), 0);
     EXPECT_TRUE(called("chord combo refilled"));
     EXPECT_TRUE(called("text 9,152 800x15 'Chord file: Built-in'"));
-    EXPECT_FALSE(model.ChordFileFromDisk);
-    EXPECT_EQ(model.ActiveChordFilePath, "Built-in");
+    EXPECT_FALSE(model.chordSets().fromFile());
+    EXPECT_EQ(model.chordSets().origin(), "Built-in");
     EXPECT_EQ(roles(1, 8), "");
 
-    model.SearchBusy = true;
-    frontend.clear();
-    model.UseBuiltInChordSet();
-    EXPECT_EQ(frontend.calls, std::vector<std::string>{"beep"});
+    whileSearching([&] {
+        frontend.clear();
+        model.UseBuiltInChordSet();
+        EXPECT_EQ(frontend.calls, std::vector<std::string>{"beep"});
+    });
 }
 
 TEST_F(ChordSets, PickedFilesAreCheckedBeforeTheyLoad)
@@ -90,8 +85,8 @@ TEST_F(ChordSets, PickedFilesAreCheckedBeforeTheyLoad)
         frontend.clear();
         EXPECT_FALSE(pick(c.file));
         EXPECT_EQ(frontend.messages, std::vector<std::string>{c.message});
-        EXPECT_EQ(model.Chords.ChordCount(), 61);
-        EXPECT_FALSE(model.ChordFileFromDisk);
+        EXPECT_EQ(model.chordSets().table().ChordCount(), 61);
+        EXPECT_FALSE(model.chordSets().fromFile());
     }
 }
 
@@ -103,12 +98,12 @@ TEST_F(ChordSets, APickedFileBecomesTheChordSet)
     ASSERT_TRUE(pick(path));
     EXPECT_EQ(frontend.messages,
               std::vector<std::string>{"Your file: \r\r" + path + "\r\rcontains 5 chords"});
-    ASSERT_EQ(model.Chords.ChordCount(), 5);
-    EXPECT_EQ(model.Chords.record(1).Name, "lead1");
-    EXPECT_EQ(model.Chords.record(3).ChordFlag, 'N');
-    EXPECT_EQ(model.Chords.mask(2), MaskOf("1m5x"));
-    EXPECT_TRUE(model.ChordFileFromDisk);
-    EXPECT_EQ(model.ActiveChordFilePath, path);
+    ASSERT_EQ(model.chordSets().table().ChordCount(), 5);
+    EXPECT_EQ(model.chordSets().table().record(1).Name, "lead1");
+    EXPECT_EQ(model.chordSets().table().record(3).ChordFlag, 'N');
+    EXPECT_EQ(model.chordSets().table().mask(2), MaskOf("1m5x"));
+    EXPECT_TRUE(model.chordSets().fromFile());
+    EXPECT_EQ(model.chordSets().origin(), path);
     EXPECT_TRUE(called("text 9,152 800x15 'Chord file: " + path + "'"));
     EXPECT_TRUE(called("chord combo refilled"));
     EXPECT_EQ(roles(1, 8), "");
@@ -118,9 +113,7 @@ TEST_F(ChordSets, APickedFileBecomesTheChordSet)
 TEST_F(ChordSets, TheRefilledListsFirstSelectionIsSwallowed)
 {
     model.SelectEntryMode(EntryMode::Chord);
-    model.IgnoreChordListClick = true;
     ASSERT_TRUE(model.PickChordFile(folder.write("two.cho", records(2))));
-    EXPECT_FALSE(model.IgnoreChordListClick);
     // The next choice is the user's again: the minor seventh around C.
     run("R 1:8");
     model.ChordComboChosen(1);
@@ -131,11 +124,11 @@ TEST_F(ChordSets, TheRefilledListsFirstSelectionIsSwallowed)
 TEST_F(ChordSets, FilesAtTheLimitLoad)
 {
     ASSERT_TRUE(pick(folder.write("max.cho", records(30000))));
-    EXPECT_EQ(model.Chords.ChordCount(), 30000);
+    EXPECT_EQ(model.chordSets().table().ChordCount(), 30000);
     ASSERT_TRUE(pick(folder.write("tiny.cho", records(1).substr(0, 17))));
-    EXPECT_EQ(model.Chords.ChordCount(), 1);
-    EXPECT_EQ(model.Chords.record(1).Name, "chord1");
-    EXPECT_EQ(model.Chords.record(1).Intervals, "");
+    EXPECT_EQ(model.chordSets().table().ChordCount(), 1);
+    EXPECT_EQ(model.chordSets().table().record(1).Name, "chord1");
+    EXPECT_EQ(model.chordSets().table().record(1).Intervals, "");
 }
 
 TEST_F(ChordSets, TheLastChordFileAtStartUp)
@@ -165,12 +158,12 @@ TEST_F(ChordSets, TheLastChordFileAtStartUp)
         m.StartUp(options);
         if (c.message.empty()) {
             EXPECT_TRUE(f.messages.empty());
-            EXPECT_TRUE(m.ChordFileFromDisk);
-            EXPECT_EQ(m.Chords.ChordCount(), 7);
+            EXPECT_TRUE(m.chordSets().fromFile());
+            EXPECT_EQ(m.chordSets().table().ChordCount(), 7);
         } else {
             EXPECT_EQ(f.messages, std::vector<std::string>{c.message});
-            EXPECT_FALSE(m.ChordFileFromDisk);
-            EXPECT_EQ(m.Chords.ChordCount(), 61);
+            EXPECT_FALSE(m.chordSets().fromFile());
+            EXPECT_EQ(m.chordSets().table().ChordCount(), 61);
         }
         EXPECT_NE(std::find(f.calls.begin(), f.calls.end(),
                             "text 9,152 800x15 'Chord file: "

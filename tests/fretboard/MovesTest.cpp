@@ -4,7 +4,7 @@ namespace fretscape {
 namespace {
 
 using test::ModelFixture;
-using Direction = Model::MoveDirection;
+using Direction = MoveDirection;
 
 using Moves = ModelFixture;
 
@@ -137,7 +137,7 @@ TEST_F(Moves, AllNotesTranspositionMovesEveryLetter)
     model.SelectEntryMode(EntryMode::AllNotes);
     run("R 1:0; L 1:4; L 1:7"); // E tonic, Ab and B
     model.Move(Direction::Right);
-    for (const NeckCell &c : model.Board) {
+    for (const NeckCell &c : model.board()) {
         const std::string roles = c.Shown ? RoleList(c) : "";
         if (c.NoteLetter == 'F')
             EXPECT_EQ(roles, "active,tonic");
@@ -147,14 +147,15 @@ TEST_F(Moves, AllNotesTranspositionMovesEveryLetter)
             EXPECT_EQ(roles, "");
     }
     // The tonic descriptors follow, wrapping from fret 22 to 11.
-    model.Board.TonicFret = 22;
+    model.ClearNeck();
+    run("R 6:22");
     model.Move(Direction::Right);
-    EXPECT_EQ(model.Board.TonicFret, 11);
+    EXPECT_EQ(tonic(), "6:11");
 }
 
 TEST_F(Moves, MoveTonicCarriesTheReferenceToTheNextAllowedNote)
 {
-    model.Switches[SwitchId::MoveTonic].Value = true;
+    setSwitch(SwitchId::MoveTonic, true);
     run("R 1:8; L 1:12; L 1:15");
     model.Move(Direction::Right);
     // The tonic moved on to the next note, E, and the note that lands there is the tonic.
@@ -174,8 +175,8 @@ TEST_F(Moves, ChordAndIntervalModesMoveTheRootASemitone)
     EXPECT_EQ(roles(1, 10), "");
 
     model.SelectEntryMode(EntryMode::Intervals);
-    model.FormMouseDown(model.Switches[IntervalShowSwitch(0)].X + 5,
-                        model.Switches[IntervalShowSwitch(0)].Y + 5);
+    model.FormMouseDown(model.switches()[IntervalShowSwitch(0)].X + 5,
+                        model.switches()[IntervalShowSwitch(0)].Y + 5);
     run("L 1:11"); // Eb
     model.Move(Direction::Up);
     EXPECT_EQ(tonic(), "1:0"); // E on the first twelve frets of string 1
@@ -184,22 +185,25 @@ TEST_F(Moves, ChordAndIntervalModesMoveTheRootASemitone)
 
 TEST_F(Moves, AfterAMoveTheFrameRefreshesPlaysAndSearches)
 {
-    model.Switches[SwitchId::AutoPlay].Value = true;
-    model.Switches[SwitchId::AutoSearch].Value = true;
+    setSwitch(SwitchId::AutoPlay, true);
+    setSwitch(SwitchId::AutoSearch, true);
+    setSwitch(SwitchId::Dong, true);
     run("L 1:8; L 1:12; L 1:15");
     midi.calls.clear();
     frontend.clear();
     model.Move(Direction::Right);
-    EXPECT_EQ(midi.calls.back(), "restart");
-    EXPECT_EQ(model.ResultLine(1), "Cmajor"); // the inversion has the same notes
+    EXPECT_EQ(midi.calls.back(), "start");
+    EXPECT_EQ(model.session().line(1), "Cmajor"); // the inversion has the same notes
     EXPECT_NE(std::find(frontend.calls.begin(), frontend.calls.end(), "control 6 disabled"),
               frontend.calls.end());
-    EXPECT_TRUE(model.PreviewAllowed);
+    EXPECT_TRUE(model.playback().PreviewPossible()); // moves sound no previews, presses again do
 
-    model.SearchBusy = true;
-    frontend.clear();
-    model.Move(Direction::Left);
-    EXPECT_EQ(frontend.calls, std::vector<std::string>{"beep"});
+    model.ClearNeck(); // nothing marked: a long search
+    whileSearching([&] {
+        frontend.clear();
+        model.Move(Direction::Left);
+        EXPECT_EQ(frontend.calls, std::vector<std::string>{"beep"});
+    });
 }
 
 TEST_F(Moves, LogicalMoveSlidesAmongTheChordsLetters)

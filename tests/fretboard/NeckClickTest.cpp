@@ -13,7 +13,7 @@ protected:
     int cellsOfLetter(NoteLetter letter)
     {
         return static_cast<int>(
-            std::count_if(model.Board.begin(), model.Board.end(),
+            std::count_if(model.board().begin(), model.board().end(),
                           [&](const NeckCell &c) { return c.NoteLetter == letter; }));
     }
 };
@@ -112,7 +112,7 @@ TEST_F(NeckClick, RightPressesCycleANoteThroughItsRoles)
         model.ClearNeck();
         run(c.setup);
         for (const std::string &expected : c.roles) {
-            press(2, 1, 8);
+            press(MouseButton::Right, 1, 8);
             EXPECT_EQ(roles(1, 8), expected);
         }
     }
@@ -120,16 +120,16 @@ TEST_F(NeckClick, RightPressesCycleANoteThroughItsRoles)
 
 TEST_F(NeckClick, TonicReferenceAndIntervalDisplayFollowTheTonic)
 {
-    EXPECT_FALSE(model.Switches[SwitchId::Intervals].Enabled);
+    EXPECT_FALSE(model.switches()[SwitchId::Intervals].Enabled);
     run("R 2:3");
-    EXPECT_EQ(model.TonicClickPosition, PositionIndexOf(2, 3));
-    EXPECT_EQ(model.Board.TonicPosition, PositionIndexOf(2, 3));
-    EXPECT_TRUE(model.TonicPlaced);
-    EXPECT_TRUE(model.Switches[SwitchId::Intervals].Enabled);
+    EXPECT_EQ(model.entry().tonicClickPosition(), PositionIndexOf(2, 3));
+    EXPECT_EQ(model.board().TonicPosition, PositionIndexOf(2, 3));
+    EXPECT_TRUE(model.entry().tonicPlaced());
+    EXPECT_TRUE(model.switches()[SwitchId::Intervals].Enabled);
     run("R 2:3");
-    EXPECT_FALSE(model.Switches[SwitchId::Intervals].Enabled);
+    EXPECT_FALSE(model.switches()[SwitchId::Intervals].Enabled);
     EXPECT_EQ(bass(), "2:3");
-    EXPECT_TRUE(model.BassPlaced);
+    EXPECT_TRUE(model.entry().bassPlaced());
 }
 
 TEST_F(NeckClick, RemovingTheLastTonicFallsBackFromIntervalsToNoteNames)
@@ -137,12 +137,12 @@ TEST_F(NeckClick, RemovingTheLastTonicFallsBackFromIntervalsToNoteNames)
     run("R 1:8; L 1:12; R 1:15; R 1:15");
     ASSERT_EQ(roles(1, 15), "drone");
     choose(SwitchId::Intervals);
-    ASSERT_TRUE(model.SwitchOn(SwitchId::Intervals));
+    ASSERT_TRUE(model.switches().On(SwitchId::Intervals));
     frontend.clear();
     run("L 1:8");
-    EXPECT_FALSE(model.SwitchOn(SwitchId::Intervals));
-    EXPECT_TRUE(model.SwitchOn(SwitchId::NoteNames));
-    EXPECT_FALSE(model.Switches[SwitchId::Intervals].Enabled);
+    EXPECT_FALSE(model.switches().On(SwitchId::Intervals));
+    EXPECT_TRUE(model.switches().On(SwitchId::NoteNames));
+    EXPECT_FALSE(model.switches()[SwitchId::Intervals].Enabled);
     // Every shown note is drawn again with its name: E yellow, G blue.
     const std::vector<std::string> expected = {"switch draw Display intervals off",
                                                "switch draw Display note names on",
@@ -168,40 +168,47 @@ TEST_F(NeckClick, NewNotesAreDrawnInTheirRoleAndDisplay)
 TEST_F(NeckClick, PressesOffTheButtonsOrLowDownDoNothing)
 {
     frontend.clear();
-    model.NeckClick(1, 30, 130); // between the fret-0 and fret-1 buttons of string 1
-    model.NeckClick(1, 9, 143); // just below the fret-0 button of string 1
+    model.NeckClick(MouseButton::Left, 30,
+                    130); // between the fret-0 and fret-1 buttons of string 1
+    model.NeckClick(MouseButton::Left, 9, 143); // just below the fret-0 button of string 1
     EXPECT_TRUE(frontend.calls.empty());
 
     // A button set may place a button down to the keyboard: y 200 and below is never a press.
-    cell(1, 0).ButtonY = 190;
-    model.NeckClick(1, 9, 200);
+    NeckGrid<ButtonPlace> places;
+    for (const NeckCell &c : model.board())
+        places.atPosition(c.PositionIndex) = {c.ButtonX, c.ButtonY};
+    places.at(1, 0).y = 190;
+    model.UseNoteButtonSet("/sets/low.ini", 19, 20, places);
+    model.NeckClick(MouseButton::Left, 9, 200);
     EXPECT_EQ(roles(1, 0), "");
-    model.NeckClick(1, 9, 199);
+    model.NeckClick(MouseButton::Left, 9, 199);
     EXPECT_EQ(roles(1, 0), "active,ordinary");
     // The last pixel of a button is on it, the next is not.
-    model.NeckClick(1, 43 + 18, 122 + 19);
+    model.NeckClick(MouseButton::Left, 43 + 18, 122 + 19);
     EXPECT_EQ(roles(1, 1), "active,ordinary");
-    model.NeckClick(1, 92 + 19, 123);
+    model.NeckClick(MouseButton::Left, 92 + 19, 123);
     EXPECT_EQ(roles(1, 2), "");
 }
 
 TEST_F(NeckClick, PressesDuringASearchOnlyBeep)
 {
-    model.SearchBusy = true;
-    frontend.clear();
-    run("R 1:8");
-    model.ClearNeck();
-    model.SelectEntryMode(EntryMode::Chord);
-    EXPECT_EQ(frontend.calls, (std::vector<std::string>{"beep", "beep", "beep"}));
+    whileSearching([&] {
+        frontend.clear();
+        run("R 1:8");
+        model.ClearNeck();
+        model.SelectEntryMode(EntryMode::Chord);
+        EXPECT_EQ(frontend.calls, (std::vector<std::string>{"beep", "beep", "beep"}));
+    });
     EXPECT_EQ(roles(1, 8), "");
-    EXPECT_TRUE(model.PencilMode);
+    EXPECT_TRUE(model.entry().Is(EntryMode::Pencil));
 }
 
 TEST_F(NeckClick, AnyPressMarksThePlayListStale)
 {
-    model.PlayListReady = true;
+    model.PlayNeck();
+    ASSERT_TRUE(model.playback().playListReady());
     run("M 1:8");
-    EXPECT_FALSE(model.PlayListReady);
+    EXPECT_FALSE(model.playback().playListReady());
 }
 
 // --- all-notes mode -----------------------------------------------------------
@@ -241,7 +248,7 @@ TEST_F(NeckClick, AllNotesRules)
         model.SelectEntryMode(EntryMode::Pencil);
         model.SelectEntryMode(EntryMode::AllNotes);
         run(c.presses);
-        for (const NeckCell &cell : model.Board) {
+        for (const NeckCell &cell : model.board()) {
             if (cell.NoteLetter == 'C') {
                 EXPECT_EQ(roles(StringOf(cell.PositionIndex), FretOf(cell.PositionIndex)), c.roles);
             }
@@ -255,9 +262,9 @@ TEST_F(NeckClick, AllNotesTonicKeepsTheLastTonicPress)
 {
     model.SelectEntryMode(EntryMode::AllNotes);
     run("R 2:3");
-    EXPECT_EQ(model.TonicClickPosition, 0); // all-notes presses do not record it
+    EXPECT_EQ(model.entry().tonicClickPosition(), 0); // all-notes presses do not record it
     EXPECT_EQ(countWith("active,tonic"), cellsOfLetter('C'));
-    EXPECT_TRUE(model.Switches[SwitchId::Intervals].Enabled);
+    EXPECT_TRUE(model.switches()[SwitchId::Intervals].Enabled);
 }
 
 // --- chord mode -----------------------------------------------------------------
@@ -282,7 +289,7 @@ TEST_F(NeckClick, ChordModeLaysTheChosenRecordAroundThePress)
     EXPECT_EQ(roles(1, 8), "");
     EXPECT_EQ(roles(1, 9), "active,ordinary"); // Db, the third of A
     EXPECT_EQ(countWith("active,tonic"), cellsOfLetter('A'));
-    EXPECT_FALSE(model.Board.BassSet);
+    EXPECT_FALSE(model.board().BassSet);
 }
 
 TEST_F(NeckClick, ChoosingAChordInPencilModeChangesNothing)
@@ -290,7 +297,7 @@ TEST_F(NeckClick, ChoosingAChordInPencilModeChangesNothing)
     run("R 1:8; L 1:12");
     frontend.clear();
     model.ChordComboChosen(5);
-    EXPECT_EQ(model.ChordComboIndex, 5);
+    EXPECT_EQ(model.chordSets().chosenEntry(), 5);
     EXPECT_TRUE(frontend.calls.empty());
     EXPECT_EQ(roles(1, 12), "active,ordinary");
 }
@@ -301,9 +308,9 @@ TEST_F(NeckClick, LogicalMoveOffersCandidatesThenPicksAmongThem)
 {
     model.SelectEntryMode(EntryMode::LogicalMove);
     run("L 1:8"); // the C major candidates around C
-    EXPECT_TRUE(model.LogicalRootPlaced);
-    EXPECT_EQ(model.RootString, 1);
-    EXPECT_EQ(model.RootFret, 8);
+    EXPECT_TRUE(model.entry().logicalRootPlaced());
+    EXPECT_EQ(model.entry().rootString(), 1);
+    EXPECT_EQ(model.entry().rootFret(), 8);
     EXPECT_EQ(countWith("candidate"), cellsOfLetter('C') + cellsOfLetter('E') + cellsOfLetter('G'));
     EXPECT_EQ(tonic(), "none");
 
@@ -329,7 +336,7 @@ TEST_F(NeckClick, LogicalMoveOffersCandidatesThenPicksAmongThem)
         SCOPED_TRACE(s.press);
         run(s.press);
         EXPECT_EQ(roles(s.string, s.fret), s.roles);
-        EXPECT_EQ(model.DroneMarks.at(s.string, s.fret), s.droneMark);
+        EXPECT_EQ(model.entry().droneMarks().at(s.string, s.fret), s.droneMark);
     }
 }
 
@@ -340,7 +347,7 @@ TEST_F(NeckClick, LogicalMoveChoosingAnotherChordReplacesTheCandidates)
     model.ChordComboChosen(1); // minor around the same root
     EXPECT_EQ(roles(1, 12), "");
     EXPECT_EQ(roles(1, 11), "candidate"); // Eb
-    EXPECT_TRUE(model.LogicalRootPlaced);
+    EXPECT_TRUE(model.entry().logicalRootPlaced());
 }
 
 // --- clear and the mode buttons -------------------------------------------------
@@ -353,9 +360,9 @@ TEST_F(NeckClick, ClearEmptiesTheNeckAndDisablesIntervals)
     EXPECT_EQ(countWith(""), PositionCount);
     EXPECT_EQ(tonic(), "none");
     EXPECT_EQ(bass(), "none");
-    EXPECT_FALSE(model.SwitchOn(SwitchId::Intervals));
-    EXPECT_TRUE(model.SwitchOn(SwitchId::NoteNames));
-    EXPECT_FALSE(model.Switches[SwitchId::Intervals].Enabled);
+    EXPECT_FALSE(model.switches().On(SwitchId::Intervals));
+    EXPECT_TRUE(model.switches().On(SwitchId::NoteNames));
+    EXPECT_FALSE(model.switches()[SwitchId::Intervals].Enabled);
 }
 
 TEST_F(NeckClick, ModeButtonsSwitchModeAndPictures)
@@ -363,9 +370,8 @@ TEST_F(NeckClick, ModeButtonsSwitchModeAndPictures)
     run("L 1:8");
     frontend.clear();
     model.SelectEntryMode(EntryMode::AllNotes);
-    EXPECT_TRUE(model.AllNotesMode);
-    EXPECT_FALSE(model.PencilMode);
-    EXPECT_EQ(model.ModeNumber, 3);
+    EXPECT_TRUE(model.entry().Is(EntryMode::AllNotes));
+    EXPECT_FALSE(model.entry().Is(EntryMode::Pencil));
     EXPECT_EQ(frontend.calls.front(), "mode buttons 3");
     EXPECT_EQ(roles(1, 8), "");
     frontend.clear();
@@ -379,11 +385,11 @@ TEST_F(NeckClick, IntervalModeMarksTheTickedIntervalsAboveTheRoot)
 {
     model.SelectEntryMode(EntryMode::Intervals);
     for (int k = 0; k < 12; ++k)
-        EXPECT_TRUE(model.Switches[IntervalShowSwitch(k)].Visible);
+        EXPECT_TRUE(model.switches()[IntervalShowSwitch(k)].Visible);
     for (const int k : {0, 4, 7})
-        model.FormMouseDown(model.Switches[IntervalShowSwitch(k)].X + 5,
-                            model.Switches[IntervalShowSwitch(k)].Y + 5);
-    EXPECT_TRUE(model.Board.TonicSet);
+        model.FormMouseDown(model.switches()[IntervalShowSwitch(k)].X + 5,
+                            model.switches()[IntervalShowSwitch(k)].Y + 5);
+    EXPECT_TRUE(model.board().TonicSet);
     EXPECT_EQ(tonic(), "none"); // ticked before any root: no tonic yet
     run("R 1:3"); // root G
     EXPECT_EQ(tonic(), "1:3");
@@ -391,28 +397,28 @@ TEST_F(NeckClick, IntervalModeMarksTheTickedIntervalsAboveTheRoot)
     EXPECT_EQ(countWith("active,ordinary"), cellsOfLetter('B') + cellsOfLetter('D'));
 
     // Unticking the fifth erases every D and leaves the rest.
-    model.FormMouseDown(model.Switches[IntervalShowSwitch(7)].X + 5,
-                        model.Switches[IntervalShowSwitch(7)].Y + 5);
+    model.FormMouseDown(model.switches()[IntervalShowSwitch(7)].X + 5,
+                        model.switches()[IntervalShowSwitch(7)].Y + 5);
     EXPECT_EQ(countWith("active,ordinary"), cellsOfLetter('B'));
     EXPECT_EQ(roles(2, 5), "");
 
     // Clear unticks every switch; the mode stays.
     model.ClearNeck();
     for (int k = 0; k < 12; ++k)
-        EXPECT_FALSE(model.Switches[IntervalShowSwitch(k)].Value);
-    EXPECT_TRUE(model.IntervalMode);
+        EXPECT_FALSE(model.switches().On(IntervalShowSwitch(k)));
+    EXPECT_TRUE(model.entry().Is(EntryMode::Intervals));
 }
 
 TEST_F(NeckClick, IntervalModeWithoutTheRootSwitchMarksNoTonic)
 {
     model.SelectEntryMode(EntryMode::Intervals);
     for (const int k : {4, 7})
-        model.FormMouseDown(model.Switches[IntervalShowSwitch(k)].X + 5,
-                            model.Switches[IntervalShowSwitch(k)].Y + 5);
+        model.FormMouseDown(model.switches()[IntervalShowSwitch(k)].X + 5,
+                            model.switches()[IntervalShowSwitch(k)].Y + 5);
     run("L 1:3");
-    EXPECT_FALSE(model.Board.TonicSet);
-    EXPECT_TRUE(model.TonicPlaced);
-    EXPECT_TRUE(model.Switches[SwitchId::Intervals].Enabled);
+    EXPECT_FALSE(model.board().TonicSet);
+    EXPECT_TRUE(model.entry().tonicPlaced());
+    EXPECT_TRUE(model.switches()[SwitchId::Intervals].Enabled);
     EXPECT_EQ(countWith("active,tonic"), 0);
     EXPECT_EQ(countWith("active,ordinary"), cellsOfLetter('B') + cellsOfLetter('D'));
 }
@@ -423,7 +429,7 @@ TEST_F(NeckClick, LeavingIntervalModeHidesItsSwitches)
     frontend.clear();
     model.SelectEntryMode(EntryMode::Pencil);
     for (int k = 0; k < 12; ++k)
-        EXPECT_FALSE(model.Switches[IntervalShowSwitch(k)].Visible);
+        EXPECT_FALSE(model.switches()[IntervalShowSwitch(k)].Visible);
     EXPECT_NE(std::find(frontend.calls.begin(), frontend.calls.end(), "background 6,297 65x17"),
               frontend.calls.end());
     EXPECT_NE(std::find(frontend.calls.begin(), frontend.calls.end(), "background 63,387 65x17"),

@@ -1,6 +1,9 @@
-#include "fretboard/NoteDrawing.h"
-#include "app/Model.h"
+#include "core/NoteStyles.h"
+#include "fretboard/NeckPainter.h"
+#include "support/ModelFixture.h"
 #include "support/RecordingFrontend.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -13,16 +16,18 @@ TEST(NoteDrawing, RoleAndDisplayGiveTheStyleCode)
 {
     struct Case {
         Role role;
-        StyleCode colour, names, intervals;
+        int colour, names, intervals;
     };
     const Case cases[] = {
         {Role::Ordinary, 10, 1, 5}, {Role::Tonic, 11, 2, 6},       {Role::Bass, 12, 3, 7},
         {Role::Drone, 13, 4, 8},    {Role::Candidate, 14, 15, 16},
     };
+    const auto code
+        = [](Role role, DisplayMode mode) { return static_cast<int>(StyleFor(role, mode)); };
     for (const Case &c : cases) {
-        EXPECT_EQ(StyleFor(c.role, DisplayMode::ColourOnly), c.colour);
-        EXPECT_EQ(StyleFor(c.role, DisplayMode::NoteNames), c.names);
-        EXPECT_EQ(StyleFor(c.role, DisplayMode::Intervals), c.intervals);
+        EXPECT_EQ(code(c.role, DisplayMode::ColourOnly), c.colour);
+        EXPECT_EQ(code(c.role, DisplayMode::NoteNames), c.names);
+        EXPECT_EQ(code(c.role, DisplayMode::Intervals), c.intervals);
     }
 }
 
@@ -33,7 +38,7 @@ TEST(NoteDrawing, StyleCodeChoosesListAndPicture)
     cell.IntervalLabel = 'l'; // rank 7
     using L = PictureList;
     struct Case {
-        StyleCode style;
+        int style;
         std::optional<NotePicture> picture;
     };
     const Case cases[] = {
@@ -58,7 +63,7 @@ TEST(NoteDrawing, StyleCodeChoosesListAndPicture)
         {255, std::nullopt},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(PictureFor(c.style, cell), c.picture) << int(c.style);
+        EXPECT_EQ(PictureFor(static_cast<NoteStyle>(c.style), cell), c.picture) << c.style;
 }
 
 TEST(NoteDrawing, RedrawRoleTakesBassDroneOrdinaryTonicCandidateInThatOrder)
@@ -80,9 +85,11 @@ TEST(NoteDrawing, RedrawRoleTakesBassDroneOrdinaryTonicCandidateInThatOrder)
 class DrawNotes : public ::testing::Test
 {
 protected:
+    DrawNotes() { switches.Reset(false); }
+
     void mark(int string, int fret, Role role)
     {
-        NeckCell &c = model.Board.cell(string, fret);
+        NeckCell &c = board.cell(string, fret);
         c.Shown = true;
         c.Active = role == Role::Ordinary || role == Role::Tonic || role == Role::Bass;
         c.Ordinary = role == Role::Ordinary;
@@ -91,45 +98,47 @@ protected:
         c.Drone = role == Role::Drone;
         c.Candidate = role == Role::Candidate;
     }
-    void select(SwitchId display)
+    void select(std::optional<SwitchId> display)
     {
         for (const SwitchId id : {SwitchId::ColourOnly, SwitchId::NoteNames, SwitchId::Intervals})
-            model.Switches[id].Value = id == display;
+            switches.SetValue(id, id == display);
     }
 
     RecordingFrontend frontend;
-    Model model{frontend};
+    Fretboard board;
+    Switchboard switches{frontend};
+    NeckPainter painter{board, switches, frontend};
 };
 
 TEST_F(DrawNotes, IntervalStylesRefreshTheLabelFromTheCurrentTonic)
 {
-    model.Board.TonicPosition = static_cast<std::int16_t>(PositionIndexOf(1, 3)); // G
-    NeckCell &d = model.Board.cell(2, 5); // D
+    board.TonicPosition = static_cast<std::int16_t>(PositionIndexOf(1, 3)); // G
+    NeckCell &d = board.cell(2, 5); // D
     d.IntervalLabel = '3';
-    model.DrawNoteButton(5, 2, 5);
+    painter.DrawNoteButton(5, 2, NoteStyle::IntervalOrdinary);
     EXPECT_EQ(d.IntervalLabel, '5');
     EXPECT_EQ(frontend.calls.back(), "draw 225,100 list 2 #8");
 
     // A tonic in the intervals display leaves the label alone.
     d.IntervalLabel = 'x';
-    model.DrawNoteButton(5, 2, 6);
+    painter.DrawNoteButton(5, 2, NoteStyle::IntervalTonic);
     EXPECT_EQ(d.IntervalLabel, 'x');
     EXPECT_EQ(frontend.calls.back(), "draw 225,100 list 0 #6");
 
     // The tonic moved: the next interval drawing follows it.
-    model.Board.TonicPosition = static_cast<std::int16_t>(PositionIndexOf(1, 10)); // D
-    model.DrawNoteButton(5, 2, 16);
+    board.TonicPosition = static_cast<std::int16_t>(PositionIndexOf(1, 10)); // D
+    painter.DrawNoteButton(5, 2, NoteStyle::IntervalCandidate);
     EXPECT_EQ(d.IntervalLabel, '1');
     EXPECT_EQ(frontend.calls.back(), "draw 225,100 list 9 #1");
 }
 
 TEST_F(DrawNotes, EraseAndUnknownStyles)
 {
-    EXPECT_TRUE(model.DrawNoteButton(22, 6, EraseStyle));
+    painter.DrawNoteButton(22, 6, NoteStyle::Erase);
     EXPECT_EQ(frontend.calls.back(), "erase 763,0");
     frontend.clear();
-    EXPECT_TRUE(model.DrawNoteButton(0, 1, 0));
-    EXPECT_TRUE(model.DrawNoteButton(0, 1, 17));
+    painter.DrawNoteButton(0, 1, static_cast<NoteStyle>(0));
+    painter.DrawNoteButton(0, 1, static_cast<NoteStyle>(17));
     EXPECT_TRUE(frontend.calls.empty());
 }
 
@@ -138,13 +147,13 @@ TEST_F(DrawNotes, RedrawShownNotesDrawsEachShownCellOnceByItsFirstRole)
     mark(1, 0, Role::Tonic);
     mark(1, 3, Role::Ordinary);
     mark(2, 0, Role::Bass);
-    model.Board.cell(2, 0).Tonic = true; // bass and tonic: drawn as bass
+    board.cell(2, 0).Tonic = true; // bass and tonic: drawn as bass
     mark(6, 22, Role::Drone);
     mark(3, 7, Role::Candidate);
-    model.Board.cell(4, 4).Shown = true; // shown with no role: skipped
+    board.cell(4, 4).Shown = true; // shown with no role: skipped
     select(SwitchId::NoteNames);
 
-    model.RedrawShownNotes();
+    painter.RedrawShownNotes();
     const std::vector<std::string> expected = {
         "draw 9,123 list 3 #1", // tonic E, green with name
         "draw 139,122 list 1 #4", // ordinary G
@@ -157,53 +166,68 @@ TEST_F(DrawNotes, RedrawShownNotesDrawsEachShownCellOnceByItsFirstRole)
 
 TEST_F(DrawNotes, NothingIsDrawnWithoutShownNotesOrWithoutADisplaySwitch)
 {
-    model.RedrawShownNotes();
+    painter.RedrawShownNotes();
     EXPECT_TRUE(frontend.calls.empty());
     mark(1, 0, Role::Ordinary);
-    for (const SwitchId id : {SwitchId::ColourOnly, SwitchId::NoteNames, SwitchId::Intervals})
-        model.Switches[id].Value = false;
-    model.RedrawShownNotes();
-    model.DrawAsRole(1, 0, Role::Ordinary);
+    select(std::nullopt);
+    painter.RedrawShownNotes();
+    painter.DrawAsRole(board.cell(1, 0), Role::Ordinary);
     EXPECT_TRUE(frontend.calls.empty());
 }
 
-TEST_F(DrawNotes, ColourOnlyHandlerRefreshesTheNeckEvenWithNothingShown)
+class DisplayChanges : public test::ModelFixture
 {
-    model.VisFargeClick();
+};
+
+TEST_F(DisplayChanges, ChoosingAColourDisplayRefreshesTheNeckAndKeyboardEvenWithNothingShown)
+{
+    frontend.clear();
+    choose(SwitchId::NoteNames);
     // The keyboard is drawn too, shown or not.
-    EXPECT_EQ(frontend.calls, (std::vector<std::string>{"refresh neck", "piano"}));
+    const std::vector<std::string> tail(frontend.calls.end() - 3, frontend.calls.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"events", "refresh neck", "piano"}));
 }
 
-TEST_F(DrawNotes, IntervalsHandlerOnlyBeepsWhileASearchRuns)
+TEST_F(DisplayChanges, ChoosingIntervalsOnlyBeepsWhileASearchRuns)
 {
-    mark(1, 0, Role::Ordinary);
-    model.SearchBusy = true;
-    model.VisIntervallerClick();
-    EXPECT_EQ(frontend.calls, std::vector<std::string>{"beep"});
+    useLargeChordSet();
+    run("R 1:0");
+    whileSearching([&] {
+        frontend.clear();
+        pressSwitch(SwitchId::Intervals);
+        EXPECT_EQ(frontend.calls.back(), "beep");
+        EXPECT_EQ(std::count(frontend.calls.begin(), frontend.calls.end(), "refresh neck"), 0);
+    });
 }
 
-TEST_F(DrawNotes, BuiltInButtonsRestorePlacesAndRedraw)
+TEST_F(DisplayChanges, BuiltInButtonsRestorePlacesAndRedraw)
 {
-    mark(1, 0, Role::Ordinary);
-    model.Board.cell(1, 0).ButtonX = 500;
-    model.ButtonWidth = 30;
-    model.NoteButtonSetPath = "/x/set.ini";
+    NeckGrid<ButtonPlace> places;
+    for (ButtonPlace &p : places)
+        p = {700, 180};
+    places.at(1, 0) = {500, 10};
+    model.UseNoteButtonSet("/x/set.ini", 30, 25, places);
+    model.NeckClick(MouseButton::Left, 510, 20);
+    EXPECT_EQ(roles(1, 0), "active,ordinary");
+    frontend.clear();
+
     model.UseBuiltInButtons(true);
-    EXPECT_EQ(model.Board.cell(1, 0).ButtonX, 9);
-    EXPECT_EQ(model.ButtonWidth, 19);
-    EXPECT_EQ(model.NoteButtonSetPath, "Built-in");
+    EXPECT_EQ(cell(1, 0).ButtonX, 9);
+    EXPECT_EQ(model.pictures().buttonWidth(), 19);
+    EXPECT_EQ(model.pictures().buttonSetPath(), "Built-in");
     const std::vector<std::string> expected
         = {"reset neck", "draw 9,123 list 0 #1", "refresh neck"};
     EXPECT_EQ(frontend.calls, expected);
 }
 
-TEST_F(DrawNotes, AnotherNeckPictureRedrawsEveryShownNote)
+TEST_F(DisplayChanges, AnotherNeckPictureRedrawsEveryShownNote)
 {
-    mark(2, 2, Role::Bass);
+    run("R 1:0; R 2:2");
+    frontend.clear();
     model.NeckPictureChanged("/pictures/neck.bmp");
-    EXPECT_EQ(model.NeckPicturePath, "/pictures/neck.bmp");
+    EXPECT_EQ(model.pictures().neckPath(), "/pictures/neck.bmp");
     const std::vector<std::string> expected
-        = {"reset neck", "draw 89,99 list 0 #3", "refresh neck"};
+        = {"reset neck", "draw 9,123 list 0 #2", "draw 89,99 list 0 #3", "refresh neck"};
     EXPECT_EQ(frontend.calls, expected);
 }
 

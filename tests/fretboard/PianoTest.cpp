@@ -54,10 +54,12 @@ TEST(Piano, EveryKeyHasItsFirstPositionFingering)
 class PianoKeys : public ModelFixture
 {
 protected:
+    // What key k shows; the keyboard is shown for it, so every change redraws it.
     const PianoKey &key(int k)
     {
-        model.RedrawPiano();
-        return model.Piano[static_cast<std::size_t>(k - FirstKey)];
+        if (!model.piano().shown())
+            model.PianoButtonPressed();
+        return model.piano().keys()[static_cast<std::size_t>(k - FirstKey)];
     }
 };
 
@@ -82,7 +84,6 @@ TEST_F(PianoKeys, CandidatesShowOnlyInLogicalMoveMode)
     EXPECT_TRUE(key(12).candidate); // C
     EXPECT_FALSE(key(12).marked);
     model.SelectEntryMode(EntryMode::Pencil);
-    cell(1, 8).Candidate = cell(1, 8).Shown = true;
     EXPECT_FALSE(key(12).candidate);
 }
 
@@ -100,20 +101,20 @@ TEST_F(PianoKeys, LabelsFollowTheDisplaySwitches)
 
 TEST_F(PianoKeys, KeyPressesAreNeckPressesAndThePianoButtonToggles)
 {
-    model.PianoKeyPressed(2, 2700, 300); // key 16, upper zone
+    ASSERT_EQ(PianoKeyAt(2700, 300), 16); // upper zone
+    model.PianoKeyClick(MouseButton::Right, 16);
     EXPECT_EQ(tonic(), "3:2");
-    model.PianoKeyPressed(1, 330, 500); // between keys: nothing
-    EXPECT_EQ(roles(1, 0), "");
+    EXPECT_EQ(PianoKeyAt(330, 500), std::nullopt); // between keys
 
     frontend.clear();
     model.PianoButtonPressed();
-    EXPECT_TRUE(model.PianoShown);
+    EXPECT_TRUE(model.piano().shown());
     EXPECT_EQ(frontend.calls, (std::vector<std::string>{"piano", "keyboard shown"}));
     frontend.clear();
     run("L 1:0");
     EXPECT_EQ(frontend.calls.back(), "piano"); // every press redraws the shown keyboard
     model.PianoButtonPressed();
-    EXPECT_FALSE(model.PianoShown);
+    EXPECT_FALSE(model.piano().shown());
     EXPECT_EQ(frontend.calls.back(), "keyboard hidden");
 }
 

@@ -1,7 +1,7 @@
-// Any bytes read as the settings file: every key applied as start-up applies
+// Any bytes read as the settings file: every value read as start-up reads
 // it, then written back, must never crash, hang or read out of bounds.
 
-#include "app/Model.h"
+#include "settings/SettingsFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,10 +9,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    fretscape::SilentFrontend frontend;
-    fretscape::Model model(frontend);
-    const fretscape::ProfileFile file(text);
-    model.ReadSettings(file);
-    const std::string written = model.SettingsFile(file).Text();
+    fretscape::ProfileFile file(text);
+    const fretscape::SettingsValues values = fretscape::ReadSettingsValues(file, {});
+    fretscape::WriteSettingsValues(file, values);
+    const std::string written = file.Text();
     return written.empty() ? 1 : 0;
 }

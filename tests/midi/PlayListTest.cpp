@@ -79,32 +79,26 @@ TEST(PlayList, DronesSoundAndNothingMarkedIsEmpty)
     EXPECT_EQ(BuildPlayList(board, true, 30, 400), events({{0, 110, 144}, {400, 110, 128}}));
 }
 
-TEST(PlayList, StreamEventsCarryDeltaTimesAndTheVelocity)
+TEST(PlayList, MessagesCarryTheTicksAndOneVelocity)
 {
-    const auto list = events({{0, 40, 144},
-                              {30, 45, 144},
-                              {60, 50, 144},
-                              {400, 40, 128},
-                              {430, 45, 128},
-                              {460, 50, 128}});
-    std::array<std::uint8_t, MidiBufferSize> buffer{};
-    ASSERT_EQ(WriteStreamEvents(list, 100, buffer), 72u);
-    const std::vector<std::uint8_t> first(buffer.begin(), buffer.begin() + 12);
-    EXPECT_EQ(first, (std::vector<std::uint8_t>{0, 0, 0, 0, 0, 0, 0, 0, 144, 40, 100, 0}));
-    std::vector<int> deltas;
-    for (std::size_t at = 0; at < 72; at += 12)
-        deltas.push_back(buffer[at] | buffer[at + 1] << 8);
-    EXPECT_EQ(deltas, (std::vector<int>{0, 30, 30, 340, 30, 30}));
-    EXPECT_EQ(ReadStreamEvents(std::span(buffer).first(72)), list);
-    // 138 positions fill the buffer exactly.
-    EXPECT_EQ(PlayListCapacity * StreamEventSize, MidiBufferSize);
+    const auto list = events({{0, 40, 144}, {30, 45, 144}, {430, 45, 128}});
+    const std::vector<TimedMidiMessage> expected = {{0, MidiMessage::NoteOn(40, 100)},
+                                                    {30, MidiMessage::NoteOn(45, 100)},
+                                                    {430, MidiMessage::NoteOff(45, 100)}};
+    EXPECT_EQ(PlayMessages(list, 100), expected);
 }
 
-TEST(PlayList, ShortMessagesPackStatusAndData)
+TEST(MidiMessages, StatusBytesAreThoseOnTheWire)
 {
-    EXPECT_EQ(PackShortMessage(144, 40, 100), 144u + 40u * 256u + 100u * 65536u);
-    EXPECT_EQ(PackShortMessage(192, 27, 0), 192u + 27u * 256u);
-    EXPECT_EQ(PackShortMessage(176, 7, 127), 176u + 7u * 256u + 127u * 65536u);
+    EXPECT_EQ(MidiMessage::NoteOn(40, 100).status(), 144);
+    EXPECT_EQ(MidiMessage::NoteOff(40, 100).status(), 128);
+    EXPECT_EQ(MidiMessage::ControlChange(7, 127).status(), 176);
+    EXPECT_EQ(MidiMessage::ProgramChange(27).status(), 192);
+    MidiMessage onChannel = MidiMessage::NoteOn(40, 1);
+    onChannel.channel = 9;
+    EXPECT_EQ(onChannel.status(), 153);
+    // Data bytes keep to seven bits.
+    EXPECT_EQ(MidiMessage::NoteOn(200, 255).data1, 200 & 0x7F);
 }
 
 class Midi : public ModelFixture
@@ -117,25 +111,25 @@ TEST_F(Midi, PlayHandsTheBufferToTheStreamInOrder)
 {
     run("L 1:0; L 2:0; L 3:0");
     model.PlayNeck();
-    EXPECT_EQ(midi.calls,
-              (std::vector<std::string>{"stop", "pause", "division 64", "tempo 320000",
-                                        "prepare 3312", "queue 72", "restart"}));
-    EXPECT_EQ(ReadStreamEvents(midi.queued).back(), (MidiEventRecord{460, 50, 128}));
+    EXPECT_EQ(
+        midi.calls,
+        (std::vector<std::string>{"stop", "division 64", "tempo 320000", "queue 6", "start"}));
+    EXPECT_EQ(midi.played.back(), (TimedMidiMessage{460, MidiMessage::NoteOff(50, 100)}));
 
     // Played again unchanged, the list is reused with the volume of now.
-    model.VolumeChanged(-64);
+    model.playback().VolumeChanged(-64);
     model.PlayNeck();
-    EXPECT_EQ(midi.queued[10], 64);
-    EXPECT_TRUE(model.PlayListReady);
+    EXPECT_EQ(midi.played.front().message.data2, 64);
+    EXPECT_TRUE(model.playback().playListReady());
     // Any press marks it stale.
     run("M 1:0");
-    EXPECT_FALSE(model.PlayListReady);
+    EXPECT_FALSE(model.playback().playListReady());
 }
 
 TEST_F(Midi, PlayingNothingIsSilent)
 {
     model.PlayNeck();
-    EXPECT_EQ(midi.calls, (std::vector<std::string>{"stop", "pause"}));
+    EXPECT_EQ(midi.calls, (std::vector<std::string>{"stop"}));
     EXPECT_TRUE(frontend.messages.empty());
 }
 
@@ -148,9 +142,8 @@ TEST_F(Midi, StreamFailuresNameTheCall)
     const Case cases[] = {
         {"division", "midiStreamProperty error:  recorded failure 5"},
         {"tempo", "midiStreamProperty error:   recorded failure 5"},
-        {"prepare", "midiOutPrepareHeader error:  recorded failure 5"},
         {"queue", "midiStreamOut error:  recorded failure 5"},
-        {"restart", "midiStreamRestart  error:  recorded failure 5"},
+        {"start", "midiStreamRestart  error:  recorded failure 5"},
     };
     run("L 1:0");
     for (const Case &c : cases) {
@@ -164,53 +157,54 @@ TEST_F(Midi, StreamFailuresNameTheCall)
 TEST_F(Midi, DevicesInstrumentsAndBanks)
 {
     midi.failing = {{"open", 3}};
-    model.SelectMidiDevice(0);
+    model.playback().SelectDevice(0);
     EXPECT_EQ(frontend.messages.back(), "midiStreamOpen error:  recorded failure 3");
-    EXPECT_EQ(model.MidiDeviceId, 0);
+    EXPECT_EQ(model.playback().chosenDevice(), 0);
     midi.failing.clear();
+    model.playback().SelectBank(5);
+    model.playback().SelectInstrument(30);
     midi.calls.clear();
-    model.BankIndex = 5;
-    model.InstrumentIndex = 30;
-    model.SelectMidiDevice(0); // another choice closes and reopens, then bank and program
+    model.playback().SelectDevice(0); // another choice closes and reopens, then bank and program
     EXPECT_EQ(midi.calls,
-              (std::vector<std::string>{"stop", "unprepare", "close", "open 0", "send 176 0 5",
+              (std::vector<std::string>{"stop", "close", "open recording", "send 176 0 5",
                                         "send 192 30 0"}));
     midi.failing = {{"send", 9}};
     frontend.clear();
-    model.SelectBank(2);
+    model.playback().SelectBank(2);
     EXPECT_EQ(frontend.messages,
               std::vector<std::string>{"midiOutShortMsg error:  recorded failure 9"});
 
     test::RecordingFrontend f;
     Model fresh(f, &midi);
-    fresh.SelectInstrument(4);
-    fresh.SelectBank(4);
+    fresh.playback().SelectInstrument(4);
+    fresh.playback().SelectBank(4);
     fresh.PlayNeck();
     EXPECT_EQ(f.messages, std::vector<std::string>(3, "You must select a MIDI-out device first"));
 }
 
 TEST_F(Midi, OctavesShiftEveryNote)
 {
-    model.SelectOctave(0); // "Octave +2"
+    model.playback().SelectOctave(0); // "Octave +2"
     EXPECT_EQ(cell(1, 0).MidiNote, 64);
     EXPECT_EQ(cell(6, 22).MidiNote, 110);
-    model.SelectOctave(4); // "Ocatve -2"
+    model.playback().SelectOctave(4); // "Ocatve -2"
     EXPECT_EQ(cell(1, 0).MidiNote, 16);
-    EXPECT_FALSE(model.PlayListReady);
+    EXPECT_FALSE(model.playback().playListReady());
 }
 
 TEST_F(Midi, SlidersSendAndShowTheirAmounts)
 {
-    model.VolumeChanged(-90);
+    model.playback().VolumeChanged(-90);
     EXPECT_EQ(midi.calls.back(), "send 176 7 90");
     EXPECT_NE(std::find(frontend.calls.begin(), frontend.calls.end(), "text 639,276 30x12 ' 90'"),
               frontend.calls.end());
-    model.PlayListReady = true;
-    model.RestChanged(-120);
-    EXPECT_FALSE(model.PlayListReady);
+    model.PlayNeck();
+    ASSERT_TRUE(model.playback().playListReady());
+    model.playback().RestChanged(-120);
+    EXPECT_FALSE(model.playback().playListReady());
     EXPECT_NE(std::find(frontend.calls.begin(), frontend.calls.end(), "text 690,276 30x12 ' 120'"),
               frontend.calls.end());
-    model.DurationChanged(0);
+    model.playback().DurationChanged(0);
     EXPECT_NE(std::find(frontend.calls.begin(), frontend.calls.end(), "text 740,276 30x12 ' 0'"),
               frontend.calls.end());
 }
@@ -219,18 +213,18 @@ TEST_F(Midi, PreviewsSoundNewNotesWhileDongIsOn)
 {
     run("L 1:0");
     EXPECT_TRUE(midi.calls.empty()); // "Dong!" is off
-    model.Switches[SwitchId::Dong].Value = true;
+    setSwitch(SwitchId::Dong, true);
     frontend.clear();
     run("L 1:5; L 1:5; R 2:0");
     // A new note sounds; removing one does not; the next one first ends the last.
     EXPECT_EQ(midi.calls,
               (std::vector<std::string>{"send 144 45 100", "send 128 45 100", "send 144 45 100"}));
     EXPECT_EQ(std::count(frontend.calls.begin(), frontend.calls.end(), "preview timer 2000"), 2);
-    model.PreviewNoteOff();
+    model.playback().PreviewNoteOff();
     EXPECT_EQ(midi.calls.back(), "send 128 45 100");
 
     // With a duration of 0 the timer never ends it; Stop does.
-    model.DurationChanged(0);
+    model.playback().DurationChanged(0);
     run("L 3:0");
     EXPECT_EQ(frontend.calls.back(), "refresh neck");
     EXPECT_NE(std::find(frontend.calls.begin(), frontend.calls.end(), "preview timer 0"),
@@ -244,11 +238,11 @@ TEST_F(Midi, AutoPlayPlaysAChosenResult)
 {
     run("L 1:8; L 1:12; L 1:15");
     model.ChordSearch();
-    model.Switches[SwitchId::AutoPlay].Value = true;
+    setSwitch(SwitchId::AutoPlay, true);
     midi.calls.clear();
     model.ResultChosen(1);
-    EXPECT_EQ(midi.calls.back(), "restart");
-    EXPECT_EQ(ReadStreamEvents(midi.queued).size(), 6u); // C major: three notes
+    EXPECT_EQ(midi.calls.back(), "start");
+    EXPECT_EQ(midi.played.size(), 6u); // C major: three notes
 }
 
 } // namespace

@@ -1,5 +1,8 @@
+#include "chordfiles/ChordFile.h"
+#include "search/Placement.h"
 #include "search/Shapes.h"
 #include "support/ModelFixture.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 
@@ -14,16 +17,11 @@ protected:
     std::vector<std::string> lines()
     {
         std::vector<std::string> out;
-        for (int k = 0; k < model.ResultListSize(); ++k)
-            out.push_back(model.ResultLine(k));
+        for (int k = 0; k < model.session().lineCount(); ++k)
+            out.push_back(model.session().line(k));
         return out;
     }
-    void set(SwitchId id, bool on)
-    {
-        model.Switches[id].Value = on;
-        if (id == SwitchId::ExactSearch)
-            model.ExactSearch = on;
-    }
+    void set(SwitchId id, bool on) { setSwitch(id, on); }
     void deviation(int n) { model.DeviationChanged(ExactIntervalsIndex - n); }
 };
 
@@ -151,7 +149,7 @@ TEST_F(Results, PolychordsNeedATonicAndNoBass)
         EXPECT_EQ(frontend.messages,
                   c.message.empty() ? std::vector<std::string>{} : std::vector{c.message});
         EXPECT_TRUE(lines().empty());
-        EXPECT_FALSE(model.SearchInProgress);
+        EXPECT_FALSE(model.session().busy());
     }
 }
 
@@ -168,13 +166,13 @@ TEST_F(Results, ChoosingAResultLaysItOutAndYourChordBringsTheMarksBack)
                                         "3:5 active,ordinary", "5:5 active,ordinary"}));
     EXPECT_EQ(tonic(), "2:3");
     EXPECT_EQ(bass(), "1:0");
-    EXPECT_TRUE(model.Switches[SwitchId::Intervals].Enabled);
+    EXPECT_TRUE(model.switches()[SwitchId::Intervals].Enabled);
 
     model.ResultChosen(0);
     EXPECT_EQ(marks(), before);
     EXPECT_EQ(tonic(), "none");
     EXPECT_EQ(bass(), "1:12");
-    EXPECT_FALSE(model.Switches[SwitchId::Intervals].Enabled); // no tonic was marked
+    EXPECT_FALSE(model.switches()[SwitchId::Intervals].Enabled); // no tonic was marked
 
     model.ResultChosen(1); // and again, as often as the user likes
     model.ResultChosen(0);
@@ -185,31 +183,31 @@ TEST_F(Results, AResultShownFromIntervalModeReturnsToItWithYourChord)
 {
     model.SelectEntryMode(EntryMode::Intervals);
     for (const int k : {0, 4, 7})
-        model.FormMouseDown(model.Switches[IntervalShowSwitch(k)].X + 5,
-                            model.Switches[IntervalShowSwitch(k)].Y + 5);
+        model.FormMouseDown(model.switches()[IntervalShowSwitch(k)].X + 5,
+                            model.switches()[IntervalShowSwitch(k)].Y + 5);
     run("L 1:3");
     model.ChordSearch();
-    ASSERT_GE(model.ResultListSize(), 2);
-    EXPECT_EQ(model.ResultLine(1), "Gmajor");
+    ASSERT_GE(model.session().lineCount(), 2);
+    EXPECT_EQ(model.session().line(1), "Gmajor");
     model.ResultChosen(1);
-    EXPECT_TRUE(model.PencilMode);
-    EXPECT_EQ(model.ModeNumber, 4);
-    EXPECT_FALSE(model.Switches[IntervalShowSwitch(0)].Visible);
+    EXPECT_TRUE(model.entry().Is(EntryMode::Pencil));
+    EXPECT_EQ(model.session().searchMode(), EntryMode::Intervals);
+    EXPECT_FALSE(model.switches()[IntervalShowSwitch(0)].Visible);
     model.ResultChosen(0);
-    EXPECT_TRUE(model.IntervalMode);
-    EXPECT_FALSE(model.PencilMode);
-    EXPECT_TRUE(model.Switches[IntervalShowSwitch(0)].Visible);
-    EXPECT_TRUE(model.Switches[IntervalShowSwitch(7)].Value);
+    EXPECT_TRUE(model.entry().Is(EntryMode::Intervals));
+    EXPECT_FALSE(model.entry().Is(EntryMode::Pencil));
+    EXPECT_TRUE(model.switches()[IntervalShowSwitch(0)].Visible);
+    EXPECT_TRUE(model.switches().On(IntervalShowSwitch(7)));
     EXPECT_EQ(tonic(), "1:3");
 }
 
 TEST_F(Results, TheChordListPlacesTheChosenEntryAroundTheTonic)
 {
     model.ListButtonPressed();
-    EXPECT_TRUE(model.ChordListMode);
-    ASSERT_EQ(model.ResultListSize(), 61);
-    EXPECT_EQ(model.ResultLine(46), "major-scale");
-    EXPECT_TRUE(model.Switches[SwitchId::Intervals].Enabled);
+    EXPECT_TRUE(model.session().chordListMode());
+    ASSERT_EQ(model.session().lineCount(), 61);
+    EXPECT_EQ(model.session().line(46), "major-scale");
+    EXPECT_TRUE(model.switches()[SwitchId::Intervals].Enabled);
 
     model.ResultChosen(0); // major, but no tonic yet: nothing
     EXPECT_TRUE(marks().empty());
@@ -223,8 +221,8 @@ TEST_F(Results, TheChordListPlacesTheChosenEntryAroundTheTonic)
                                         "3:3 active,ordinary", "4:4 active,ordinary"}));
     // Leaving the list: a search, a mode button or Clear.
     model.ClearNeck();
-    EXPECT_FALSE(model.ChordListMode);
-    EXPECT_EQ(model.ResultListSize(), 0);
+    EXPECT_FALSE(model.session().chordListMode());
+    EXPECT_EQ(model.session().lineCount(), 0);
 }
 
 TEST_F(Results, ChordListPressWithoutAChosenEntryMarksOnlyTheTonic)
@@ -245,47 +243,46 @@ TEST_F(Results, ChoosingInTheChordComboKeepsTheResultsInPencilMode)
 
 TEST_F(Results, EverythingBeepsWhileASearchRuns)
 {
-    model.SearchBusy = true;
-    frontend.clear();
-    model.ChordSearch();
-    model.PolychordSearch();
-    model.ListButtonPressed();
-    model.ResultChosen(0);
-    model.ChordComboChosen(1);
-    model.UseBuiltInChordSet();
-    EXPECT_EQ(frontend.beeps, 6);
+    whileSearching([&] {
+        frontend.clear();
+        model.ChordSearch();
+        model.PolychordSearch();
+        model.ListButtonPressed();
+        model.ResultChosen(0);
+        model.ChordComboChosen(1);
+        model.UseBuiltInChordSet();
+        EXPECT_EQ(frontend.beeps, 6);
+    });
 }
 
-// A frontend that presses Stop whenever the window handles its events.
-class StoppingFrontend : public test::RecordingFrontend
+TEST_F(Results, StopEndsALongSearchKeepingTheLinesFoundSoFar)
 {
-public:
-    Model *model = nullptr;
-    int yields = 0;
-    void processEvents() override
-    {
-        ++yields;
-        if (model != nullptr && model->SearchBusy)
-            model->StopPressed();
-    }
-};
-
-TEST(ResultsStop, StopEndsALongSearchKeepingTheLinesFoundSoFar)
-{
-    StoppingFrontend frontend;
-    Model model(frontend);
-    frontend.model = &model;
-    model.StartUp();
-    model.Chords = ChordTable(std::vector<ChordRecord>(30000, ChordRecord{"135", 2, "major", 'Y'}));
-    model.Switches[SwitchId::ExactSearch].Value = false;
-    model.Switches[SwitchId::TonicAmongActive].Value = false;
-    model.DeviationChanged(0);
-    model.SearchYieldInterval = std::chrono::milliseconds(0);
+    test::TempFolder folder;
+    const ChordFileRecord major = EncodeChordRecord("major", "135", 'Y');
+    std::string bytes;
+    for (int i = 0; i < 30000; ++i)
+        bytes.append(major.data(), major.size());
+    ASSERT_TRUE(model.PickChordFile(folder.write("majors.cho", bytes)));
+    set(SwitchId::ExactSearch, false);
+    set(SwitchId::TonicAmongActive, false);
+    deviation(11);
+    model.SetSearchYieldInterval(std::chrono::milliseconds(0));
+    // Stop is pressed at the first pause of the search itself.
+    std::function<void()> stop = [&] {
+        if (model.session().busy())
+            model.StopPressed();
+        else
+            frontend.onProcessEvents = stop;
+    };
+    frontend.onProcessEvents = stop;
     model.ChordSearch();
-    EXPECT_GT(model.ResultListSize(), 1);
-    EXPECT_LT(model.ResultListSize(), 360001);
-    EXPECT_EQ(model.ResultLine(0), "Your chord");
-    EXPECT_FALSE(model.SearchBusy || model.StopRequested || model.SearchInProgress);
+    EXPECT_GT(model.session().lineCount(), 1);
+    EXPECT_LT(model.session().lineCount(), 360001);
+    EXPECT_EQ(model.session().line(0), "Your chord");
+    EXPECT_FALSE(model.session().busy());
+    // Stopped for good: the next search runs to its end.
+    model.ChordSearch();
+    EXPECT_EQ(model.session().lineCount(), 360001);
 }
 
 // Every place of every shape sounds the interval of its column above the tonic.
@@ -320,7 +317,19 @@ TEST(Shapes, EveryPlaceSoundsItsInterval)
     }
 }
 
-TEST_F(Results, PlacementExamples)
+// Every shown cell of a neck and its roles.
+std::vector<std::string> marksOf(const Fretboard &board)
+{
+    std::vector<std::string> out;
+    for (const NeckCell &c : board) {
+        if (c.Shown)
+            out.push_back(std::to_string(StringOf(c.PositionIndex)) + ":"
+                          + std::to_string(FretOf(c.PositionIndex)) + " " + RoleList(c));
+    }
+    return out;
+}
+
+TEST(Placement, Examples)
 {
     struct Case {
         const char *name;
@@ -369,18 +378,17 @@ TEST_F(Results, PlacementExamples)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        model.Chords
-            = ChordTable({ChordRecord{c.intervals, IntervalCountOf(c.intervals), "x", c.flag}});
-        model.ClearNeck();
+        const ChordRecord record{c.intervals, IntervalCountOf(c.intervals), "x", c.flag};
+        Fretboard board;
         if (c.result)
-            model.PlaceResultChord(1, c.string, c.fret, Role::Tonic);
+            PlaceResultChord(board, record, c.string, c.fret, Role::Tonic);
         else
-            model.PlaceChord(1, c.string, c.fret);
-        EXPECT_EQ(marks(), c.marks);
+            PlaceChord(board, record, c.string, c.fret);
+        EXPECT_EQ(marksOf(board), c.marks);
     }
 }
 
-TEST_F(Results, ResultTonicGoesToTheCloserString)
+TEST(Placement, ResultTonicGoesToTheCloserString)
 {
     struct Case {
         int tonic, bass;
@@ -396,10 +404,11 @@ TEST_F(Results, ResultTonicGoesToTheCloserString)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.tonic) + " over " + std::to_string(c.bass));
-        model.ClearNeck();
-        model.PlaceResult(
+        const ResultPlaces places = PlacesOfResult(
             {1, 0, static_cast<std::int16_t>(c.tonic), static_cast<std::int16_t>(c.bass)});
-        EXPECT_EQ(tonic(), c.tonicAt);
+        EXPECT_EQ(std::to_string(places.root.string) + ":" + std::to_string(places.root.offset),
+                  c.tonicAt);
+        EXPECT_EQ(places.bassFret, c.bass < 0 ? std::nullopt : std::optional(c.bass));
     }
 }
 

@@ -3,10 +3,15 @@
 // the driver writes them: "R 1:8" is a right press on string 1 fret 8.
 
 #include "app/Model.h"
+#include "chordfiles/ChordFile.h"
 #include "midi/RecordingMidiOutput.h"
 #include "support/RecordingFrontend.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
 
 #include <sstream>
 #include <string>
@@ -19,9 +24,9 @@ class ModelFixture : public ::testing::Test
 protected:
     ModelFixture() { model.StartUp(); }
 
-    NeckCell &cell(int string, int fret) { return model.Board.cell(string, fret); }
+    const NeckCell &cell(int string, int fret) { return model.board().cell(string, fret); }
 
-    void press(int button, int string, int fret)
+    void press(MouseButton button, int string, int fret)
     {
         const NeckCell &c = cell(string, fret);
         model.NeckClick(button, c.ButtonX, c.ButtonY);
@@ -38,7 +43,10 @@ protected:
             char colon = 0;
             words >> button >> string >> colon >> fret;
             ASSERT_TRUE(words && colon == ':') << "bad press '" << one << "'";
-            press(button == 'L' ? 1 : button == 'R' ? 2 : 4, string, fret);
+            press(button == 'L'       ? MouseButton::Left
+                      : button == 'R' ? MouseButton::Right
+                                      : MouseButton::Other,
+                  string, fret);
         }
     }
 
@@ -53,7 +61,7 @@ protected:
     std::vector<std::string> marks()
     {
         std::vector<std::string> out;
-        for (const NeckCell &c : model.Board) {
+        for (const NeckCell &c : model.board()) {
             if (c.Shown)
                 out.push_back(std::to_string(StringOf(c.PositionIndex)) + ":"
                               + std::to_string(FretOf(c.PositionIndex)) + " " + RoleList(c));
@@ -63,16 +71,17 @@ protected:
 
     std::string tonic()
     {
-        if (!model.TonicKnown())
+        if (!model.entry().TonicKnown())
             return "none";
-        return std::to_string(model.Board.TonicString) + ":"
-            + std::to_string(model.Board.TonicFret);
+        return std::to_string(model.board().TonicString) + ":"
+            + std::to_string(model.board().TonicFret);
     }
     std::string bass()
     {
-        if (!model.Board.BassSet)
+        if (!model.board().BassSet)
             return "none";
-        return std::to_string(model.Board.BassString) + ":" + std::to_string(model.Board.BassFret);
+        return std::to_string(model.board().BassString) + ":"
+            + std::to_string(model.board().BassFret);
     }
 
     // How many cells have exactly these roles.
@@ -85,16 +94,65 @@ protected:
         return n;
     }
 
-    void choose(SwitchId display)
+    // A press on the middle of a switch, as a user makes it.
+    void pressSwitch(SwitchId id)
     {
-        model.Switches[display].Enabled = true;
-        const FormSwitch &sw = model.Switches[display];
-        model.FormMouseDown(sw.X, sw.Y);
+        const FormSwitch &sw = model.switches()[id];
+        if (KindOf(id) == SwitchKind::Check)
+            model.FormMouseDown(sw.X + sw.Size / 2, sw.Y + sw.Height / 2);
+        else
+            model.FormMouseDown(sw.X, sw.Y);
+    }
+    // Turns a switch on or off by pressing it when it is not so already.
+    void setSwitch(SwitchId id, bool on)
+    {
+        if (model.switches().On(id) != on)
+            pressSwitch(id);
+        ASSERT_EQ(model.switches().On(id), on) << DriverNameOf(id);
+    }
+    void choose(SwitchId display) { setSwitch(display, true); }
+
+    // Makes the active chord set large enough that any search pauses for
+    // the window's events (the neck is cleared by the load).
+    void useLargeChordSet()
+    {
+        const ChordFileRecord major = EncodeChordRecord("major", "135", 'Y');
+        std::string bytes;
+        for (int i = 0; i < 5000; ++i)
+            bytes.append(major.data(), major.size());
+        ASSERT_TRUE(model.PickChordFile(folder_.write("large.cho", bytes)));
+    }
+
+    // Runs the check while a long search keeps the program busy, as a user's
+    // action arriving while the search lets the window's events run. With a
+    // tonic marked the search is long only with a large chord set.
+    void whileSearching(const std::function<void()> &check)
+    {
+        setSwitch(SwitchId::ExactSearch, false);
+        setSwitch(SwitchId::TonicAmongActive, false);
+        model.DeviationChanged(0); // "11 more"
+        model.SetSearchYieldInterval(std::chrono::milliseconds(0));
+        bool ran = false;
+        frontend.onProcessEvents = [&] {
+            // The first pause is the one before the search starts.
+            frontend.onProcessEvents = [&] {
+                ASSERT_TRUE(model.session().busy());
+                ran = true;
+                check();
+            };
+        };
+        model.ChordSearch();
+        frontend.onProcessEvents = nullptr;
+        model.DeviationChanged(ExactIntervalsIndex);
+        ASSERT_TRUE(ran) << "the search never paused";
     }
 
     RecordingFrontend frontend;
     RecordingMidiOutput midi;
     Model model{frontend, &midi};
+
+private:
+    TempFolder folder_{"-fixture"};
 };
 
 } // namespace fretscape::test

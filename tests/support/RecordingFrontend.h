@@ -1,7 +1,10 @@
 #pragma once
 // A frontend that writes down what the model asks of it, one line per call.
 
-#include "app/Frontend.h"
+#include "core/Frontend.h"
+
+#include <functional>
+#include <utility>
 
 #include <deque>
 #include <set>
@@ -43,16 +46,17 @@ public:
         calls.push_back(std::string(mode == SwitchDrawMode::Draw ? "switch draw" : "switch toggle")
                         + sw.Caption + (sw.Value ? " on" : " off"));
     }
-    void repaintBackground(int x, int y, int w, int h) override
+    void appearanceChanged() override { calls.emplace_back("appearance"); }
+    void repaintBackground(Rect a) override
     {
-        calls.push_back("background " + std::to_string(x) + "," + std::to_string(y) + " "
-                        + std::to_string(w) + "x" + std::to_string(h));
+        calls.push_back("background " + std::to_string(a.x) + "," + std::to_string(a.y) + " "
+                        + std::to_string(a.width) + "x" + std::to_string(a.height));
     }
-    void paintTextPatch(int x, int y, int w, int h, std::string_view text) override
+    void paintTextPatch(Rect a, std::string_view text) override
     {
-        calls.push_back("text " + std::to_string(x) + "," + std::to_string(y) + " "
-                        + std::to_string(w) + "x" + std::to_string(h) + " '" + std::string(text)
-                        + "'");
+        calls.push_back("text " + std::to_string(a.x) + "," + std::to_string(a.y) + " "
+                        + std::to_string(a.width) + "x" + std::to_string(a.height) + " '"
+                        + std::string(text) + "'");
     }
     void refreshWindow() override { calls.emplace_back("refresh window"); }
     void showModeButtons(EntryMode active) override
@@ -86,7 +90,13 @@ public:
         ++beeps;
         calls.emplace_back("beep");
     }
-    void processEvents() override { calls.emplace_back("events"); }
+    void processEvents() override
+    {
+        calls.emplace_back("events");
+        // What the user does while the program lets events run; once.
+        if (auto user = std::exchange(onProcessEvents, nullptr))
+            user();
+    }
     DisplayFacts displayFacts() override { return display; }
     void showInfoPanel(const std::array<std::string, 3> &texts) override
     {
@@ -121,6 +131,9 @@ public:
 
     // Paths the picture loads succeed with.
     std::set<std::string> loadablePictures;
+    // Runs at the next time the model lets events run, as a user's action
+    // arriving then (during a search, for one).
+    std::function<void()> onProcessEvents;
 };
 
 } // namespace fretscape::test

@@ -13,12 +13,13 @@ namespace fretscape::test {
 class TempFolder
 {
 public:
-    TempFolder()
+    // suffix: tells apart two folders of one test.
+    explicit TempFolder(const std::string &suffix = {})
     {
         const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
         path_ = std::filesystem::temp_directory_path()
             / ("fretscape-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-"
-               + info->name());
+               + info->name() + suffix);
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

@@ -1,10 +1,10 @@
 // The main window under the offscreen platform: its controls, its drawn
 // switches and the note buttons on the neck, checked by their pixels.
 
-#include "app/MainWindow.h"
-#include "assets/Artwork.h"
-#include "fretboard/KeyboardView.h"
-#include "fretboard/NeckView.h"
+#include "ui/MainWindow.h"
+#include "ui/Artwork.h"
+#include "ui/KeyboardView.h"
+#include "ui/NeckView.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -176,30 +176,29 @@ private slots:
     void pressingSwitchesTogglesAndRepaintsThem()
     {
         QTest::mouseClick(window->surface(), Qt::LeftButton, {}, QPoint(172, 277));
-        QVERIFY(!window->model().Switches[SwitchId::ExactSearch].Value);
+        QVERIFY(!window->model().switches().On(SwitchId::ExactSearch));
         QCOMPARE(surfacePixel(172, 277), QColor(Qt::white));
         QTest::mouseClick(window->surface(), Qt::RightButton, {}, QPoint(172, 277));
-        QVERIFY(window->model().Switches[SwitchId::ExactSearch].Value);
+        QVERIFY(window->model().switches().On(SwitchId::ExactSearch));
         QCOMPARE(surfacePixel(172, 277), QColor(Qt::black));
 
         QTest::mouseClick(window->surface(), Qt::LeftButton, {}, QPoint(385, 189));
-        QVERIFY(window->model().Switches[SwitchId::NoteNames].Value);
+        QVERIFY(window->model().switches().On(SwitchId::NoteNames));
         QCOMPARE(surfacePixel(385, 189), QColor(Qt::black));
         QCOMPARE(surfacePixel(385, 174), QColor(Qt::white));
         // The greyed intervals option ignores presses.
         QTest::mouseClick(window->surface(), Qt::LeftButton, {}, QPoint(385, 204));
-        QVERIFY(!window->model().Switches[SwitchId::Intervals].Value);
+        QVERIFY(!window->model().switches().On(SwitchId::Intervals));
     }
 
     void noteButtonsAreDrawnOverTheCleanNeckAndErasedBackToIt()
     {
-        Model &model = window->model();
-        NeckCell &g = model.Board.cell(1, 3); // G at 139, 122
-        g.Shown = g.Active = g.Tonic = true;
         const QImage clean = window->neckView()->cleanNeck();
         const QImage before = window->neckView()->view();
 
-        model.DrawAsRole(1, 3, Role::Tonic);
+        // A right press on G (its button at 139, 122) makes it the tonic.
+        QTest::mouseClick(window->neckView(), Qt::RightButton, {}, QPoint(145, 128));
+        QCOMPARE(window->model().board().cell(1, 3).Tonic, true);
         const QImage tonic = window->noteButtons().picture({PictureList::GulGronnRodHvit, 2});
         QCOMPARE(tonic.size(), QSize(19, 20));
         const QRect button(139, 122, 19, 20);
@@ -218,46 +217,31 @@ private slots:
              {QPoint(138, 130), QPoint(158, 130), QPoint(148, 121), QPoint(148, 142)})
             QCOMPARE(window->neckView()->view().pixel(outside), before.pixel(outside));
 
-        model.DrawNoteButton(3, 1, EraseStyle);
+        QTest::mouseClick(window->neckView(), Qt::LeftButton, {}, QPoint(145, 128));
+        QVERIFY(!window->model().board().cell(1, 3).Shown);
         for (int y = button.top(); y <= button.bottom(); ++y)
             for (int x = button.left(); x <= button.right(); ++x)
                 QCOMPARE(window->neckView()->view().pixel(x, y), clean.pixel(x, y));
     }
 
-    void everyStyleShowsItsPictureOnItsFret_data()
+    void everyPictureListIsDrawnAtTheButtonsPlace_data()
     {
-        QTest::addColumn<int>("style");
         QTest::addColumn<int>("list");
         QTest::addColumn<int>("number");
-        // The cell is string 2 fret 5 (D); the tonic is string 1 fret 3 (G): interval "5".
-        for (const auto &[style, list, number] :
-             std::vector<std::tuple<int, PictureList, int>>{{1, PictureList::GulNavn, 11},
-                                                            {2, PictureList::GronnNavn, 11},
-                                                            {3, PictureList::RodNavn, 11},
-                                                            {4, PictureList::HvitNavn, 11},
-                                                            {5, PictureList::GulIntervall, 8},
-                                                            {6, PictureList::GulGronnRodHvit, 6},
-                                                            {7, PictureList::RodIntervall, 8},
-                                                            {8, PictureList::HvitIntervall, 8},
-                                                            {10, PictureList::GulGronnRodHvit, 1},
-                                                            {11, PictureList::GulGronnRodHvit, 2},
-                                                            {12, PictureList::GulGronnRodHvit, 3},
-                                                            {13, PictureList::GulGronnRodHvit, 4},
-                                                            {14, PictureList::GulGronnRodHvit, 5},
-                                                            {15, PictureList::GraaNavn, 11},
-                                                            {16, PictureList::GraaIntervall, 8}}) {
-            QTest::newRow(qPrintable(QStringLiteral("style %1").arg(style)))
-                << style << static_cast<int>(list) << number;
+        for (int list = 0; list < PictureListCount; ++list) {
+            const int last = PicturesInList(static_cast<PictureList>(list));
+            for (const int number : {1, last}) {
+                QTest::newRow(qPrintable(QStringLiteral("list %1 #%2").arg(list).arg(number)))
+                    << list << number;
+            }
         }
     }
-    void everyStyleShowsItsPictureOnItsFret()
+    void everyPictureListIsDrawnAtTheButtonsPlace()
     {
-        QFETCH(int, style);
         QFETCH(int, list);
         QFETCH(int, number);
-        Model &model = window->model();
-        model.Board.TonicPosition = static_cast<std::int16_t>(PositionIndexOf(1, 3));
-        model.DrawNoteButton(5, 2, static_cast<StyleCode>(style));
+        // The button of string 2 fret 5.
+        window->drawNotePicture(225, 100, {static_cast<PictureList>(list), number});
         const QImage picture
             = window->noteButtons().picture({static_cast<PictureList>(list), number});
         const QImage clean = window->neckView()->cleanNeck();
@@ -273,10 +257,7 @@ private slots:
 
     void displaySwitchRedrawsTheShownNotes()
     {
-        Model &model = window->model();
-        NeckCell &c = model.Board.cell(1, 8);
-        c.Shown = c.Active = c.Ordinary = true;
-        model.RedrawShownNotes();
+        QTest::mouseClick(window->neckView(), Qt::LeftButton, {}, QPoint(344, 129)); // C
         const QImage plain = window->neckView()->view().copy(338, 123, 19, 20);
         QTest::mouseClick(window->surface(), Qt::LeftButton, {}, QPoint(385, 189));
         const QImage named = window->neckView()->view().copy(338, 123, 19, 20);
@@ -322,25 +303,25 @@ private slots:
         const QPoint c(338 + 9, 123 + 10), e(476 + 9, 125 + 10);
         QTest::mouseClick(neck, Qt::RightButton, {}, c);
         QTest::mouseClick(neck, Qt::LeftButton, {}, e);
-        QCOMPARE(window->model().Board.cell(1, 8).Tonic, true);
-        QCOMPARE(window->model().Board.cell(1, 12).Ordinary, true);
+        QCOMPARE(window->model().board().cell(1, 8).Tonic, true);
+        QCOMPARE(window->model().board().cell(1, 12).Ordinary, true);
         const QColor tonic = neckPixel(c.x(), c.y());
         QVERIFY(tonic.green() > tonic.red() + 40 && tonic.green() > tonic.blue() + 40);
         const QColor ordinary = neckPixel(e.x(), e.y());
         QVERIFY(ordinary.red() > 150 && ordinary.green() > 120 && ordinary.blue() < 100);
         // The tonic made the intervals display available.
-        QVERIFY(window->model().Switches[SwitchId::Intervals].Enabled);
+        QVERIFY(window->model().switches()[SwitchId::Intervals].Enabled);
         QCOMPARE(surfacePixel(380, 204), QColor(Qt::white));
 
         // A third right press on a lone note: tonic, bass, drone.
         QTest::mouseClick(neck, Qt::RightButton, {}, c);
         QTest::mouseClick(neck, Qt::RightButton, {}, c);
-        QVERIFY(window->model().Board.cell(1, 8).Drone);
+        QVERIFY(window->model().board().cell(1, 8).Drone);
         const QColor drone = neckPixel(c.x(), c.y());
         QVERIFY(drone.blue() > drone.red() + 40);
 
         // Clear empties the neck back to the clean picture.
-        QTest::mouseClick(window->control(Control::SSCommand1), Qt::LeftButton);
+        QTest::mouseClick(window->control(Control::ClearButton), Qt::LeftButton);
         QCOMPARE(window->neckView()->view(), window->neckView()->cleanNeck().copy(0, 0, 795, 146));
     }
 
@@ -357,22 +338,22 @@ private slots:
         QVERIFY(looks(pencil, "mode-pencil-active.png"));
         QVERIFY(looks(allNotes, "mode-allnotes-inactive.png"));
         QTest::mouseClick(allNotes, Qt::LeftButton);
-        QVERIFY(window->model().AllNotesMode);
+        QVERIFY(window->model().entry().Is(EntryMode::AllNotes));
         QVERIFY(looks(pencil, "mode-pencil-inactive.png"));
         QVERIFY(looks(allNotes, "mode-allnotes-active.png"));
     }
 
     void chordComboListsTheChordSetAndDrivesChordMode()
     {
-        auto *combo = qobject_cast<QComboBox *>(window->control(Control::AkkordListe));
+        auto *combo = qobject_cast<QComboBox *>(window->control(Control::ChordList));
         QCOMPARE(combo->count(), 61);
         QCOMPARE(combo->currentText(), QStringLiteral("major"));
         window->model().SelectEntryMode(EntryMode::Chord);
         QTest::mouseClick(window->neckView(), Qt::LeftButton, {}, QPoint(338 + 9, 123 + 10));
         combo->setCurrentIndex(1);
         emit combo->activated(1); // the user's choice of "minor"
-        QVERIFY(window->model().Board.cell(1, 11).Ordinary); // Eb
-        QVERIFY(!window->model().Board.cell(1, 12).Shown); // no E
+        QVERIFY(window->model().board().cell(1, 11).Ordinary); // Eb
+        QVERIFY(!window->model().board().cell(1, 12).Shown); // no E
     }
 
     void chordsButtonFillsTheListAndALineShowsItsChord()
@@ -381,50 +362,50 @@ private slots:
         for (const QPoint p :
              {QPoint(338 + 9, 123 + 10), QPoint(476 + 9, 125 + 10), QPoint(564 + 9, 126 + 10)})
             QTest::mouseClick(neck, Qt::LeftButton, {}, p); // C, E, G
-        QTest::mouseClick(window->control(Control::Sok), Qt::LeftButton);
+        QTest::mouseClick(window->control(Control::ChordsButton), Qt::LeftButton);
         auto *list = window->surface()->findChild<QListView *>(QStringLiteral("List1"));
         QCOMPARE(list->model()->rowCount(), 3);
         QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("Your chord"));
         QCOMPARE(list->model()->index(1, 0).data().toString(), QStringLiteral("Cmajor"));
         QCOMPARE(list->model()->index(2, 0).data().toString(), QStringLiteral("C5 / E"));
-        QVERIFY(window->control(Control::Sok)->isEnabled());
+        QVERIFY(window->control(Control::ChordsButton)->isEnabled());
 
         // A press on "Cmajor": the tonic goes to string 1 fret 8 in its playable shape.
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(1, 0)).center());
-        QVERIFY(window->model().Board.cell(1, 8).Tonic);
-        QVERIFY(window->model().Board.cell(2, 10).Ordinary);
-        QVERIFY(!window->model().Board.cell(1, 12).Shown);
+        QVERIFY(window->model().board().cell(1, 8).Tonic);
+        QVERIFY(window->model().board().cell(2, 10).Ordinary);
+        QVERIFY(!window->model().board().cell(1, 12).Shown);
         // A press on "Your chord" brings the marks back; pressing it again keeps them.
         for (int twice = 0; twice < 2; ++twice) {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualRect(list->model()->index(0, 0)).center());
-            QVERIFY(window->model().Board.cell(1, 12).Ordinary);
-            QVERIFY(!window->model().Board.cell(2, 10).Shown);
+            QVERIFY(window->model().board().cell(1, 12).Ordinary);
+            QVERIFY(!window->model().board().cell(2, 10).Shown);
         }
         // The arrow keys choose the line they move to.
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(window->model().List1Index, 1);
-        QVERIFY(window->model().Board.cell(1, 8).Tonic);
+        QCOMPARE(window->model().session().chosenLine(), 1);
+        QVERIFY(window->model().board().cell(1, 8).Tonic);
     }
 
     void listButtonSwapsItsLookAndListsTheChordSet()
     {
-        QTest::mouseClick(window->control(Control::SSCommand5), Qt::LeftButton);
-        QVERIFY(!window->control(Control::SSCommand5)->isVisible());
-        QVERIFY(window->control(Control::SSCommand4)->isVisible());
+        QTest::mouseClick(window->control(Control::ListButton), Qt::LeftButton);
+        QVERIFY(!window->control(Control::ListButton)->isVisible());
+        QVERIFY(window->control(Control::ListActiveButton)->isVisible());
         auto *list = window->surface()->findChild<QListView *>(QStringLiteral("List1"));
         QCOMPARE(list->model()->rowCount(), 61);
-        QTest::mouseClick(window->control(Control::SSCommand1), Qt::LeftButton);
-        QVERIFY(window->control(Control::SSCommand5)->isVisible());
+        QTest::mouseClick(window->control(Control::ClearButton), Qt::LeftButton);
+        QVERIFY(window->control(Control::ListButton)->isVisible());
         QCOMPARE(list->model()->rowCount(), 0);
     }
 
     void pianoButtonShowsAKeyboardMirroringTheNeck()
     {
         const int before = window->height();
-        QTest::mouseClick(window->control(Control::Piano), Qt::LeftButton);
+        QTest::mouseClick(window->control(Control::PianoButton), Qt::LeftButton);
         QVERIFY(window->keyboardView()->isVisible());
         QCOMPARE(window->height(), before + 84);
         QCOMPARE(window->keyboardView()->geometry(), QRect(57, 420, 677, 82));
@@ -440,9 +421,9 @@ private slots:
 
         // A press on key 16 (the E on string 3) marks it on the neck.
         QTest::mouseClick(window->keyboardView(), Qt::LeftButton, {}, QPoint(2700 / 15, 900 / 15));
-        QVERIFY(window->model().Board.cell(3, 2).Ordinary);
+        QVERIFY(window->model().board().cell(3, 2).Ordinary);
 
-        QTest::mouseClick(window->control(Control::Piano), Qt::LeftButton);
+        QTest::mouseClick(window->control(Control::PianoButton), Qt::LeftButton);
         QVERIFY(!window->keyboardView()->isVisible());
         QCOMPARE(window->height(), before);
     }
@@ -454,18 +435,18 @@ private slots:
              {QPoint(338 + 9, 123 + 10), QPoint(476 + 9, 125 + 10), QPoint(564 + 9, 126 + 10)})
             QTest::mouseClick(neck, Qt::LeftButton, {}, p); // C, E, G on string 1
         QTest::mouseClick(window->surface(), Qt::LeftButton, {}, QPoint(172, 355)); // "Auto search"
-        QVERIFY(window->model().Switches[SwitchId::AutoSearch].Value);
-        QTest::mouseClick(window->control(Control::GoingRight), Qt::LeftButton);
+        QVERIFY(window->model().switches().On(SwitchId::AutoSearch));
+        QTest::mouseClick(window->control(Control::RightArrow), Qt::LeftButton);
         Model &model = window->model();
-        QVERIFY(model.Board.cell(1, 12).Active && model.Board.cell(1, 15).Active
-                && model.Board.cell(1, 20).Active);
-        QVERIFY(!model.Board.cell(1, 8).Shown);
+        QVERIFY(model.board().cell(1, 12).Active && model.board().cell(1, 15).Active
+                && model.board().cell(1, 20).Active);
+        QVERIFY(!model.board().cell(1, 8).Shown);
         auto *list = window->surface()->findChild<QListView *>(QStringLiteral("List1"));
         QCOMPARE(list->model()->index(1, 0).data().toString(), QStringLiteral("Cmajor"));
-        QVERIFY(window->control(Control::GoingRight)->isEnabled());
-        QTest::mouseClick(window->control(Control::GoingUp), Qt::LeftButton);
-        QVERIFY(model.Board.cell(2, 7).Active && model.Board.cell(2, 10).Active
-                && model.Board.cell(2, 15).Active);
+        QVERIFY(window->control(Control::RightArrow)->isEnabled());
+        QTest::mouseClick(window->control(Control::UpArrow), Qt::LeftButton);
+        QVERIFY(model.board().cell(2, 7).Active && model.board().cell(2, 10).Active
+                && model.board().cell(2, 15).Active);
     }
 
     void builtInChordSetCommandSaysSo()
@@ -514,8 +495,8 @@ private slots:
     void anotherNeckPictureShowsFromTheTopLeftWithTheButtonsOnIt()
     {
         Model &model = window->model();
-        NeckCell &far = model.Board.cell(1, 22);
-        far.Shown = far.Active = far.Ordinary = true;
+        QTest::mouseClick(window->neckView(), Qt::LeftButton, {}, QPoint(757, 130)); // 1:22
+        QVERIFY(model.board().cell(1, 22).Shown);
         QImage small(400, 100, QImage::Format_RGB32);
         small.fill(QColor(10, 20, 30));
         window->neckView()->setCleanNeck(small);
@@ -527,7 +508,7 @@ private slots:
         QVERIFY(neckPixel(752 + 9, 125 + 10) != neckPixel(700, 50));
 
         window->menuAction(QStringLiteral("BuiltInGuitarNeck"))->trigger();
-        QCOMPARE(model.NeckPicturePath, std::string("Built-in"));
+        QCOMPARE(model.pictures().neckPath(), std::string("Built-in"));
         QCOMPARE(window->neckView()->cleanNeck().copy(0, 0, 795, 146),
                  ArtImage(QStringLiteral("neck.png")).convertToFormat(QImage::Format_RGB32));
     }

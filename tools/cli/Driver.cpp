@@ -51,27 +51,26 @@ const char *onOff(bool on)
     return on ? "on" : "off";
 }
 
-std::string modeName(const Model &m)
+std::string modeName(EntryMode mode)
 {
-    if (m.LogicalMoveMode)
-        return "logical";
-    if (m.AllNotesMode)
-        return "allnotes";
-    if (m.IntervalMode)
-        return "intervals";
-    if (m.ChordMode)
-        return "chord";
+    switch (mode) {
+    case EntryMode::LogicalMove: return "logical";
+    case EntryMode::AllNotes: return "allnotes";
+    case EntryMode::Intervals: return "intervals";
+    case EntryMode::Chord: return "chord";
+    case EntryMode::Pencil: break;
+    }
     return "pencil";
 }
 
-int mouseButtonOf(const std::string &command, const std::string &name)
+MouseButton mouseButtonOf(const std::string &command, const std::string &name)
 {
     if (name == "left")
-        return 1;
+        return MouseButton::Left;
     if (name == "right")
-        return 2;
+        return MouseButton::Right;
     if (name == "middle")
-        return 4;
+        return MouseButton::Other;
     throw BadCommand(command + ": expected left|right|middle, not '" + name + "'");
 }
 
@@ -135,13 +134,13 @@ Driver::Driver(std::ostream &out, std::ostream &err, const Options &options)
     commands_["stop"] = noArgs("stop", [this] { model_.StopPressed(); });
     commands_["list"] = noArgs("list", [this] { model_.ListButtonPressed(); });
     commands_["results"] = noArgs("results", [this] {
-        const int size = model_.ResultListSize();
-        for (int k = 0; k < size; ++k)
-            out_ << model_.ResultLine(k) << '\n';
+        const SearchSession &session = model_.session();
+        for (int k = 0; k < session.lineCount(); ++k)
+            out_ << session.line(k) << '\n';
     });
     commands_["choose"] = [this](const Call &call) {
         const auto k = call.args.size() == 1 ? parseInt(call.args[0]) : std::nullopt;
-        if (!k || *k < 0 || *k >= model_.ResultListSize())
+        if (!k || *k < 0 || *k >= model_.session().lineCount())
             throw BadCommand("choose: the result list has no entry '" + call.rest + "'");
         model_.ResultChosen(*k);
     };
@@ -169,18 +168,18 @@ Driver::Driver(std::ostream &out, std::ostream &err, const Options &options)
     commands_["key"] = [this](const Call &call) {
         if (call.args.size() != 2)
             throw BadCommand("key: expected left|right K");
-        const int button = mouseButtonOf("key", call.args[0]);
+        const MouseButton button = mouseButtonOf("key", call.args[0]);
         const auto k = parseInt(call.args[1]);
         if (!k || *k < FirstKey || *k > LastKey)
             throw BadCommand("key: expected a key from 4 to 50");
         model_.PianoKeyClick(button, *k);
     };
     commands_["move"] = [this](const Call &call) {
-        static const std::map<std::string, Model::MoveDirection> directions
-            = {{"left", Model::MoveDirection::Left},
-               {"right", Model::MoveDirection::Right},
-               {"up", Model::MoveDirection::Up},
-               {"down", Model::MoveDirection::Down}};
+        static const std::map<std::string, MoveDirection> directions
+            = {{"left", MoveDirection::Left},
+               {"right", MoveDirection::Right},
+               {"up", MoveDirection::Up},
+               {"down", MoveDirection::Down}};
         const auto it = call.args.size() == 1 ? directions.find(call.args[0]) : directions.end();
         if (it == directions.end())
             throw BadCommand("move: expected left|right|up|down");
@@ -191,37 +190,37 @@ Driver::Driver(std::ostream &out, std::ostream &err, const Options &options)
             throw BadCommand("midilog: expected on|off");
         logMidi_ = call.args[0] == "on";
     };
-    const auto amount = [this](const char *name, int most, void (Model::*handler)(int)) {
+    const auto amount = [this](const char *name, int most, void (Playback::*handler)(int)) {
         return [this, name, most, handler](const Call &call) {
             const auto n = call.args.size() == 1 ? parseInt(call.args[0]) : std::nullopt;
             if (!n || *n < 0 || *n > most)
                 throw BadCommand(std::string(name) + ": expected a number from 0 to "
                                  + std::to_string(most));
             // The sliders run from -most to 0; the amount is the absolute value.
-            (model_.*handler)(-*n);
+            (model_.playback().*handler)(-*n);
         };
     };
-    commands_["volume"] = amount("volume", 127, &Model::VolumeChanged);
-    commands_["rest"] = amount("rest", 2000, &Model::RestChanged);
-    commands_["duration"] = amount("duration", 2000, &Model::DurationChanged);
+    commands_["volume"] = amount("volume", 127, &Playback::VolumeChanged);
+    commands_["rest"] = amount("rest", 2000, &Playback::RestChanged);
+    commands_["duration"] = amount("duration", 2000, &Playback::DurationChanged);
     commands_["octave"] = [this](const Call &call) {
         const auto k = call.args.size() == 1 ? parseInt(call.args[0]) : std::nullopt;
         if (!k || *k < -2 || *k > 2)
             throw BadCommand("octave: expected a number from +2 to -2");
-        model_.SelectOctave(OctaveZeroIndex - *k);
+        model_.playback().SelectOctave(OctaveZeroIndex - *k);
     };
 
-    midi_.onSend = [this](std::uint32_t message) {
+    midi_.onSend = [this](const MidiMessage &message) {
         if (logMidi_)
-            out_ << "send " << (message & 0xFF) << ' ' << ((message >> 8) & 0xFF) << ' '
-                 << ((message >> 16) & 0xFF) << '\n';
+            out_ << "send " << message.status() << ' ' << int{message.data1} << ' '
+                 << int{message.data2} << '\n';
     };
-    midi_.onQueue = [this](std::span<const std::uint8_t> events) {
-        for (const MidiEventRecord &e : ReadStreamEvents(events))
-            out_ << "event " << e.Time << ' ' << e.Note << (e.Status == NoteOn ? " on" : " off")
-                 << '\n';
+    midi_.onPlay = [this](std::span<const TimedMidiMessage> messages) {
+        for (const TimedMidiMessage &m : messages)
+            out_ << "event " << m.tick << ' ' << int{m.message.data1}
+                 << (m.message.kind == MidiMessage::Kind::NoteOn ? " on" : " off") << '\n';
         if (options_.wavFile)
-            render(events);
+            render(messages);
     };
 
     Model::StartUpOptions startUp;
@@ -229,16 +228,16 @@ Driver::Driver(std::ostream &out, std::ostream &err, const Options &options)
     model_.StartUp(startUp);
 }
 
-void Driver::render(std::span<const std::uint8_t> events)
+void Driver::render(std::span<const TimedMidiMessage> messages)
 {
     // The instrument, bank and volume chosen so far, then the notes.
-    std::vector<std::uint32_t> setup;
-    for (const std::uint32_t message : midi_.sent) {
-        const auto status = message & 0xF0;
-        if (status == 0xB0 || status == 0xC0)
+    std::vector<MidiMessage> setup;
+    for (const MidiMessage &message : midi_.sent) {
+        if (message.kind == MidiMessage::Kind::ControlChange
+            || message.kind == MidiMessage::Kind::ProgramChange)
             setup.push_back(message);
     }
-    if (const auto error = RenderToWav(*options_.wavFile, setup, events, 64, 320000)) {
+    if (const auto error = RenderToWav(*options_.wavFile, setup, messages, {64, 320000})) {
         err_ << "fretscape-cli: could not render " << *options_.wavFile << ": " << *error << '\n';
         renderFailed_ = true;
     }
@@ -281,14 +280,14 @@ void Driver::execute(const std::string &name, const Call &call)
 
 void Driver::dump()
 {
-    for (const NeckCell &c : model_.Board) {
+    for (const NeckCell &c : model_.board()) {
         if (!c.Shown)
             continue;
         out_ << StringOf(c.PositionIndex) << ':' << FretOf(c.PositionIndex) << ' ' << c.NoteLetter
              << ' ' << RoleList(c) << '\n';
     }
-    const Fretboard &b = model_.Board;
-    if (model_.TonicKnown())
+    const Fretboard &b = model_.board();
+    if (model_.entry().TonicKnown())
         out_ << "tonic " << b.TonicString << ':' << b.TonicFret << '\n';
     else
         out_ << "tonic none\n";
@@ -300,23 +299,24 @@ void Driver::dump()
 
 void Driver::state()
 {
-    out_ << "mode " << modeName(model_) << '\n';
+    out_ << "mode " << modeName(model_.entry().mode()) << '\n';
     for (int i = 0; i < NamedSwitchCount; ++i) {
         const auto id = static_cast<SwitchId>(i);
-        const FormSwitch &sw = model_.Switches[id];
+        const FormSwitch &sw = model_.switches()[id];
         out_ << DriverNameOf(id) << ' ' << onOff(sw.Value) << (sw.Enabled ? "" : " disabled")
              << (sw.Visible ? "" : " hidden") << '\n';
     }
     for (int k = 0; k < IntervalSwitchCount; ++k) {
-        const FormSwitch &sw = model_.Switches[IntervalShowSwitch(k)];
+        const FormSwitch &sw = model_.switches()[IntervalShowSwitch(k)];
         out_ << "interval " << k << ' ' << onOff(sw.Value) << (sw.Visible ? "" : " hidden") << '\n';
     }
-    out_ << "deviation " << ExactIntervalsIndex - model_.DeviationIndex << '\n'
-         << "octave " << OctaveZeroIndex - model_.OctaveIndex << '\n'
-         << "volume " << -model_.VolumeSlider << '\n'
-         << "rest " << -model_.RestSlider << '\n'
-         << "duration " << -model_.DurationSlider << '\n'
-         << "chordlist " << onOff(model_.ChordListMode) << '\n';
+    const Playback &playback = model_.playback();
+    out_ << "deviation " << model_.session().Deviation() << '\n'
+         << "octave " << OctaveZeroIndex - playback.octaveIndex() << '\n'
+         << "volume " << playback.volume() << '\n'
+         << "rest " << -playback.restSlider() << '\n'
+         << "duration " << -playback.durationSlider() << '\n'
+         << "chordlist " << onOff(model_.session().chordListMode()) << '\n';
 }
 
 void Driver::setSwitch(const Args &args)
@@ -331,7 +331,7 @@ void Driver::setSwitch(const Args &args)
         const SwitchKind kind = KindOf(id);
         if (kind == SwitchKind::Option && !want)
             throw BadCommand("switch: option switch '" + args[0] + "' can only be turned on");
-        if (model_.Switches[id].Value != want)
+        if (model_.switches().On(id) != want)
             pressSwitch(id);
         return;
     }
@@ -341,7 +341,7 @@ void Driver::setSwitch(const Args &args)
 // Presses the middle of a switch, as a user would.
 void Driver::pressSwitch(SwitchId id)
 {
-    const FormSwitch &sw = model_.Switches[id];
+    const FormSwitch &sw = model_.switches()[id];
     if (KindOf(id) == SwitchKind::Check)
         model_.FormMouseDown(sw.X + sw.Size / 2, sw.Y + sw.Height / 2);
     else
@@ -352,11 +352,11 @@ void Driver::press(const Args &args)
 {
     if (args.size() != 2)
         throw BadCommand("press: expected left|right|middle POS");
-    const int button = mouseButtonOf("press", args[0]);
+    const MouseButton button = mouseButtonOf("press", args[0]);
     const auto position = ParsePosition(args[1]);
     if (!position)
         throw BadCommand("press: '" + args[1] + "' is not a position on the neck");
-    const NeckCell &c = model_.Board.cellAt(*position);
+    const NeckCell &c = model_.board().cellAt(*position);
     model_.NeckClick(button, c.ButtonX, c.ButtonY);
 }
 
@@ -364,7 +364,7 @@ void Driver::pressXY(const Args &args)
 {
     if (args.size() != 3)
         throw BadCommand("pressxy: expected left|right|middle X Y");
-    const int button = mouseButtonOf("pressxy", args[0]);
+    const MouseButton button = mouseButtonOf("pressxy", args[0]);
     const auto x = parseInt(args[1]);
     const auto y = parseInt(args[2]);
     if (!x || !y)
@@ -390,14 +390,14 @@ void Driver::interval(const Args &args)
     const auto k = args.size() == 2 ? parseInt(args[0]) : std::nullopt;
     if (!k || *k < 0 || *k >= IntervalSwitchCount || (args[1] != "on" && args[1] != "off"))
         throw BadCommand("interval: expected K (0..11) on|off");
-    if (model_.Switches[IntervalShowSwitch(*k)].Value != (args[1] == "on"))
+    if (model_.switches().On(IntervalShowSwitch(*k)) != (args[1] == "on"))
         pressSwitch(IntervalShowSwitch(*k));
 }
 
 void Driver::combo(const Args &args)
 {
     const auto k = args.size() == 1 ? parseInt(args[0]) : std::nullopt;
-    if (!k || *k < 0 || *k >= model_.Chords.ChordCount())
+    if (!k || *k < 0 || *k >= model_.chordSets().table().ChordCount())
         throw BadCommand("combo: the chord list has no entry '" + (args.empty() ? "" : args[0])
                          + "'");
     model_.ChordComboChosen(*k);
@@ -405,24 +405,20 @@ void Driver::combo(const Args &args)
 
 void Driver::load(const std::string &path)
 {
-    if (model_.SearchBusy) {
+    if (model_.session().busy()) {
         frontend_.beep();
         return;
     }
-    // The open window is up while the file is picked, then closes.
-    model_.OpenForMainWindow = true;
-    model_.IgnoreChordListClick = true;
     model_.PickChordFile(path);
-    model_.OpenForMainWindow = false;
-    model_.IgnoreChordListClick = false;
 }
 
 void Driver::chords()
 {
-    for (int i = 1; i <= model_.Chords.ChordCount(); ++i) {
-        const ChordRecord &r = model_.Chords.record(i);
+    const ChordTable &table = model_.chordSets().table();
+    for (int i = 1; i <= table.ChordCount(); ++i) {
+        const ChordRecord &r = table.record(i);
         out_ << i << '\t' << r.Intervals << '\t' << r.Name << '\t'
-             << Latin1ToUtf8(std::string(1, r.ChordFlag)) << '\t' << model_.Chords.mask(i) << '\n';
+             << Latin1ToUtf8(std::string(1, r.ChordFlag)) << '\t' << table.mask(i) << '\n';
     }
 }
 

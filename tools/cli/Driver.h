@@ -73,7 +73,7 @@ private:
     void load(const std::string &path);
     void chords();
     void pressSwitch(SwitchId id);
-    void render(std::span<const std::uint8_t> events);
+    void render(std::span<const TimedMidiMessage> messages);
 
     std::ostream &out_;
     std::ostream &err_;

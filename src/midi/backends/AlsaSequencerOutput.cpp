@@ -1,20 +1,21 @@
 #include "midi/backends/AlsaSequencerOutput.h"
 
 #include "midi/backends/LibraryLog.h"
+#include "midi/backends/Stream.h"
 
 #include <alsa/asoundlib.h>
 
 #include <cerrno>
+#include <charconv>
 #include <utility>
 
 namespace fretscape {
 
 namespace {
 
-constexpr int DefaultTicksPerQuarter = 96;
-constexpr int DefaultMicrosecondsPerQuarter = 500000;
 constexpr std::size_t MaxNameBytes = 29;
 constexpr unsigned int Writable = SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE;
+constexpr std::string_view IdPrefix = "alsa:";
 
 // The name cut to at most MaxNameBytes bytes, never inside a UTF-8 character.
 std::string ShortName(const char *name)
@@ -27,6 +28,28 @@ std::string ShortName(const char *name)
         --end;
     text.resize(end);
     return text;
+}
+
+std::string PortId(int client, int port)
+{
+    return std::string(IdPrefix) + std::to_string(client) + ":" + std::to_string(port);
+}
+
+// The client and port of an id PortId made.
+std::optional<std::pair<int, int>> ParsePortId(std::string_view id)
+{
+    if (!id.starts_with(IdPrefix))
+        return std::nullopt;
+    id.remove_prefix(IdPrefix.size());
+    int client = 0, port = 0;
+    const char *end = id.data() + id.size();
+    const auto [afterClient, e1] = std::from_chars(id.data(), end, client);
+    if (e1 != std::errc{} || afterClient == end || *afterClient != ':')
+        return std::nullopt;
+    const auto [afterPort, e2] = std::from_chars(afterClient + 1, end, port);
+    if (e2 != std::errc{} || afterPort != end)
+        return std::nullopt;
+    return std::pair{client, port};
 }
 
 // The information records of the ALSA API are opaque and allocated by it.
@@ -44,31 +67,33 @@ template<typename Info, void (*Free)(Info *)> InfoPtr<Info, Free> Allocate(int (
     return InfoPtr<Info, Free>(info);
 }
 
-void FillEvent(snd_seq_event_t &event, const ShortMessage &message)
+void FillEvent(snd_seq_event_t &event, const MidiMessage &message)
 {
     const int channel = message.channel;
     switch (message.kind) {
-    case ShortKind::NoteOff:
+    case MidiMessage::Kind::NoteOff:
         snd_seq_ev_set_noteoff(&event, channel, message.data1, message.data2);
         break;
-    case ShortKind::NoteOn:
+    case MidiMessage::Kind::NoteOn:
         snd_seq_ev_set_noteon(&event, channel, message.data1, message.data2);
         break;
-    case ShortKind::KeyPressure:
-        snd_seq_ev_set_keypress(&event, channel, message.data1, message.data2);
-        break;
-    case ShortKind::Controller:
+    case MidiMessage::Kind::ControlChange:
         snd_seq_ev_set_controller(&event, channel, message.data1, message.data2);
         break;
-    case ShortKind::ProgramChange: snd_seq_ev_set_pgmchange(&event, channel, message.data1); break;
-    case ShortKind::ChannelPressure:
-        snd_seq_ev_set_chanpress(&event, channel, message.data1);
-        break;
-    // ALSA counts the bend from the centre.
-    case ShortKind::PitchBend:
-        snd_seq_ev_set_pitchbend(&event, channel, message.data1 - 8192);
+    case MidiMessage::Kind::ProgramChange:
+        snd_seq_ev_set_pgmchange(&event, channel, message.data1);
         break;
     }
+}
+
+MidiError AlsaError(MidiStep step, const std::string &sentence, int alsaError)
+{
+    return {step, sentence + " ALSA reported: " + snd_strerror(alsaError) + "."};
+}
+
+MidiError NotOpen(MidiStep step)
+{
+    return {step, "No MIDI output device is open."};
 }
 
 } // namespace
@@ -100,31 +125,25 @@ AlsaSequencerOutput::Sequencer AlsaSequencerOutput::openSequencer(int &error)
     return sequencer;
 }
 
-int AlsaSequencerOutput::deviceCount()
+std::vector<MidiDevice> AlsaSequencerOutput::devices()
 {
-    if (sequencer_) {
-        listPorts(sequencer_.get());
-    } else {
-        // A client of our own only for as long as the listing takes.
-        int error = 0;
-        const Sequencer sequencer = openSequencer(error);
-        if (sequencer)
-            listPorts(sequencer.get());
-        else
-            ports_.clear();
-    }
-    return static_cast<int>(ports_.size());
+    if (sequencer_)
+        return listPorts(sequencer_.get());
+    // A client of our own only for as long as the listing takes.
+    int error = 0;
+    const Sequencer sequencer = openSequencer(error);
+    return sequencer ? listPorts(sequencer.get()) : std::vector<MidiDevice>{};
 }
 
-void AlsaSequencerOutput::listPorts(snd_seq_t *sequencer)
+std::vector<MidiDevice> AlsaSequencerOutput::listPorts(snd_seq_t *sequencer)
 {
-    ports_.clear();
+    std::vector<MidiDevice> ports;
     const auto client
         = Allocate<snd_seq_client_info_t, snd_seq_client_info_free>(snd_seq_client_info_malloc);
     const auto port
         = Allocate<snd_seq_port_info_t, snd_seq_port_info_free>(snd_seq_port_info_malloc);
     if (!client || !port)
-        return;
+        return ports;
     const int self = snd_seq_client_id(sequencer);
 
     snd_seq_client_info_set_client(client.get(), -1);
@@ -137,226 +156,134 @@ void AlsaSequencerOutput::listPorts(snd_seq_t *sequencer)
         while (snd_seq_query_next_port(sequencer, port.get()) >= 0) {
             if ((snd_seq_port_info_get_capability(port.get()) & Writable) != Writable)
                 continue;
-            ports_.push_back({clientId, snd_seq_port_info_get_port(port.get()),
-                              ShortName(snd_seq_port_info_get_name(port.get()))});
+            ports.push_back({ShortName(snd_seq_port_info_get_name(port.get())),
+                             PortId(clientId, snd_seq_port_info_get_port(port.get()))});
         }
     }
+    return ports;
 }
 
-std::string AlsaSequencerOutput::deviceName(int n)
-{
-    if (n < 0 || static_cast<std::size_t>(n) >= ports_.size())
-        return {};
-    return ports_[static_cast<std::size_t>(n)].name;
-}
-
-MidiResult AlsaSequencerOutput::open(int device)
+MidiStatus AlsaSequencerOutput::open(const MidiDevice &device)
 {
     if (sequencer_)
         close();
+    const auto destination = ParsePortId(device.id);
+    if (!destination)
+        return MidiError{MidiStep::Open, "There is no such MIDI output device."};
 
     int error = 0;
     Sequencer sequencer = openSequencer(error);
     if (!sequencer)
-        return failAlsa(ErrorNoSequencer, error);
-    if (ports_.empty())
-        listPorts(sequencer.get());
-    if (device < 0 || static_cast<std::size_t>(device) >= ports_.size())
-        return fail(MidiErrorNoSuchDevice);
-    const Port destination = ports_[static_cast<std::size_t>(device)];
-
+        return AlsaError(MidiStep::Open, "The ALSA sequencer could not be opened.", error);
     const int ownPort = snd_seq_create_simple_port(
         sequencer.get(), "Fretscape", SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ,
         SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
     if (ownPort < 0)
-        return failAlsa(ErrorPortFailed, ownPort);
-    error = snd_seq_connect_to(sequencer.get(), ownPort, destination.client, destination.port);
+        return AlsaError(MidiStep::Open, "No port could be made on the ALSA sequencer.", ownPort);
+    error = snd_seq_connect_to(sequencer.get(), ownPort, destination->first, destination->second);
     if (error < 0)
-        return fail(ErrorConnectFailed,
-                    "The MIDI device " + destination.name
-                        + " could not be connected. ALSA reported: " + snd_strerror(error) + ".");
+        return AlsaError(MidiStep::Open,
+                         "The MIDI device " + device.name + " could not be connected.", error);
     const int queue = snd_seq_alloc_named_queue(sequencer.get(), "Fretscape");
     if (queue < 0)
-        return failAlsa(ErrorQueueFailed, queue);
+        return AlsaError(MidiStep::Open,
+                         "The ALSA sequencer could not provide a queue for timed events.", queue);
 
     // Closing the client releases its port, connection and queue with it.
     sequencer_ = std::move(sequencer);
     ownPort_ = ownPort;
     queue_ = queue;
-    ticksPerQuarter_ = DefaultTicksPerQuarter;
-    microsecondsPerQuarter_ = DefaultMicrosecondsPerQuarter;
-    state_ = State::Stopped;
-    queueStarted_ = false;
-    pending_.clear();
-    streamEnd_ = 0;
-    origin_ = 0;
     for (auto &notes : sounding_)
         notes.reset();
-    if (const MidiResult result = applyTempo()) {
+    if (MidiStatus failed = applyTiming(MidiTiming{}, MidiStep::Open)) {
         sequencer_.reset();
-        return result;
+        return failed;
     }
-    return MidiOk;
+    return std::nullopt;
 }
 
-MidiResult AlsaSequencerOutput::close()
+MidiStatus AlsaSequencerOutput::close()
 {
     if (!sequencer_)
-        return fail(MidiErrorNotOpen);
+        return NotOpen(MidiStep::Close);
     stop();
     sequencer_.reset();
     ownPort_ = -1;
     queue_ = -1;
-    return MidiOk;
+    return std::nullopt;
 }
 
-MidiResult AlsaSequencerOutput::sendShort(std::uint32_t message)
+MidiStatus AlsaSequencerOutput::send(const MidiMessage &message)
 {
     if (!sequencer_)
-        return fail(MidiErrorNotOpen);
-    const auto decoded = DecodeShortMessage(message);
-    if (!decoded)
-        return fail(MidiErrorBadMessage);
-    if (const MidiResult result = output(*decoded, nullptr))
-        return result;
-    return drain();
+        return NotOpen(MidiStep::Send);
+    if (MidiStatus failed = output(message, nullptr, MidiStep::Send))
+        return failed;
+    return drain(MidiStep::Send);
 }
 
-MidiResult AlsaSequencerOutput::stop()
+MidiStatus AlsaSequencerOutput::stop()
 {
     if (!sequencer_)
-        return fail(MidiErrorNotOpen);
+        return NotOpen(MidiStep::Stop);
     // Drops what waits in our output buffer and, in the kernel, the events
     // we scheduled on the queue.
     snd_seq_drop_output(sequencer_.get());
-    // Stopped rather than held, as the time division can only change then.
     snd_seq_stop_queue(sequencer_.get(), queue_, nullptr);
-    state_ = State::Stopped;
-    queueStarted_ = false;
-    pending_.clear();
-    streamEnd_ = 0;
     silence();
-    return drain();
+    return drain(MidiStep::Stop);
 }
 
-MidiResult AlsaSequencerOutput::pause()
+MidiStatus AlsaSequencerOutput::play(std::span<const TimedMidiMessage> messages, MidiTiming timing)
 {
     if (!sequencer_)
-        return fail(MidiErrorNotOpen);
-    if (state_ == State::Running) {
-        // The queue's clock stands still and its events wait with it.
-        snd_seq_stop_queue(sequencer_.get(), queue_, nullptr);
-        // Notes left sounding would go on until the restart.
-        silence();
+        return NotOpen(MidiStep::Queue);
+    if (MidiStatus refused = CheckStream(messages, timing))
+        return refused;
+    // The queue stands still while its tempo changes; it restarts from tick 0.
+    if (MidiStatus failed = stop())
+        return failed;
+    if (MidiStatus failed = applyTiming(timing, MidiStep::TimeDivision))
+        return failed;
+    snd_seq_start_queue(sequencer_.get(), queue_, nullptr);
+    if (MidiStatus failed = drain(MidiStep::Start))
+        return failed;
+    // The start must have reached the queue before its clock is read.
+    const auto status
+        = Allocate<snd_seq_queue_status_t, snd_seq_queue_status_free>(snd_seq_queue_status_malloc);
+    if (!status)
+        return AlsaError(MidiStep::Start, "The ALSA sequencer could not start its queue.", -ENOMEM);
+    if (const int error = snd_seq_get_queue_status(sequencer_.get(), queue_, status.get());
+        error < 0)
+        return AlsaError(MidiStep::Start, "The ALSA sequencer could not start its queue.", error);
+    const std::int64_t origin = snd_seq_queue_status_get_tick_time(status.get());
+    for (const TimedMidiMessage &m : messages) {
+        const std::int64_t tick = origin + m.tick;
+        if (tick > static_cast<std::int64_t>(MaxStreamTick))
+            return MidiError{MidiStep::Queue, "The MIDI events reach too far ahead to be played."};
+        if (MidiStatus failed = output(m.message, &tick, MidiStep::Queue))
+            return failed;
     }
-    state_ = State::Paused;
-    return drain();
+    return drain(MidiStep::Queue);
 }
 
-MidiResult AlsaSequencerOutput::setTimeDivision(int ticksPerQuarter)
-{
-    if (!sequencer_)
-        return fail(MidiErrorNotOpen);
-    if (const MidiResult error = CheckTimeDivision(ticksPerQuarter))
-        return fail(error);
-    if (ticksPerQuarter == ticksPerQuarter_)
-        return MidiOk;
-    const int previous = std::exchange(ticksPerQuarter_, ticksPerQuarter);
-    const MidiResult result = applyTempo();
-    if (result != MidiOk)
-        ticksPerQuarter_ = previous;
-    return result;
-}
-
-MidiResult AlsaSequencerOutput::setTempo(int microsecondsPerQuarter)
-{
-    if (!sequencer_)
-        return fail(MidiErrorNotOpen);
-    if (const MidiResult error = CheckTempo(microsecondsPerQuarter))
-        return fail(error);
-    if (microsecondsPerQuarter == microsecondsPerQuarter_)
-        return MidiOk;
-    const int previous = std::exchange(microsecondsPerQuarter_, microsecondsPerQuarter);
-    const MidiResult result = applyTempo();
-    if (result != MidiOk)
-        microsecondsPerQuarter_ = previous;
-    return result;
-}
-
-MidiResult AlsaSequencerOutput::prepare(std::span<const std::uint8_t>)
-{
-    // The events are copied when queued; the buffer needs nothing.
-    return sequencer_ ? MidiOk : fail(MidiErrorNotOpen);
-}
-
-MidiResult AlsaSequencerOutput::unprepare()
-{
-    return sequencer_ ? MidiOk : fail(MidiErrorNotOpen);
-}
-
-MidiResult AlsaSequencerOutput::queue(std::span<const std::uint8_t> events)
-{
-    if (!sequencer_)
-        return fail(MidiErrorNotOpen);
-    ParsedEvents parsed = ParseStreamEvents(events, streamEnd_);
-    if (parsed.error != MidiOk)
-        return fail(parsed.error);
-    streamEnd_ = parsed.endTick;
-    pending_.insert(pending_.end(), parsed.messages.begin(), parsed.messages.end());
-    return state_ == State::Running ? schedulePending() : MidiOk;
-}
-
-MidiResult AlsaSequencerOutput::restart()
-{
-    if (!sequencer_)
-        return fail(MidiErrorNotOpen);
-    if (state_ == State::Running)
-        return MidiOk;
-    snd_seq_t *sequencer = sequencer_.get();
-    if (queueStarted_) {
-        snd_seq_continue_queue(sequencer, queue_, nullptr);
-        if (const MidiResult result = drain())
-            return result;
-    } else {
-        // Starting sets the queue's clock to tick 0; the start must have
-        // reached the queue before the clock is read.
-        snd_seq_start_queue(sequencer, queue_, nullptr);
-        if (const MidiResult result = drain())
-            return result;
-        const auto status = Allocate<snd_seq_queue_status_t, snd_seq_queue_status_free>(
-            snd_seq_queue_status_malloc);
-        if (!status)
-            return failAlsa(ErrorQueueFailed, -ENOMEM);
-        if (const int error = snd_seq_get_queue_status(sequencer, queue_, status.get()); error < 0)
-            return failAlsa(ErrorQueueFailed, error);
-        origin_ = snd_seq_queue_status_get_tick_time(status.get());
-        queueStarted_ = true;
-    }
-    state_ = State::Running;
-    return schedulePending();
-}
-
-std::string AlsaSequencerOutput::errorText(MidiResult code)
-{
-    if (const auto detail = details_.find(code); detail != details_.end())
-        return detail->second;
-    return baseText(code);
-}
-
-MidiResult AlsaSequencerOutput::applyTempo()
+MidiStatus AlsaSequencerOutput::applyTiming(MidiTiming timing, MidiStep step)
 {
     const auto tempo
         = Allocate<snd_seq_queue_tempo_t, snd_seq_queue_tempo_free>(snd_seq_queue_tempo_malloc);
+    const std::string sentence = "The ALSA sequencer did not accept the tempo.";
     if (!tempo)
-        return failAlsa(ErrorTempoFailed, -ENOMEM);
-    snd_seq_queue_tempo_set_tempo(tempo.get(), static_cast<unsigned int>(microsecondsPerQuarter_));
-    snd_seq_queue_tempo_set_ppq(tempo.get(), ticksPerQuarter_);
+        return AlsaError(step, sentence, -ENOMEM);
+    snd_seq_queue_tempo_set_tempo(tempo.get(),
+                                  static_cast<unsigned int>(timing.microsecondsPerQuarter));
+    snd_seq_queue_tempo_set_ppq(tempo.get(), timing.ticksPerQuarter);
     if (const int error = snd_seq_set_queue_tempo(sequencer_.get(), queue_, tempo.get()); error < 0)
-        return failAlsa(ErrorTempoFailed, error);
-    return MidiOk;
+        return AlsaError(step, sentence, error);
+    return std::nullopt;
 }
 
-MidiResult AlsaSequencerOutput::output(const ShortMessage &message, const std::int64_t *tick)
+MidiStatus AlsaSequencerOutput::output(const MidiMessage &message, const std::int64_t *tick,
+                                       MidiStep step)
 {
     snd_seq_event_t event;
     snd_seq_ev_clear(&event);
@@ -368,31 +295,17 @@ MidiResult AlsaSequencerOutput::output(const ShortMessage &message, const std::i
     else
         snd_seq_ev_set_direct(&event);
     if (const int error = snd_seq_event_output(sequencer_.get(), &event); error < 0)
-        return failAlsa(ErrorSendFailed, error);
-    if (message.kind == ShortKind::NoteOn && message.data2 > 0)
-        sounding_[static_cast<std::size_t>(message.channel)].set(
-            static_cast<std::size_t>(message.data1));
-    return MidiOk;
+        return AlsaError(step, "The MIDI events could not be sent to the device.", error);
+    if (message.kind == MidiMessage::Kind::NoteOn && message.data2 > 0)
+        sounding_[message.channel].set(message.data1);
+    return std::nullopt;
 }
 
-MidiResult AlsaSequencerOutput::drain()
+MidiStatus AlsaSequencerOutput::drain(MidiStep step)
 {
     if (const int error = snd_seq_drain_output(sequencer_.get()); error < 0)
-        return failAlsa(ErrorSendFailed, error);
-    return MidiOk;
-}
-
-MidiResult AlsaSequencerOutput::schedulePending()
-{
-    std::vector<TimedMessage> events = std::exchange(pending_, {});
-    for (const TimedMessage &event : events) {
-        const std::int64_t tick = origin_ + static_cast<std::int64_t>(event.tick);
-        if (tick > static_cast<std::int64_t>(MaxStreamTick))
-            return fail(MidiErrorStreamTooLong);
-        if (const MidiResult result = output(event.message, &tick))
-            return result;
-    }
-    return drain();
+        return AlsaError(step, "The MIDI events could not be sent to the device.", error);
+    return std::nullopt;
 }
 
 void AlsaSequencerOutput::silence()
@@ -403,43 +316,15 @@ void AlsaSequencerOutput::silence()
             continue;
         for (std::size_t note = 0; note < notes.size(); ++note) {
             if (notes.test(note))
-                output({ShortKind::NoteOff, static_cast<int>(channel), static_cast<int>(note), 0},
-                       nullptr);
+                output({MidiMessage::Kind::NoteOff, static_cast<std::uint8_t>(channel),
+                        static_cast<std::uint8_t>(note), 0},
+                       nullptr, MidiStep::Stop);
         }
         // All notes off too, for devices that hold notes by other means.
-        output({ShortKind::Controller, static_cast<int>(channel), 123, 0}, nullptr);
+        output({MidiMessage::Kind::ControlChange, static_cast<std::uint8_t>(channel), 123, 0},
+               nullptr, MidiStep::Stop);
         notes.reset();
     }
-}
-
-std::string AlsaSequencerOutput::baseText(MidiResult code)
-{
-    if (const auto common = CommonMidiErrorText(code))
-        return *common;
-    switch (code) {
-    case MidiOk: return "No error.";
-    case ErrorNoSequencer: return "The ALSA sequencer could not be opened.";
-    case ErrorPortFailed: return "No port could be made on the ALSA sequencer.";
-    case ErrorConnectFailed: return "The MIDI device could not be connected.";
-    case ErrorQueueFailed: return "The ALSA sequencer could not provide a queue for timed events.";
-    case ErrorTempoFailed: return "The ALSA sequencer did not accept the tempo.";
-    case ErrorSendFailed: return "The MIDI events could not be sent to the device.";
-    default: return "Unknown error of the ALSA sequencer (code " + std::to_string(code) + ").";
-    }
-}
-
-MidiResult AlsaSequencerOutput::fail(MidiResult code, std::string detail)
-{
-    if (detail.empty())
-        details_.erase(code);
-    else
-        details_[code] = std::move(detail);
-    return code;
-}
-
-MidiResult AlsaSequencerOutput::failAlsa(MidiResult code, int alsaError)
-{
-    return fail(code, baseText(code) + " ALSA reported: " + snd_strerror(alsaError) + ".");
 }
 
 } // namespace fretscape

@@ -132,40 +132,34 @@ bool FluidEngine::startAudio(std::span<const char *const> drivers)
     return false;
 }
 
-bool FluidEngine::send(const ShortMessage &message)
+bool FluidEngine::send(const MidiMessage &message)
 {
     fluid_synth_t *synth = synth_.get();
     const int channel = message.channel;
     int result = FLUID_FAILED;
     switch (message.kind) {
-    case ShortKind::NoteOff: result = fluid_synth_noteoff(synth, channel, message.data1); break;
-    case ShortKind::NoteOn:
+    case MidiMessage::Kind::NoteOff:
+        result = fluid_synth_noteoff(synth, channel, message.data1);
+        break;
+    case MidiMessage::Kind::NoteOn:
         result = fluid_synth_noteon(synth, channel, message.data1, message.data2);
         break;
-    case ShortKind::KeyPressure:
-        result = fluid_synth_key_pressure(synth, channel, message.data1, message.data2);
+    case MidiMessage::Kind::ControlChange:
+        result = message.data1 == BankSelectController
+            ? fluid_synth_bank_select(synth, channel, message.data2)
+            : fluid_synth_cc(synth, channel, message.data1, message.data2);
         break;
-    case ShortKind::Controller:
-        result = message.data1 == 0 ? fluid_synth_bank_select(synth, channel, message.data2)
-                                    : fluid_synth_cc(synth, channel, message.data1, message.data2);
-        break;
-    case ShortKind::ProgramChange:
+    case MidiMessage::Kind::ProgramChange:
         result = fluid_synth_program_change(synth, channel, message.data1);
-        break;
-    case ShortKind::ChannelPressure:
-        result = fluid_synth_channel_pressure(synth, channel, message.data1);
-        break;
-    case ShortKind::PitchBend:
-        result = fluid_synth_pitch_bend(synth, channel, message.data1);
         break;
     }
     // Releasing a note that is not sounding is no fault of the caller.
-    const bool release = message.kind == ShortKind::NoteOff
-        || (message.kind == ShortKind::NoteOn && message.data2 == 0);
+    const bool release = message.kind == MidiMessage::Kind::NoteOff
+        || (message.kind == MidiMessage::Kind::NoteOn && message.data2 == 0);
     return result == FLUID_OK || release;
 }
 
-bool FluidEngine::schedule(const ShortMessage &message, std::uint64_t tick)
+bool FluidEngine::schedule(const MidiMessage &message, std::uint64_t tick)
 {
     if (tick > MaxStreamTick)
         return false;
@@ -174,18 +168,15 @@ bool FluidEngine::schedule(const ShortMessage &message, std::uint64_t tick)
     const auto data1 = static_cast<short>(message.data1);
     const auto data2 = static_cast<short>(message.data2);
     switch (message.kind) {
-    case ShortKind::NoteOff: fluid_event_noteoff(event, channel, data1); break;
-    case ShortKind::NoteOn: fluid_event_noteon(event, channel, data1, data2); break;
-    case ShortKind::KeyPressure: fluid_event_key_pressure(event, channel, data1, data2); break;
-    case ShortKind::Controller:
-        if (message.data1 == 0)
+    case MidiMessage::Kind::NoteOff: fluid_event_noteoff(event, channel, data1); break;
+    case MidiMessage::Kind::NoteOn: fluid_event_noteon(event, channel, data1, data2); break;
+    case MidiMessage::Kind::ControlChange:
+        if (message.data1 == BankSelectController)
             fluid_event_bank_select(event, channel, data2);
         else
             fluid_event_control_change(event, channel, data1, data2);
         break;
-    case ShortKind::ProgramChange: fluid_event_program_change(event, channel, data1); break;
-    case ShortKind::ChannelPressure: fluid_event_channel_pressure(event, channel, data1); break;
-    case ShortKind::PitchBend: fluid_event_pitch_bend(event, channel, message.data1); break;
+    case MidiMessage::Kind::ProgramChange: fluid_event_program_change(event, channel, data1); break;
     }
     fluid_event_set_source(event, -1);
     fluid_event_set_dest(event, synthClient_);

@@ -4,7 +4,7 @@
 // driven by the synth's own sample clock, so that timed events fall on the
 // same samples whether these go to a sound card or into a file.
 
-#include "midi/backends/StreamEvents.h"
+#include "midi/backends/Stream.h"
 
 #include <fluidsynth.h>
 
@@ -51,9 +51,9 @@ public:
     // Plays through the first of the audio drivers that opens.
     bool startAudio(std::span<const char *const> drivers);
 
-    bool send(const ShortMessage &message);
+    bool send(const MidiMessage &message);
     // At a tick of the sequencer clock, which counts stream ticks.
-    bool schedule(const ShortMessage &message, std::uint64_t tick);
+    bool schedule(const MidiMessage &message, std::uint64_t tick);
     std::uint64_t now() const;
     void setTicksPerSecond(double ticksPerSecond);
     void dropScheduled();

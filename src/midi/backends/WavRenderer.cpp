@@ -1,7 +1,8 @@
 #include "midi/backends/WavRenderer.h"
 
+#include "midi/backends/FluidEngine.h"
 #include "midi/backends/FluidSynthOutput.h"
-#include "midi/backends/StreamEvents.h"
+#include "midi/backends/Stream.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -61,22 +62,19 @@ std::string SamplesAsBytes(std::span<const std::int16_t> samples)
 } // namespace
 
 std::optional<std::string> RenderToWav(const std::string &wavPath,
-                                       std::span<const std::uint32_t> setupMessages,
-                                       std::span<const std::uint8_t> events, int ticksPerQuarter,
-                                       int microsecondsPerQuarter,
-                                       std::optional<std::string> soundFont)
+                                       std::span<const MidiMessage> setupMessages,
+                                       std::span<const TimedMidiMessage> messages,
+                                       MidiTiming timing, std::optional<std::string> soundFont)
 {
-    if (const MidiResult error = CheckTimeDivision(ticksPerQuarter))
-        return CommonMidiErrorText(error);
-    if (const MidiResult error = CheckTempo(microsecondsPerQuarter))
-        return CommonMidiErrorText(error);
-    const ParsedEvents parsed = ParseStreamEvents(events);
-    if (parsed.error != MidiOk)
-        return CommonMidiErrorText(parsed.error);
-    // endTick and the tempo are bounded, so this cannot overflow.
-    const std::uint64_t lastEvent = parsed.endTick
-        * static_cast<std::uint64_t>(microsecondsPerQuarter)
-        / static_cast<std::uint64_t>(ticksPerQuarter);
+    if (const MidiStatus refused = CheckStream(messages, timing))
+        return refused->text;
+    std::uint64_t lastTick = 0;
+    for (const TimedMidiMessage &m : messages)
+        lastTick = std::max<std::uint64_t>(lastTick, m.tick);
+    // The last tick and the tempo are bounded, so this cannot overflow.
+    const std::uint64_t lastEvent = lastTick
+        * static_cast<std::uint64_t>(timing.microsecondsPerQuarter)
+        / static_cast<std::uint64_t>(timing.ticksPerQuarter);
     if (lastEvent > MaxRenderMicroseconds)
         return "The MIDI events last too long to be rendered to a file.";
     const std::uint64_t length = lastEvent + TailMicroseconds;
@@ -84,27 +82,22 @@ std::optional<std::string> RenderToWav(const std::string &wavPath,
         = static_cast<std::uint32_t>((length * FluidSynthOutput::SampleRate + 999999) / 1000000);
 
     FluidSynthOutput synth(std::move(soundFont), FluidSynthOutput::Sink::Offline);
-    if (synth.deviceCount() == 0)
-        return synth.errorText(FluidSynthOutput::ErrorNoSoundFont);
-    MidiResult result = synth.open(0);
-    for (std::size_t i = 0; result == MidiOk && i < setupMessages.size(); ++i)
-        result = synth.sendShort(setupMessages[i]);
-    if (result == MidiOk)
-        result = synth.setTimeDivision(ticksPerQuarter);
-    if (result == MidiOk)
-        result = synth.setTempo(microsecondsPerQuarter);
-    if (result == MidiOk)
-        result = synth.queue(events);
-    if (result == MidiOk)
-        result = synth.restart();
-    if (result != MidiOk)
-        return synth.errorText(result);
+    const auto devices = synth.devices();
+    if (devices.empty())
+        return NoSoundFontText();
+    MidiStatus result = synth.open(devices.front());
+    for (std::size_t i = 0; !result && i < setupMessages.size(); ++i)
+        result = synth.send(setupMessages[i]);
+    if (!result)
+        result = synth.play(messages, timing);
+    if (result)
+        return result->text;
 
     std::ofstream out(wavPath, std::ios::binary | std::ios::trunc);
     const bool created = out.is_open();
     out << WavHeader(frames);
     std::vector<std::int16_t> block(FramesPerBlock * Channels);
-    for (std::uint32_t done = 0; result == MidiOk && out && done < frames;) {
+    for (std::uint32_t done = 0; !result && out && done < frames;) {
         const std::uint32_t count
             = std::min<std::uint32_t>(static_cast<std::uint32_t>(FramesPerBlock), frames - done);
         const std::span<std::int16_t> samples(block.data(), count * Channels);
@@ -113,7 +106,7 @@ std::optional<std::string> RenderToWav(const std::string &wavPath,
         done += count;
     }
     out.close();
-    if (result == MidiOk && out)
+    if (!result && out)
         return std::nullopt;
 
     // No half-written file left behind (but never remove what was not ours).
@@ -121,8 +114,8 @@ std::optional<std::string> RenderToWav(const std::string &wavPath,
         std::error_code ignored;
         std::filesystem::remove(wavPath, ignored);
     }
-    if (result != MidiOk)
-        return synth.errorText(result);
+    if (result)
+        return result->text;
     return "The sound file " + wavPath + " could not be written.";
 }
 

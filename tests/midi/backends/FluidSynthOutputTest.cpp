@@ -13,8 +13,6 @@
 namespace fretscape {
 namespace {
 
-using test::StreamBytes;
-
 TEST(FluidSynthSoundFont, KnownPlacesComeFirstThenTheFirstSoundFontOfAFolderByName)
 {
     const test::TempFolder folder;
@@ -44,24 +42,26 @@ TEST(FluidSynthOutput, OneDeviceWhenTheSoundFontIsThereNoneOtherwise)
 {
     const test::TempFolder folder;
     FluidSynthOutput present(folder.write("font.sf2", "sf2"));
-    EXPECT_EQ(present.deviceCount(), 1);
-    EXPECT_EQ(present.deviceName(0), "Fretscape synthesizer");
-    EXPECT_LE(present.deviceName(0).size(), 29u);
-    EXPECT_EQ(present.deviceName(1), "");
+    const auto devices = present.devices();
+    ASSERT_EQ(devices.size(), 1u);
+    EXPECT_EQ(devices[0].name, "Fretscape synthesizer");
+    EXPECT_LE(devices[0].name.size(), 29u);
 
     FluidSynthOutput missing(folder.file("missing.sf2"));
-    EXPECT_EQ(missing.deviceCount(), 0);
-    EXPECT_EQ(missing.deviceName(0), "");
-    const MidiResult result = missing.open(0);
-    EXPECT_EQ(result, FluidSynthOutput::ErrorNoSoundFont);
-    EXPECT_NE(missing.errorText(result).find("SoundFont"), std::string::npos);
+    EXPECT_TRUE(missing.devices().empty());
+    const MidiStatus status = missing.open(devices[0]);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->step, MidiStep::Open);
+    EXPECT_NE(status->text.find("SoundFont"), std::string::npos);
 }
 
 TEST(FluidSynthOutput, EveryCallFailsWhileNoDeviceIsOpen)
 {
     FluidSynthOutput synth;
     test::ExpectEveryCallFailsWhileClosed(synth);
-    EXPECT_EQ(synth.open(1), MidiErrorNoSuchDevice);
+    const MidiStatus status = synth.open({"Another", "alsa:20:0"});
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->text, "There is no such MIDI output device.");
     test::ExpectEveryCallFailsWhileClosed(synth);
 }
 
@@ -70,23 +70,24 @@ TEST(FluidSynthOutput, EveryCallFailsWhileNoDeviceIsOpen)
 TEST(FluidSynthOutput, WithoutAudioOutputOpenFailsCleanlyEveryTime)
 {
     FluidSynthOutput synth;
-    if (synth.deviceCount() == 0)
+    const auto devices = synth.devices();
+    if (devices.empty())
         GTEST_SKIP() << "No General MIDI SoundFont is installed";
     for (int attempt = 0; attempt < 2; ++attempt) {
         SCOPED_TRACE(attempt);
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
-        const MidiResult result = synth.open(0);
+        const MidiStatus status = synth.open(devices[0]);
         const std::string printed
             = ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
-        if (result == MidiOk)
+        if (!status)
             GTEST_SKIP() << "This machine has an audio output";
         EXPECT_EQ(printed, "");
-        EXPECT_EQ(result, FluidSynthOutput::ErrorNoAudioOutput);
-        EXPECT_EQ(synth.errorText(result).rfind(
+        EXPECT_EQ(status->step, MidiStep::Open);
+        EXPECT_EQ(status->text.rfind(
                       "No audio output could be opened (tried PulseAudio, ALSA and JACK).", 0),
                   0u)
-            << synth.errorText(result);
+            << status->text;
         test::ExpectEveryCallFailsWhileClosed(synth);
     }
 }
@@ -98,13 +99,12 @@ TEST(FluidSynthOutput, AFileThatIsNoSoundFontFailsToOpenAndNothingIsPrinted)
     FluidSynthOutput synth(path, FluidSynthOutput::Sink::Offline);
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
-    const MidiResult result = synth.open(0);
+    const MidiStatus status = synth.open(synth.devices().at(0));
     const std::string printed
         = ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(printed, "");
-    EXPECT_EQ(result, FluidSynthOutput::ErrorSoundFontFailed);
-    const std::string text = synth.errorText(result);
-    EXPECT_NE(text.find(path), std::string::npos) << text;
+    ASSERT_TRUE(status);
+    EXPECT_NE(status->text.find(path), std::string::npos) << status->text;
     // FluidSynth's complaint was caught rather than printed.
     EXPECT_NE(LastLibraryMessage().find(path), std::string::npos) << LastLibraryMessage();
     test::ExpectEveryCallFailsWhileClosed(synth);
@@ -117,61 +117,57 @@ class OfflineSynth : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (synth.deviceCount() == 0)
+        const auto devices = synth.devices();
+        if (devices.empty())
             GTEST_SKIP() << "No General MIDI SoundFont is installed";
-        const MidiResult opened = synth.open(0);
-        ASSERT_EQ(opened, MidiOk) << synth.errorText(opened);
-        for (const std::uint32_t message :
-             {PackShortMessage(0xB0, 0, 0), PackShortMessage(0xC0, 27, 0),
-              PackShortMessage(0xB0, 7, 100)})
-            ASSERT_EQ(synth.sendShort(message), MidiOk);
+        const MidiStatus opened = synth.open(devices[0]);
+        ASSERT_FALSE(opened) << opened->text;
+        for (const MidiMessage &message :
+             {MidiMessage::ControlChange(0, 0), MidiMessage::ProgramChange(27),
+              MidiMessage::ControlChange(7, 100)})
+            ASSERT_FALSE(synth.send(message));
     }
 
-    // The calls the program makes to play a buffer.
-    void play(const std::vector<std::uint8_t> &events)
+    // What the program does to play the marked notes.
+    void play(const std::vector<TimedMidiMessage> &messages)
     {
-        for (const MidiResult result :
-             {synth.stop(), synth.pause(), synth.setTimeDivision(64), synth.setTempo(320000),
-              synth.prepare(events), synth.queue(events), synth.restart()})
-            ASSERT_EQ(result, MidiOk) << synth.errorText(result);
+        ASSERT_FALSE(synth.stop());
+        const MidiStatus status = synth.play(messages, {64, 320000});
+        ASSERT_FALSE(status) << status->text;
     }
 
     void render(double ms)
     {
         const std::size_t at = sound.size();
         sound.resize(at + 2 * test::MsToFrames(ms));
-        ASSERT_EQ(synth.render(std::span(sound).subspan(at)), MidiOk);
+        ASSERT_FALSE(synth.render(std::span(sound).subspan(at)));
     }
 
     FluidSynthOutput synth{std::nullopt, FluidSynthOutput::Sink::Offline};
     std::vector<std::int16_t> sound;
 };
 
-TEST_F(OfflineSynth, ShortMessagesSoundAtOnceAndBadOnesAreRefused)
+using test::Off;
+using test::On;
+
+TEST_F(OfflineSynth, MessagesSoundAtOnce)
 {
     render(100);
-    ASSERT_EQ(synth.sendShort(PackShortMessage(0x90, 45, 100)), MidiOk);
+    ASSERT_FALSE(synth.send(MidiMessage::NoteOn(45, 100)));
     render(400);
-    ASSERT_EQ(synth.sendShort(PackShortMessage(0x80, 45, 0)), MidiOk);
+    ASSERT_FALSE(synth.send(MidiMessage::NoteOff(45, 0)));
     render(1000);
     const auto onsets = test::NoteOnsetsMs(sound);
     ASSERT_EQ(onsets.size(), 1u) << ::testing::PrintToString(onsets);
     EXPECT_NEAR(onsets[0], 100, 10);
     EXPECT_LT(test::Rms(sound, 1400, 1500), 0.005 * test::PeakRms(sound));
-
-    for (const std::uint32_t message :
-         {0xF8u, PackShortMessage(0x40, 1, 2), PackShortMessage(0x90, 200, 100)}) {
-        const MidiResult result = synth.sendShort(message);
-        EXPECT_EQ(result, MidiErrorBadMessage) << message;
-    }
 }
 
-TEST_F(OfflineSynth, StopDropsPendingEventsAndSilencesSoundingNotes)
+TEST_F(OfflineSynth, StopDropsPendingMessagesAndSilencesSoundingNotes)
 {
-    play(StreamBytes(
-        {{0, 0x90, 40, 100}, {100, 0x90, 47, 100}, {200, 0x80, 40, 0}, {0, 0x80, 47, 0}}));
+    play(test::Timed({On(0, 40), On(100, 47), Off(300, 40), Off(300, 47)}));
     render(250);
-    ASSERT_EQ(synth.stop(), MidiOk);
+    ASSERT_FALSE(synth.stop());
     render(1500);
     // The note due at 500 ms never comes; the one sounding fades at once
     // instead of at 1.5 s.
@@ -180,28 +176,11 @@ TEST_F(OfflineSynth, StopDropsPendingEventsAndSilencesSoundingNotes)
     EXPECT_LT(test::Rms(sound, 1100, 1200), 0.005 * test::PeakRms(sound));
 }
 
-TEST_F(OfflineSynth, PauseHoldsTheStreamAndRestartGoesOnFromWhereItWas)
+TEST_F(OfflineSynth, ALaterPlayReplacesWhatWasPlayingAndIsTimedFromItsStart)
 {
-    play(StreamBytes(
-        {{0, 0x90, 40, 100}, {40, 0x80, 40, 0}, {20, 0x90, 45, 100}, {40, 0x80, 45, 0}}));
-    render(100);
-    ASSERT_EQ(synth.pause(), MidiOk);
-    render(1000);
-    ASSERT_EQ(synth.restart(), MidiOk);
-    render(1000);
-    // The second note was 200 ms ahead when the stream was held.
-    const auto onsets = test::NoteOnsetsMs(sound);
-    ASSERT_EQ(onsets.size(), 2u) << ::testing::PrintToString(onsets);
-    EXPECT_NEAR(onsets[1], 1300, 10);
-    // Held, nothing sounds.
-    EXPECT_LT(test::Rms(sound, 900, 1100), 0.005 * test::PeakRms(sound));
-}
-
-TEST_F(OfflineSynth, ALaterBufferReplacesWhatWasPlayingAndIsTimedFromItsRestart)
-{
-    play(StreamBytes({{0, 0x90, 40, 100}, {100, 0x90, 47, 100}}));
+    play(test::Timed({On(0, 40), On(100, 47)}));
     render(200);
-    play(StreamBytes({{0, 0x90, 52, 100}, {40, 0x90, 57, 100}}));
+    play(test::Timed({On(0, 52), On(40, 57)}));
     render(1000);
     const auto onsets = test::NoteOnsetsMs(sound);
     ASSERT_EQ(onsets.size(), 3u) << ::testing::PrintToString(onsets);

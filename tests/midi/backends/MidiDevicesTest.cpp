@@ -1,7 +1,6 @@
 #include "midi/backends/MidiDevices.h"
 
 #include "midi/backends/MidiTestSupport.h"
-#include "midi/backends/StreamEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -15,59 +14,41 @@ namespace {
 using Log = std::vector<std::string>;
 
 // A backend that writes every call into a log shared with the other one,
-// with a result the test sets, so forwarding shows in the order of calls.
+// and fails when the test says so, so forwarding shows in the order of calls.
 class FakeOutput : public MidiOutput
 {
 public:
-    FakeOutput(std::string name, std::vector<std::string> names, Log &log)
-        : devices(std::move(names)), name_(std::move(name)), log_(log)
+    FakeOutput(std::string name, std::vector<MidiDevice> list, Log &log)
+        : list(std::move(list)), name_(std::move(name)), log_(log)
     {
     }
 
-    std::vector<std::string> devices;
-    MidiResult result = MidiOk;
+    std::vector<MidiDevice> list;
+    bool failing = false;
 
-    int deviceCount() override { return static_cast<int>(devices.size()); }
-    std::string deviceName(int n) override
+    std::vector<MidiDevice> devices() override { return list; }
+    MidiStatus open(const MidiDevice &device) override
     {
-        return n >= 0 && n < deviceCount() ? devices[static_cast<std::size_t>(n)] : "";
+        return record("open " + device.id, MidiStep::Open);
     }
-    MidiResult open(int device) override { return record("open " + std::to_string(device)); }
-    MidiResult close() override { return record("close"); }
-    MidiResult sendShort(std::uint32_t message) override
+    MidiStatus close() override { return record("close", MidiStep::Close); }
+    MidiStatus send(const MidiMessage &message) override
     {
-        return record("sendShort " + std::to_string(message));
+        return record("send " + std::to_string(message.status()), MidiStep::Send);
     }
-    MidiResult stop() override { return record("stop"); }
-    MidiResult pause() override { return record("pause"); }
-    MidiResult setTimeDivision(int ticks) override
+    MidiStatus stop() override { return record("stop", MidiStep::Stop); }
+    MidiStatus play(std::span<const TimedMidiMessage> messages, MidiTiming) override
     {
-        return record("setTimeDivision " + std::to_string(ticks));
-    }
-    MidiResult setTempo(int microseconds) override
-    {
-        return record("setTempo " + std::to_string(microseconds));
-    }
-    MidiResult prepare(std::span<const std::uint8_t> buffer) override
-    {
-        return record("prepare " + std::to_string(buffer.size()));
-    }
-    MidiResult unprepare() override { return record("unprepare"); }
-    MidiResult queue(std::span<const std::uint8_t> events) override
-    {
-        return record("queue " + std::to_string(events.size()));
-    }
-    MidiResult restart() override { return record("restart"); }
-    std::string errorText(MidiResult code) override
-    {
-        return name_ + " error " + std::to_string(code);
+        return record("play " + std::to_string(messages.size()), MidiStep::Queue);
     }
 
 private:
-    MidiResult record(const std::string &call)
+    MidiStatus record(const std::string &call, MidiStep step)
     {
         log_.push_back(name_ + " " + call);
-        return result;
+        if (!failing)
+            return std::nullopt;
+        return MidiError{step, name_ + " failed"};
     }
 
     std::string name_;
@@ -79,12 +60,16 @@ class Devices : public ::testing::Test
 protected:
     Devices()
     {
-        auto first = std::make_unique<FakeOutput>("synth", std::vector<std::string>{"Synth"}, log);
+        auto first = std::make_unique<FakeOutput>("synth",
+                                                  std::vector<MidiDevice>{{"Synth", "synth"}}, log);
         auto second = std::make_unique<FakeOutput>(
-            "alsa", std::vector<std::string>{"Port A", "Port B"}, log);
+            "alsa", std::vector<MidiDevice>{{"Port A", "alsa:20:0"}, {"Port B", "alsa:20:1"}}, log);
         synth = first.get();
         alsa = second.get();
-        devices = std::make_unique<MidiDevices>(std::move(first), std::move(second));
+        std::vector<std::unique_ptr<MidiOutput>> backends;
+        backends.push_back(std::move(first));
+        backends.push_back(std::move(second));
+        devices = std::make_unique<MidiDevices>(std::move(backends));
     }
 
     Log log;
@@ -95,89 +80,61 @@ protected:
 
 TEST_F(Devices, TheSynthesizersDevicesComeFirstThenTheSequencers)
 {
-    EXPECT_EQ(devices->deviceCount(), 3);
-    struct Case {
-        int device;
-        const char *name;
-        const char *opens;
-    };
-    const Case cases[] = {
-        {0, "Synth", "synth open 0"},
-        {1, "Port A", "alsa open 0"},
-        {2, "Port B", "alsa open 1"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.device);
-        EXPECT_EQ(devices->deviceName(c.device), c.name);
+    const auto list = devices->devices();
+    ASSERT_EQ(list.size(), 3u);
+    const char *const opens[] = {"synth open synth", "alsa open alsa:20:0", "alsa open alsa:20:1"};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        SCOPED_TRACE(list[i].name);
         log.clear();
-        ASSERT_EQ(devices->open(c.device), MidiOk);
-        ASSERT_FALSE(log.empty());
-        EXPECT_EQ(log.back(), c.opens);
+        ASSERT_FALSE(devices->open(list[i]));
+        EXPECT_EQ(log.back(), opens[i]);
     }
-    for (const int device : {-1, 3}) {
-        SCOPED_TRACE(device);
-        EXPECT_EQ(devices->deviceName(device), "");
-        log.clear();
-        EXPECT_EQ(devices->open(device), MidiErrorNoSuchDevice);
-        EXPECT_EQ(log, Log{}) << "an invalid number must not close the open device";
-    }
+    log.clear();
+    const MidiStatus unknown = devices->open({"Gone", "alsa:99:0"});
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->text, "There is no such MIDI output device.");
+    EXPECT_EQ(log, Log{"alsa close"}) << "the open device is closed first";
 }
 
-// A device that appears after the list was shown must not shift the
-// numbers the user chose from.
-TEST_F(Devices, NumbersKeepTheirMeaningUntilTheDevicesAreCountedAgain)
+// A device chosen from a list keeps meaning that device however the list
+// changes meanwhile: it is known by its id, not its place.
+TEST_F(Devices, DevicesAreFoundByTheirIdsAlsoWhenTheyAppearLater)
 {
-    ASSERT_EQ(devices->deviceCount(), 3);
-    synth->devices.push_back("Second synth");
-    EXPECT_EQ(devices->deviceName(1), "Port A");
-    ASSERT_EQ(devices->open(1), MidiOk);
-    EXPECT_EQ(log.back(), "alsa open 0");
-
-    ASSERT_EQ(devices->deviceCount(), 4);
-    EXPECT_EQ(devices->deviceName(1), "Second synth");
-    EXPECT_EQ(devices->deviceName(3), "Port B");
+    ASSERT_EQ(devices->devices().size(), 3u);
+    synth->list.push_back({"Second synth", "synth2"});
+    ASSERT_FALSE(devices->open({"Port A", "alsa:20:0"}));
+    EXPECT_EQ(log.back(), "alsa open alsa:20:0");
+    ASSERT_FALSE(devices->open({"Second synth", "synth2"}));
+    EXPECT_EQ(log.back(), "synth open synth2");
 }
 
 TEST_F(Devices, CallsGoToTheOpenDeviceAndOpeningAnotherClosesItFirst)
 {
-    ASSERT_EQ(devices->open(2), MidiOk);
-    const std::vector<std::uint8_t> events(24);
-    devices->sendShort(PackShortMessage(0xC0, 27, 0));
+    ASSERT_FALSE(devices->open({"Port B", "alsa:20:1"}));
+    const auto events = test::Timed({test::On(0, 40), test::Off(10, 40)});
+    devices->send(MidiMessage::ProgramChange(27));
     devices->stop();
-    devices->pause();
-    devices->setTimeDivision(64);
-    devices->setTempo(320000);
-    devices->prepare(events);
-    devices->queue(events);
-    devices->restart();
-    devices->unprepare();
-    ASSERT_EQ(devices->open(0), MidiOk);
+    devices->play(events, {64, 320000});
+    ASSERT_FALSE(devices->open({"Synth", "synth"}));
     devices->stop();
     devices->close();
     EXPECT_EQ(log,
-              (Log{"alsa open 1", "alsa sendShort 7104", "alsa stop", "alsa pause",
-                   "alsa setTimeDivision 64", "alsa setTempo 320000", "alsa prepare 24",
-                   "alsa queue 24", "alsa restart", "alsa unprepare", "alsa close", "synth open 0",
-                   "synth stop", "synth close"}));
+              (Log{"alsa open alsa:20:1", "alsa send 192", "alsa stop", "alsa play 2", "alsa close",
+                   "synth open synth", "synth stop", "synth close"}));
     test::ExpectEveryCallFailsWhileClosed(*devices);
 }
 
-TEST_F(Devices, BackendErrorsKeepTheirOwnTextsThoughBothUseTheSameCodes)
+TEST_F(Devices, BackendErrorsKeepTheirOwnTextsAndAFailedOpenLeavesNothingOpen)
 {
-    synth->result = 100;
-    alsa->result = 100;
-    const MidiResult synthError = devices->open(0);
-    const MidiResult alsaError = devices->open(1);
-    EXPECT_NE(synthError, MidiOk);
-    EXPECT_NE(alsaError, MidiOk);
-    EXPECT_NE(synthError, alsaError);
-    EXPECT_EQ(devices->errorText(synthError), "synth error 100");
-    EXPECT_EQ(devices->errorText(alsaError), "alsa error 100");
-    // The same error again gets the same code.
-    EXPECT_EQ(devices->open(0), synthError);
-    // A failed open leaves no device open.
-    EXPECT_EQ(devices->stop(), MidiErrorNotOpen);
-    EXPECT_EQ(devices->errorText(MidiErrorNotOpen), "No MIDI output device is open.");
+    synth->failing = alsa->failing = true;
+    const MidiStatus synthError = devices->open({"Synth", "synth"});
+    const MidiStatus alsaError = devices->open({"Port A", "alsa:20:0"});
+    ASSERT_TRUE(synthError && alsaError);
+    EXPECT_EQ(synthError->text, "synth failed");
+    EXPECT_EQ(alsaError->text, "alsa failed");
+    const MidiStatus stopped = devices->stop();
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(stopped->text, "No MIDI output device is open.");
 }
 
 } // namespace

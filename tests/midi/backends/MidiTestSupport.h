@@ -1,6 +1,6 @@
 #pragma once
-// What the MIDI backend tests share: stream events written as the program
-// writes them, WAV files read back, and where in a sound notes start.
+// What the MIDI backend tests share: timed messages written briefly, WAV
+// files read back, and where in a sound notes start.
 
 #include "midi/MidiOutput.h"
 
@@ -15,33 +15,26 @@
 #include <iterator>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace fretscape::test {
 
 inline constexpr int TestSampleRate = 44100;
 
-struct StreamEvent {
-    std::uint32_t delta = 0;
-    int status = 0;
-    int note = 0;
-    int velocity = 0;
-    std::uint8_t type = 0;
-};
-
-inline std::vector<std::uint8_t> StreamBytes(std::initializer_list<StreamEvent> events)
+// A timed message as a test writes it: the tick from the start, then the message.
+inline std::vector<TimedMidiMessage> Timed(std::initializer_list<TimedMidiMessage> messages)
 {
-    std::vector<std::uint8_t> bytes;
-    for (const StreamEvent &event : events) {
-        for (int i = 0; i < 4; ++i)
-            bytes.push_back(static_cast<std::uint8_t>(event.delta >> (8 * i)));
-        bytes.insert(bytes.end(), 4, 0);
-        bytes.push_back(static_cast<std::uint8_t>(event.status));
-        bytes.push_back(static_cast<std::uint8_t>(event.note));
-        bytes.push_back(static_cast<std::uint8_t>(event.velocity));
-        bytes.push_back(event.type);
-    }
-    return bytes;
+    return messages;
+}
+
+inline TimedMidiMessage On(std::uint32_t tick, int note)
+{
+    return {tick, MidiMessage::NoteOn(note, 100)};
+}
+inline TimedMidiMessage Off(std::uint32_t tick, int note)
+{
+    return {tick, MidiMessage::NoteOff(note, 0)};
 }
 
 struct WavFile {
@@ -174,27 +167,26 @@ inline std::vector<double> NoteOnsetsMs(std::span<const std::int16_t> stereo)
     return onsets;
 }
 
-// Every call that needs an open device fails, each with a text for the user.
+// Every call that needs an open device fails, each with a text for the user
+// and the step the program's message names.
 inline void ExpectEveryCallFailsWhileClosed(MidiOutput &output)
 {
-    const std::vector<std::uint8_t> events = StreamBytes({{0, 0x90, 40, 100}});
-    const std::pair<const char *, std::function<MidiResult()>> calls[] = {
-        {"close", [&] { return output.close(); }},
-        {"sendShort", [&] { return output.sendShort(PackShortMessage(0x90, 40, 100)); }},
-        {"stop", [&] { return output.stop(); }},
-        {"pause", [&] { return output.pause(); }},
-        {"setTimeDivision", [&] { return output.setTimeDivision(64); }},
-        {"setTempo", [&] { return output.setTempo(320000); }},
-        {"prepare", [&] { return output.prepare(events); }},
-        {"unprepare", [&] { return output.unprepare(); }},
-        {"queue", [&] { return output.queue(events); }},
-        {"restart", [&] { return output.restart(); }},
+    const auto events = Timed({On(0, 40)});
+    const std::tuple<const char *, MidiStep, std::function<MidiStatus()>> calls[] = {
+        {"close", MidiStep::Close, [&] { return output.close(); }},
+        {"send", MidiStep::Send, [&] { return output.send(MidiMessage::NoteOn(40, 100)); }},
+        {"stop", MidiStep::Stop, [&] { return output.stop(); }},
+        {"play", MidiStep::Queue,
+         [&] {
+             return output.play(events, {64, 320000});
+         }},
     };
-    for (const auto &[name, call] : calls) {
+    for (const auto &[name, step, call] : calls) {
         SCOPED_TRACE(name);
-        const MidiResult result = call();
-        EXPECT_NE(result, MidiOk);
-        EXPECT_NE(output.errorText(result), "");
+        const MidiStatus status = call();
+        ASSERT_TRUE(status);
+        EXPECT_EQ(status->step, step);
+        EXPECT_NE(status->text, "");
     }
 }
 

@@ -12,33 +12,29 @@
 namespace fretscape {
 namespace {
 
-using test::StreamBytes;
+using test::Off;
+using test::On;
 
 // What the program plays for a chord: a clean electric guitar, three notes
 // struck 30 ticks apart and released 400 ticks later, at 5 ms a tick.
-const std::vector<std::uint32_t> GuitarSetup = {
-    PackShortMessage(0xC0, 27, 0),
-    PackShortMessage(0xB0, 0, 0),
-    PackShortMessage(0xB0, 7, 100),
+const std::vector<MidiMessage> GuitarSetup = {
+    MidiMessage::ProgramChange(27),
+    MidiMessage::ControlChange(0, 0),
+    MidiMessage::ControlChange(7, 100),
 };
+constexpr MidiTiming PlayTiming{64, 320000};
 
-std::vector<std::uint8_t> StrummedChord()
+std::vector<TimedMidiMessage> StrummedChord()
 {
-    return StreamBytes({
-        {0, 0x90, 40, 100},
-        {30, 0x90, 45, 100},
-        {30, 0x90, 50, 100},
-        {340, 0x80, 40, 100},
-        {30, 0x80, 45, 100},
-        {30, 0x80, 50, 100},
-    });
+    return test::Timed(
+        {On(0, 40), On(30, 45), On(60, 50), Off(400, 40), Off(430, 45), Off(460, 50)});
 }
 
 TEST(WavRenderer, ChordIsRenderedOnTheStreamClockAndDiesAwayAfterTheNoteOffs)
 {
     const test::TempFolder folder;
     const std::string path = folder.file("chord.wav");
-    const auto error = RenderToWav(path, GuitarSetup, StrummedChord(), 64, 320000);
+    const auto error = RenderToWav(path, GuitarSetup, StrummedChord(), PlayTiming);
     ASSERT_FALSE(error) << *error;
 
     const test::WavFile wav = test::ReadWav(path);
@@ -87,12 +83,9 @@ TEST(WavRenderer, TickLengthFollowsDivisionAndTempo)
         SCOPED_TRACE(::testing::Message()
                      << c.ticksPerQuarter << " ticks per " << c.microsecondsPerQuarter << " µs");
         const std::string path = folder.file("notes.wav");
-        const auto events = StreamBytes({
-            {0, 0x90, 52, 100},
-            {c.delta, 0x90, 59, 100},
-        });
+        const auto events = test::Timed({On(0, 52), On(c.delta, 59)});
         const auto error
-            = RenderToWav(path, GuitarSetup, events, c.ticksPerQuarter, c.microsecondsPerQuarter);
+            = RenderToWav(path, GuitarSetup, events, {c.ticksPerQuarter, c.microsecondsPerQuarter});
         ASSERT_FALSE(error) << *error;
         const test::WavFile wav = test::ReadWav(path);
         ASSERT_TRUE(wav.valid);
@@ -107,38 +100,26 @@ TEST(WavRenderer, RefusesWhatItCannotRenderAndLeavesNoFile)
 {
     const test::TempFolder folder;
     const auto chord = StrummedChord();
-    const std::vector<std::uint8_t> partial(chord.begin(), chord.end() - 1);
-    const auto unknownType = StreamBytes({{0, 0x90, 40, 100, 1}});
-    const auto runningStatus = StreamBytes({{0, 0x40, 100, 0}});
-    const auto tooLong = StreamBytes({{0x7FFFFFFF, 0x90, 40, 100}});
-    const std::vector<std::uint32_t> systemMessage = {0xFF};
+    const auto tooLong = test::Timed({On(0x80000000u, 40)});
 
     struct Case {
         std::string path;
-        std::span<const std::uint32_t> setup;
-        std::span<const std::uint8_t> events;
+        std::vector<TimedMidiMessage> events;
         // A word of the error text that shows it names the right trouble.
         const char *mentions;
-        int ticksPerQuarter = 64;
-        int microsecondsPerQuarter = 320000;
+        MidiTiming timing = PlayTiming;
         std::optional<std::string> soundFont = std::nullopt;
     };
     const Case cases[] = {
-        {folder.file("a.wav"), GuitarSetup, chord, "SoundFont", 64, 320000,
-         folder.file("missing.sf2")},
-        {folder.file("b.wav"), GuitarSetup, partial, "whole number"},
-        {folder.file("c.wav"), GuitarSetup, unknownType, "kind"},
-        {folder.file("d.wav"), GuitarSetup, runningStatus, "invalid"},
-        {folder.file("e.wav"), GuitarSetup, tooLong, "too"},
-        {folder.file("f.wav"), systemMessage, chord, "message"},
-        {folder.file("g.wav"), GuitarSetup, chord, "time division", 0},
-        {folder.file("h.wav"), GuitarSetup, chord, "tempo", 64, -1},
-        {folder.file("none/i.wav"), GuitarSetup, chord, "could not be written"},
+        {folder.file("a.wav"), chord, "SoundFont", PlayTiming, folder.file("missing.sf2")},
+        {folder.file("e.wav"), tooLong, "too"},
+        {folder.file("g.wav"), chord, "time division", {0, 320000}},
+        {folder.file("h.wav"), chord, "tempo", {64, -1}},
+        {folder.file("none/i.wav"), chord, "could not be written"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path);
-        const auto error = RenderToWav(c.path, c.setup, c.events, c.ticksPerQuarter,
-                                       c.microsecondsPerQuarter, c.soundFont);
+        const auto error = RenderToWav(c.path, GuitarSetup, c.events, c.timing, c.soundFont);
         ASSERT_TRUE(error);
         EXPECT_NE(error->find(c.mentions), std::string::npos) << *error;
         EXPECT_FALSE(std::filesystem::exists(c.path));

@@ -1,0 +1,156 @@
+#pragma once
+// What the user sees and hears of the model. The window implements it with
+// Qt, the command-line driver as text, and the tests as a recorder. The
+// model never calls a widget directly.
+
+#include "core/Layout.h"
+#include "core/NoteStyles.h"
+#include "core/Switches.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace fretscape {
+
+enum class EntryMode { Pencil = 1, LogicalMove = 2, AllNotes = 3, Intervals = 4, Chord = 5 };
+
+// Any button other than the left and the right one counts as "other".
+enum class MouseButton { Left = 1, Right = 2, Other = 4 };
+
+enum class MessageIcon { None, Information, Stop, Question };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+// Controls of the main window whose visibility or enabled state the model
+// changes. The window keeps their original names as object names.
+enum class Control {
+    ClearButton,
+    ChordsButton,
+    PolychordsButton,
+    PlayButton,
+    StopButton,
+    LeftArrow,
+    RightArrow,
+    UpArrow,
+    DownArrow,
+    ListButton,
+    // The List button's look while the chord set is listed.
+    ListActiveButton,
+    ChordList,
+    DeviceList,
+    InstrumentList,
+    BankList,
+    OctaveList,
+    VolumeSlider,
+    RestSlider,
+    DurationSlider,
+    PianoButton,
+};
+
+struct DisplayFacts {
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 0;
+    int planes = 1;
+};
+
+class Frontend
+{
+public:
+    virtual ~Frontend() = default;
+
+    // The neck view. Every drawing starts from the clean neck under the button.
+    virtual void drawNotePicture(int x, int y, NotePicture picture) = 0;
+    virtual void eraseNoteButton(int x, int y) = 0;
+    virtual void resetNeckView() = 0;
+    virtual void refreshNeck() = 0;
+
+    // The main window's surface.
+    // The background colour or picture, or the text colour, changed.
+    virtual void appearanceChanged() = 0;
+    virtual void paintSwitch(const FormSwitch &sw, SwitchKind kind, SwitchDrawMode mode) = 0;
+    virtual void repaintBackground(Rect area) = 0;
+    virtual void paintTextPatch(Rect area, std::string_view text) = 0;
+    virtual void refreshWindow() = 0;
+
+    virtual void showModeButtons(EntryMode active) = 0;
+    virtual void setControlVisible(Control control, bool visible) = 0;
+    virtual void setControlEnabled(Control control, bool enabled) = 0;
+    // The chord combo box was refilled from the chord table, entry 0 selected.
+    virtual void chordComboChanged() = 0;
+    // The result list's lines changed.
+    virtual void resultListChanged() = 0;
+    // Paints the keyboard from the model's keys.
+    virtual void redrawPiano() = 0;
+    // Shows the keyboard below the neck (the window grows), or hides it.
+    virtual void showKeyboard(bool shown) = 0;
+
+    // The timer that ends a preview note; 0 ms never fires.
+    virtual void startPreviewTimer(int milliseconds) = 0;
+    virtual void stopPreviewTimer() = 0;
+    // The MIDI device list was filled, or the lists' and sliders' values changed.
+    virtual void midiDevicesListed() = 0;
+    virtual void controlValuesChanged() = 0;
+
+    // Pictures named by the settings. Each returns false when the file cannot
+    // be loaded as a picture, and then changes nothing.
+    // The background picture, tiled onto the picture surface.
+    virtual bool loadBackgroundPicture(const std::string &path) = 0;
+    // A neck picture, into the clean neck.
+    virtual bool loadNeckPicture(const std::string &path) = 0;
+    virtual void useBuiltInNeckPicture() = 0;
+
+    // Line breaks in the text are "\r" or "\r\n".
+    virtual MessageAnswer message(std::string_view text, MessageIcon icon,
+                                  MessageButtons buttons = MessageButtons::Ok)
+        = 0;
+    virtual void beep() = 0;
+    // Lets pending window events run.
+    virtual void processEvents() = 0;
+
+    // Start-up.
+    virtual DisplayFacts displayFacts() = 0;
+    virtual void showInfoPanel(const std::array<std::string, 3> &texts) = 0;
+    virtual void closeInfoPanel() = 0;
+};
+
+// A frontend that shows nothing: the base of the driver's and the tests' frontends.
+class SilentFrontend : public Frontend
+{
+public:
+    void drawNotePicture(int, int, NotePicture) override { }
+    void eraseNoteButton(int, int) override { }
+    void resetNeckView() override { }
+    void refreshNeck() override { }
+    void appearanceChanged() override { }
+    void paintSwitch(const FormSwitch &, SwitchKind, SwitchDrawMode) override { }
+    void repaintBackground(Rect) override { }
+    void paintTextPatch(Rect, std::string_view) override { }
+    void refreshWindow() override { }
+    void showModeButtons(EntryMode) override { }
+    void setControlVisible(Control, bool) override { }
+    void setControlEnabled(Control, bool) override { }
+    void chordComboChanged() override { }
+    void resultListChanged() override { }
+    void redrawPiano() override { }
+    void showKeyboard(bool) override { }
+    void startPreviewTimer(int) override { }
+    void stopPreviewTimer() override { }
+    void midiDevicesListed() override { }
+    void controlValuesChanged() override { }
+    bool loadBackgroundPicture(const std::string &) override { return false; }
+    bool loadNeckPicture(const std::string &) override { return false; }
+    void useBuiltInNeckPicture() override { }
+    MessageAnswer message(std::string_view, MessageIcon, MessageButtons buttons) override
+    {
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    }
+    void beep() override { }
+    void processEvents() override { }
+    DisplayFacts displayFacts() override { return {1024, 768, 24, 1}; }
+    void showInfoPanel(const std::array<std::string, 3> &) override { }
+    void closeInfoPanel() override { }
+};
+
+} // namespace fretscape

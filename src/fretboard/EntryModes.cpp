@@ -1,0 +1,616 @@
+// Presses on the neck and the five entry modes.
+
+#include "fretboard/EntryModes.h"
+
+#include "chordfiles/ChordSets.h"
+#include "fretboard/NeckHost.h"
+#include "fretboard/NeckPainter.h"
+#include "midi/Playback.h"
+
+namespace fretscape {
+
+namespace {
+
+bool Contains(std::string_view intervals, IntervalLetter letter)
+{
+    return intervals.find(letter) != std::string_view::npos;
+}
+
+// Gives a cell one role, as a press makes it: active and shown, the other roles gone.
+void Become(NeckCell &c, Role role)
+{
+    c.Tonic = role == Role::Tonic;
+    c.Bass = role == Role::Bass;
+    c.Ordinary = role == Role::Ordinary;
+    c.Drone = false;
+    c.Active = true;
+    c.Shown = true;
+}
+
+} // namespace
+
+EntryModes::EntryModes(Fretboard &board, Switchboard &switches, NeckPainter &painter,
+                       Frontend &frontend, const ChordSets &chordSets, Playback &playback,
+                       NeckHost &host)
+    : board_(board), switches_(switches), painter_(painter), frontend_(frontend),
+      chordSets_(chordSets), playback_(playback), host_(host)
+{
+}
+
+// ---------------------------------------------------------------------------
+// References
+
+void EntryModes::MakeTonicReference(const NeckCell &c)
+{
+    board_.TonicString = static_cast<std::int16_t>(StringOf(c.PositionIndex));
+    board_.TonicFret = static_cast<std::int16_t>(FretOf(c.PositionIndex));
+    board_.TonicPosition = c.PositionIndex;
+    board_.TonicSet = true;
+    tonicPlaced_ = true;
+}
+
+void EntryModes::MakeBassReference(const NeckCell &c)
+{
+    board_.BassString = static_cast<std::int16_t>(StringOf(c.PositionIndex));
+    board_.BassFret = static_cast<std::int16_t>(FretOf(c.PositionIndex));
+    board_.BassPosition = c.PositionIndex;
+    board_.BassSet = true;
+    bassPlaced_ = true;
+}
+
+void EntryModes::SetRoot(int string, int fret)
+{
+    rootString_ = string;
+    rootFret_ = fret;
+}
+
+void EntryModes::ForgetTonicAndBass()
+{
+    board_.TonicSet = board_.BassSet = tonicPlaced_ = bassPlaced_ = false;
+}
+
+void EntryModes::ForgetBass()
+{
+    board_.BassSet = bassPlaced_ = false;
+}
+
+void EntryModes::ClearDroneMarks()
+{
+    for (bool &mark : droneMarks_)
+        mark = false;
+}
+
+NeckReferences EntryModes::references() const
+{
+    return {board_.TonicFret,    board_.TonicString, board_.TonicPosition,
+            board_.TonicSet,     board_.BassFret,    board_.BassString,
+            board_.BassPosition, board_.BassSet,     tonicPlaced_,
+            bassPlaced_,         rootFret_,          rootString_};
+}
+
+void EntryModes::RestorePositions(const NeckReferences &kept)
+{
+    board_.BassPosition = static_cast<std::int16_t>(kept.BassPosition);
+    board_.TonicPosition = static_cast<std::int16_t>(kept.TonicPosition);
+    board_.BassString = static_cast<std::int16_t>(kept.BassString);
+    board_.BassFret = static_cast<std::int16_t>(kept.BassFret);
+    board_.TonicFret = static_cast<std::int16_t>(kept.TonicFret);
+    board_.TonicString = static_cast<std::int16_t>(kept.TonicString);
+}
+
+void EntryModes::Restore(const NeckReferences &kept)
+{
+    RestorePositions(kept);
+    board_.TonicSet = kept.TonicSet;
+    board_.BassSet = kept.BassSet;
+    tonicPlaced_ = kept.TonicPlaced;
+    bassPlaced_ = kept.BassPlaced;
+    rootFret_ = kept.RootFret;
+    rootString_ = kept.RootString;
+}
+
+NoteLetter EntryModes::TonicLetter() const
+{
+    return board_.cell(board_.TonicString, board_.TonicFret).NoteLetter;
+}
+
+NoteLetter EntryModes::BassLetter() const
+{
+    return board_.cell(board_.BassString, board_.BassFret).NoteLetter;
+}
+
+bool EntryModes::NoOtherTonic(const NeckCell &cell) const
+{
+    for (const NeckCell &c : board_) {
+        if (c.Tonic && c.PositionIndex != cell.PositionIndex)
+            return false;
+    }
+    return true;
+}
+
+bool EntryModes::NoOtherBass(const NeckCell &cell) const
+{
+    for (const NeckCell &c : board_) {
+        if (c.Bass && c.PositionIndex != cell.PositionIndex)
+            return false;
+    }
+    return true;
+}
+
+// A press that made the tonic: the root of what intervals show.
+void EntryModes::TonicFromPress(const NeckCell &c)
+{
+    MakeTonicReference(c);
+    tonicClickPosition_ = c.PositionIndex;
+    EnableIntervalDisplay();
+}
+
+// ---------------------------------------------------------------------------
+// The display of intervals
+
+void EntryModes::EnableIntervalDisplay()
+{
+    switches_.OfferIntervals(true);
+}
+
+void EntryModes::DisableIntervalDisplay()
+{
+    if (switches_.FallBackToNoteNames()) {
+        for (const NeckCell &c : board_) {
+            if (!c.Shown)
+                continue;
+            for (const Role role : {Role::Bass, Role::Drone, Role::Ordinary, Role::Candidate}) {
+                if (c.hasRole(role)) {
+                    painter_.Draw(c, StyleFor(role, DisplayMode::NoteNames));
+                    break;
+                }
+            }
+        }
+    }
+    switches_.OfferIntervals(false);
+}
+
+void EntryModes::TakeAwayIntervalDisplay()
+{
+    if (switches_.On(SwitchId::Intervals)) {
+        switches_.SetValue(SwitchId::Intervals, false);
+        switches_.SetValue(SwitchId::NoteNames, true);
+        switches_.Draw(SwitchId::NoteNames);
+    }
+    switches_.OfferIntervals(false);
+}
+
+// ---------------------------------------------------------------------------
+// The press
+
+void EntryModes::Press(MouseButton button, NeckCell &c)
+{
+    const bool roleButton = button != MouseButton::Other;
+    if (roleButton && mode_ == EntryMode::Intervals)
+        IntervalModePress(c);
+    else if (roleButton && mode_ == EntryMode::AllNotes)
+        AllNotesPress(button, c);
+    else if (roleButton && mode_ == EntryMode::Chord)
+        ChordModePress(c);
+    else if (roleButton && mode_ == EntryMode::LogicalMove)
+        LogicalMovePress(button, c);
+    else
+        PencilPress(button, c);
+}
+
+// ---------------------------------------------------------------------------
+// Pencil mode
+
+void EntryModes::RemoveRoles(NeckCell &c)
+{
+    if (c.Tonic) {
+        c.Tonic = false;
+        if (NoOtherTonic(c)) {
+            board_.TonicSet = tonicPlaced_ = false;
+            DisableIntervalDisplay();
+        }
+    } else if (c.Bass) {
+        c.Bass = false;
+        if (NoOtherBass(c))
+            board_.BassSet = bassPlaced_ = false;
+    }
+    c.Ordinary = c.Drone = c.Active = false;
+}
+
+void EntryModes::PencilPress(MouseButton button, NeckCell &c)
+{
+    if (button == MouseButton::Left) {
+        if (!c.Shown) {
+            c.Ordinary = c.Active = c.Shown = true;
+            painter_.DrawNewOrdinary(c, TonicKnown());
+            return;
+        }
+        RemoveRoles(c);
+        c.Shown = false;
+        painter_.Erase(c);
+        return;
+    }
+    if (button != MouseButton::Right)
+        return;
+    if (c.Shown) {
+        PencilRightCycle(c);
+        return;
+    }
+
+    const bool tonic = board_.TonicSet;
+    const bool bass = board_.BassSet;
+    Role role = Role::Drone;
+    if (!tonic && !bass) {
+        role = Role::Tonic;
+        TonicFromPress(c);
+    } else if (tonic && !bass) {
+        role = c.NoteLetter != TonicLetter() ? Role::Bass : Role::Tonic;
+        if (role == Role::Bass)
+            MakeBassReference(c);
+    } else if (!tonic && bass) {
+        role = c.NoteLetter != BassLetter() ? Role::Tonic : Role::Bass;
+        if (role == Role::Tonic)
+            TonicFromPress(c);
+    }
+    if (role == Role::Drone) {
+        c.Drone = c.Shown = true;
+    } else {
+        (role == Role::Tonic ? c.Tonic : c.Bass) = true;
+        c.Active = c.Shown = true;
+    }
+    painter_.DrawAsRole(c, role);
+}
+
+// A right press on a shown note cycles its role; the first matching rule applies.
+void EntryModes::PencilRightCycle(NeckCell &c)
+{
+    const bool tonic = board_.TonicSet;
+    const bool bass = board_.BassSet;
+    const auto tonicToDrone = [&] {
+        c.Tonic = c.Active = false;
+        c.Drone = true;
+        if (NoOtherTonic(c)) {
+            board_.TonicSet = tonicPlaced_ = false;
+            DisableIntervalDisplay();
+        }
+    };
+    const auto bassToDrone = [&] {
+        c.Bass = c.Active = false;
+        c.Drone = true;
+        if (NoOtherBass(c))
+            board_.BassSet = bassPlaced_ = false;
+    };
+
+    std::optional<Role> now;
+    if (c.Drone) {
+        c.Drone = false;
+        c.Ordinary = c.Active = true;
+        now = Role::Ordinary;
+    } else if (tonic && bass) {
+        if (!c.Tonic && c.NoteLetter == TonicLetter()) {
+            c.Ordinary = c.Drone = false;
+            c.Tonic = c.Active = true;
+            now = Role::Tonic;
+        } else if (!c.Bass && c.NoteLetter == BassLetter()) {
+            c.Ordinary = c.Drone = false;
+            c.Bass = c.Active = true;
+            now = Role::Bass;
+        } else if (c.Tonic) {
+            tonicToDrone();
+            now = Role::Drone;
+        } else if (c.Bass) {
+            bassToDrone();
+            now = Role::Drone;
+        } else if (c.Ordinary) {
+            c.Ordinary = c.Active = false;
+            c.Drone = true;
+            now = Role::Drone;
+        }
+    } else if (bass) {
+        if (c.Bass) {
+            bassToDrone();
+            now = Role::Drone;
+        } else if (c.Ordinary && c.NoteLetter != BassLetter()) {
+            c.Ordinary = false;
+            c.Tonic = true;
+            TonicFromPress(c);
+            now = Role::Tonic;
+        } else if (c.Ordinary) {
+            c.Ordinary = false;
+            c.Bass = true;
+            now = Role::Bass;
+        }
+    } else if (tonic) {
+        if (c.Tonic && NoOtherTonic(c)) {
+            c.Tonic = false;
+            c.Bass = true;
+            board_.TonicSet = tonicPlaced_ = false;
+            MakeBassReference(c);
+            DisableIntervalDisplay();
+            now = Role::Bass;
+        } else if (c.Tonic) {
+            c.Tonic = c.Active = false;
+            c.Drone = true;
+            now = Role::Drone;
+        } else if (c.Ordinary && c.NoteLetter != TonicLetter()) {
+            c.Ordinary = false;
+            c.Bass = true;
+            MakeBassReference(c);
+            now = Role::Bass;
+        } else if (c.Ordinary) {
+            c.Ordinary = false;
+            c.Tonic = true;
+            now = Role::Tonic;
+        }
+    } else {
+        c.Ordinary = c.Drone = false;
+        c.Tonic = c.Active = c.Shown = true;
+        TonicFromPress(c);
+        now = Role::Tonic;
+    }
+    if (!now)
+        return;
+    if (*now == Role::Drone && mode_ == EntryMode::LogicalMove)
+        droneMarks_.atPosition(c.PositionIndex) = true;
+    painter_.DrawAsRole(c, *now);
+}
+
+// ---------------------------------------------------------------------------
+// All-notes mode: a press acts on every position of the pressed letter.
+
+void EntryModes::AllNotesPress(MouseButton button, NeckCell &c)
+{
+    host_.ClearResultList();
+    const NoteLetter letter = c.NoteLetter;
+    const auto ofLetter = [&](auto &&action) {
+        for (NeckCell &cell : board_) {
+            if (cell.NoteLetter == letter)
+                action(cell);
+        }
+    };
+    const auto notActiveBecome = [&](Role role) {
+        ofLetter([&](NeckCell &cell) {
+            if (!cell.Active) {
+                Become(cell, role);
+                painter_.DrawAsRole(cell, role);
+            }
+        });
+    };
+    const auto eraseLetter = [&] {
+        ofLetter([&](NeckCell &cell) {
+            cell.Active = cell.Shown = cell.Ordinary = cell.Bass = false;
+            painter_.Erase(cell);
+        });
+    };
+    // Turns every cell that has one role into another role.
+    const auto retag = [&](bool NeckCell::*from, Role to, bool letterOnly) {
+        std::vector<NeckCell *> changed;
+        for (NeckCell &cell : board_) {
+            if (cell.*from && cell.Shown && (!letterOnly || cell.NoteLetter == letter)) {
+                Become(cell, to);
+                changed.push_back(&cell);
+            }
+        }
+        return changed;
+    };
+    const auto drawAll = [&](const std::vector<NeckCell *> &cells, Role role) {
+        for (const NeckCell *cell : cells)
+            painter_.DrawAsRole(*cell, role);
+    };
+    const auto takeTonic = [&] {
+        MakeTonicReference(c);
+        EnableIntervalDisplay();
+    };
+
+    const bool tonic = board_.TonicSet;
+    const bool bass = board_.BassSet;
+    if (button == MouseButton::Left) {
+        if (!c.Active) {
+            notActiveBecome(Role::Ordinary);
+        } else if (c.Tonic) {
+            board_.TonicSet = tonicPlaced_ = false;
+            for (NeckCell &cell : board_) {
+                if (cell.Tonic && cell.Shown) {
+                    cell.Tonic = cell.Shown = cell.Active = false;
+                    painter_.Erase(cell);
+                }
+            }
+            DisableIntervalDisplay();
+        } else {
+            if (c.Bass)
+                board_.BassSet = bassPlaced_ = false;
+            eraseLetter();
+        }
+        return;
+    }
+    if (button != MouseButton::Right)
+        return;
+
+    if (!c.Active) {
+        if (!tonic) {
+            takeTonic();
+            notActiveBecome(Role::Tonic);
+        } else if (!bass) {
+            MakeBassReference(c);
+            notActiveBecome(Role::Bass);
+        } else {
+            notActiveBecome(Role::Ordinary);
+        }
+    } else if (c.Tonic) {
+        const Role to = bass ? Role::Ordinary : Role::Bass;
+        if (!bass)
+            MakeBassReference(c);
+        board_.TonicSet = tonicPlaced_ = false;
+        const auto changed = retag(&NeckCell::Tonic, to, false);
+        DisableIntervalDisplay();
+        drawAll(changed, to);
+    } else if (c.Bass) {
+        board_.BassSet = bassPlaced_ = false;
+        drawAll(retag(&NeckCell::Bass, Role::Ordinary, false), Role::Ordinary);
+    } else if (c.Ordinary) {
+        if (!tonic) {
+            takeTonic();
+            drawAll(retag(&NeckCell::Ordinary, Role::Tonic, true), Role::Tonic);
+        } else if (!bass) {
+            MakeBassReference(c);
+            drawAll(retag(&NeckCell::Ordinary, Role::Bass, true), Role::Bass);
+        } else {
+            eraseLetter();
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Chord mode and logical-move mode: the chosen chord or scale around a note.
+
+void EntryModes::ShowChordNote(NeckCell &c, IntervalLetter letter)
+{
+    if (!switches_.Display())
+        return;
+    if (mode_ == EntryMode::Chord) {
+        c.Active = c.Shown = true;
+        const Role role = letter == '1' ? Role::Tonic : Role::Ordinary;
+        (role == Role::Tonic ? c.Tonic : c.Ordinary) = true;
+        painter_.DrawAsRole(c, role);
+    } else if (mode_ == EntryMode::LogicalMove) {
+        c.Candidate = c.Shown = true;
+        painter_.DrawAsRole(c, Role::Candidate);
+    }
+}
+
+void EntryModes::ShowChordAround(int positionIndex)
+{
+    const std::string &intervals = chordSets_.ChosenChord().Intervals;
+    for (NeckCell &cell : board_) {
+        const IntervalLetter l = IntervalBetween(positionIndex, cell.PositionIndex);
+        if (Contains(intervals, l))
+            ShowChordNote(cell, l);
+    }
+}
+
+void EntryModes::ChordModePress(NeckCell &c)
+{
+    host_.ClearResultList();
+    MakeTonicReference(c);
+    tonicClickPosition_ = c.PositionIndex;
+    board_.BassSet = false;
+    EnableIntervalDisplay();
+    for (NeckCell &cell : board_) {
+        if (cell.Active)
+            cell.Active = cell.Tonic = cell.Shown = cell.Ordinary = false;
+    }
+    frontend_.resetNeckView();
+    ShowChordAround(board_.TonicPosition);
+    frontend_.setControlEnabled(Control::ChordList, true);
+}
+
+// The first press offers the chosen chord's notes as candidates; later
+// presses pick among them.
+void EntryModes::LogicalMovePress(MouseButton button, NeckCell &c)
+{
+    if (!logicalRootPlaced_) {
+        host_.ClearResultList();
+        logicalRootPlaced_ = true;
+        SetRoot(StringOf(c.PositionIndex), FretOf(c.PositionIndex));
+        if (switches_.On(SwitchId::Intervals)) {
+            switches_.SetEnabled(SwitchId::Intervals, false);
+            switches_.FallBackToNoteNames();
+        }
+        ShowChordAround(c.PositionIndex);
+        return;
+    }
+
+    const bool freeCandidate = c.Candidate && !c.Active && !c.Drone;
+    if (button == MouseButton::Left) {
+        if (freeCandidate) {
+            c.Ordinary = c.Active = c.Shown = true;
+            painter_.DrawNewOrdinary(c, TonicKnown());
+        } else if (c.Active || c.Drone) {
+            RemoveRoles(c);
+            droneMarks_.atPosition(c.PositionIndex) = false;
+            if (c.Candidate) {
+                painter_.DrawAsRole(c, Role::Candidate);
+            } else {
+                c.Shown = false;
+                painter_.Erase(c);
+            }
+        }
+        return;
+    }
+    if (freeCandidate) {
+        c.Drone = c.Shown = true;
+        droneMarks_.atPosition(c.PositionIndex) = true;
+        painter_.DrawAsRole(c, Role::Drone);
+    } else if (c.Candidate && c.Drone) {
+        c.Drone = false;
+        droneMarks_.atPosition(c.PositionIndex) = false;
+        c.Ordinary = c.Active = true;
+        painter_.DrawAsRole(c, Role::Ordinary);
+    } else if (c.Candidate && c.Active) {
+        PencilRightCycle(c);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Interval mode: the pressed note is the root of the ticked intervals.
+
+void EntryModes::IntervalModePress(NeckCell &c)
+{
+    host_.ClearResultList();
+    tonicPlaced_ = true;
+    board_.TonicString = static_cast<std::int16_t>(StringOf(c.PositionIndex));
+    board_.TonicFret = static_cast<std::int16_t>(FretOf(c.PositionIndex));
+    board_.TonicPosition = c.PositionIndex;
+    EnableIntervalDisplay();
+    for (NeckCell &cell : board_) {
+        if (cell.Active)
+            cell.Active = cell.Tonic = cell.Shown = cell.Ordinary = false;
+    }
+    frontend_.resetNeckView();
+    for (int k = 0; k < IntervalSwitchCount; ++k) {
+        if (!switches_.On(IntervalShowSwitch(k)))
+            continue;
+        const IntervalLetter letter = IntervalLetters[static_cast<std::size_t>(k)];
+        for (NeckCell &cell : board_) {
+            if (IntervalBetween(board_.TonicPosition, cell.PositionIndex) != letter)
+                continue;
+            const Role role = k == 0 ? Role::Tonic : Role::Ordinary;
+            if (k == 0)
+                board_.TonicSet = true;
+            cell.Active = cell.Shown = true;
+            (role == Role::Tonic ? cell.Tonic : cell.Ordinary) = true;
+            painter_.DrawAsRole(cell, role);
+        }
+    }
+}
+
+void EntryModes::IntervalSwitchChanged(int k)
+{
+    board_.TonicSet = switches_.On(IntervalShowSwitch(0));
+    playback_.Invalidate();
+    if (!tonicPlaced_)
+        return;
+    const IntervalLetter letter = IntervalLetters[static_cast<std::size_t>(k)];
+    const bool on = switches_.On(IntervalShowSwitch(k));
+    const NoteLetter rootLetter = TonicLetter();
+    bool previewed = false;
+    for (NeckCell &cell : board_) {
+        if (IntervalBetween(board_.TonicPosition, cell.PositionIndex) != letter)
+            continue;
+        if (on) {
+            // The lowest such note sounds, whatever its role.
+            if (!previewed && playback_.PreviewPossible())
+                playback_.PreviewNoteOn(cell.MidiNote);
+            previewed = true;
+            const Role role = cell.NoteLetter == rootLetter ? Role::Tonic : Role::Ordinary;
+            cell.Active = cell.Shown = true;
+            (role == Role::Tonic ? cell.Tonic : cell.Ordinary) = true;
+            painter_.DrawAsRole(cell, role);
+        } else {
+            cell.Active = cell.Shown = cell.Tonic = cell.Ordinary = false;
+            painter_.Erase(cell);
+        }
+    }
+}
+
+} // namespace fretscape

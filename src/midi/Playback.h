@@ -1,0 +1,106 @@
+#pragma once
+// The MIDI output as the user sets it up (device, instrument, bank, octave,
+// volume, rest and duration), the preview of a single note, and playing the
+// marked notes one after another in strum order.
+
+#include "core/Fretboard.h"
+#include "core/Layout.h"
+#include "midi/MidiOutput.h"
+#include "midi/PlayList.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fretscape {
+
+class Frontend;
+class Switchboard;
+
+class Playback
+{
+public:
+    // midi may be null: a program without any output.
+    Playback(Fretboard &board, const Switchboard &switches, Frontend &frontend, MidiOutput *midi);
+
+    // Lists the devices once, names cut to 29 characters; MIDI is available
+    // when there is one.
+    void ListDevices();
+    bool available() const { return !devices_.empty(); }
+    const std::vector<MidiDevice> &devices() const { return devices_; }
+    // The index chosen in the device list, even when opening it failed.
+    std::optional<int> chosenDevice() const { return chosen_; }
+    bool deviceOpen() const { return open_; }
+
+    int instrument() const { return instrument_; }
+    int bank() const { return bank_; }
+    int octaveIndex() const { return octaveIndex_; }
+    // Slider values run from minus the largest amount to 0; the amount is their absolute value.
+    int volumeSlider() const { return volumeSlider_; }
+    int restSlider() const { return restSlider_; }
+    int durationSlider() const { return durationSlider_; }
+    int volume() const { return -volumeSlider_; }
+
+    // The device, instrument, bank and octave lists and the three sliders.
+    void SelectDevice(int index);
+    void SelectInstrument(int index);
+    void SelectBank(int index);
+    void SelectOctave(int index);
+    void VolumeChanged(int slider);
+    void RestChanged(int slider);
+    void DurationChanged(int slider);
+    // Slider values as stored, before anything is shown or sent.
+    void SetSliders(int volume, int rest, int duration);
+    // The first device with the clean electric guitar, bank 0, and the texts
+    // under the sliders: how start-up sets up the output.
+    void StartUp();
+
+    // Whether pressing a new note may sound it now ("Dong!" on, a device chosen).
+    bool PreviewPossible() const;
+    // Moves of the notes sound nothing while they press the neck.
+    void SetPreviewAllowed(bool allowed) { previewAllowed_ = allowed; }
+    // Sounds one note for the duration of the duration slider.
+    void PreviewNoteOn(int note);
+    // The preview timer ran out.
+    void PreviewNoteOff();
+
+    // The marks changed: the next play builds its list anew.
+    void Invalidate() { listReady_ = false; }
+    bool playListReady() const { return listReady_; }
+    // The Play button.
+    void Play();
+    // What the Stop button does to the sound.
+    void Stop();
+    // Shut-down: closes a device that opened.
+    void Close(bool fromExit);
+
+private:
+    // Shows a failed call: the prefix and the output's sentence. True when it failed.
+    bool Failed(const MidiStatus &status, std::string_view prefix);
+    void SendProgram();
+    void PaintValue(int amount, Rect place);
+
+    Fretboard &board_;
+    const Switchboard &switches_;
+    Frontend &frontend_;
+    MidiOutput *midi_;
+
+    std::vector<MidiDevice> devices_;
+    std::optional<int> chosen_;
+    bool open_ = false;
+    int instrument_ = 0;
+    int bank_ = 0;
+    int octaveIndex_;
+    int volumeSlider_ = -100;
+    int restSlider_ = -30;
+    int durationSlider_ = -400;
+
+    bool previewAllowed_ = true;
+    int previewNote_ = 0;
+    bool previewSounding_ = false;
+
+    bool listReady_ = false;
+    std::vector<MidiEventRecord> playList_;
+};
+
+} // namespace fretscape

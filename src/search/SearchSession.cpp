@@ -1,0 +1,339 @@
+// The chord and polychord searches as the window runs them, and the result
+// list: choosing a line lays its chord out, "Your chord" brings the marks back.
+
+#include "search/SearchSession.h"
+
+#include "chordfiles/ChordSets.h"
+#include "core/MainTexts.h"
+#include "fretboard/NeckPainter.h"
+#include "search/Placement.h"
+
+#include <set>
+
+namespace fretscape {
+
+SearchSession::SearchSession(Fretboard &board, Switchboard &switches, EntryModes &entry,
+                             NeckPainter &painter, const ChordSets &chordSets, Frontend &frontend)
+    : board_(board), switches_(switches), entry_(entry), painter_(painter), chordSets_(chordSets),
+      frontend_(frontend), deviationIndex_(ExactIntervalsIndex)
+{
+}
+
+int SearchSession::Deviation() const
+{
+    return ExactIntervalsIndex - deviationIndex_;
+}
+
+// ---------------------------------------------------------------------------
+// Searches
+
+int SearchSession::MarkedClasses(bool dronesCount) const
+{
+    int mask = 0;
+    for (const NeckCell &c : board_) {
+        if (c.Active || (dronesCount && c.Drone))
+            mask |= 1 << NoteSemitone(c.NoteLetter);
+    }
+    return mask;
+}
+
+// A search works on, with the window handling its events every so often;
+// the Stop button pressed meanwhile ends it.
+KeepGoing SearchSession::Pacer()
+{
+    return [this, lastYield = std::chrono::steady_clock::now()]() mutable {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastYield < yieldInterval_)
+            return true;
+        busy_ = true;
+        frontend_.resultListChanged();
+        frontend_.processEvents();
+        lastYield = std::chrono::steady_clock::now();
+        return !stopRequested_;
+    };
+}
+
+void SearchSession::BeginSearch()
+{
+    // Without a tonic the list's chords cannot be shown by intervals.
+    if (!entry_.TonicKnown() && chordListMode_)
+        entry_.TakeAwayIntervalDisplay();
+    if (chordListMode_)
+        LeaveChordListMode();
+}
+
+void SearchSession::EndSearch(Control button)
+{
+    if (!entries_.empty()) {
+        hasYourChord_ = true;
+        board_.SaveTo(savedBoard_);
+    }
+    kept_ = entry_.references();
+    searchMode_ = entry_.mode();
+    for (const Control c :
+         {Control::LeftArrow, Control::RightArrow, Control::UpArrow, Control::DownArrow, button})
+        frontend_.setControlEnabled(c, true);
+    stopRequested_ = busy_ = false;
+    frontend_.resultListChanged();
+}
+
+void SearchSession::ChordSearch()
+{
+    const Fretboard remembered = board_;
+    BeginSearch();
+    frontend_.setControlEnabled(Control::ChordsButton, false);
+    frontend_.processEvents();
+
+    const auto letterClass = [this](int string, int fret) {
+        return NoteSemitone(board_.cell(string, fret).NoteLetter);
+    };
+    ChordSearchInput in;
+    in.tonicClass = entry_.TonicKnown() ? letterClass(board_.TonicString, board_.TonicFret) : -1;
+    in.bassClass = board_.BassSet ? letterClass(board_.BassString, board_.BassFret) : -1;
+    const bool dronesCount = switches_.On(SwitchId::IncludeDrones)
+        && (entry_.Is(EntryMode::Pencil) || entry_.Is(EntryMode::LogicalMove));
+    in.marked = MarkedClasses(dronesCount);
+    for (const int c : {in.tonicClass, in.bassClass}) {
+        if (c >= 0)
+            in.marked &= ~(1 << c);
+    }
+    in.deviation = Deviation();
+    in.exact = switches_.On(SwitchId::ExactSearch);
+    in.tonicAmongActive = switches_.On(SwitchId::TonicAmongActive);
+    in.allowBassChords = switches_.On(SwitchId::AllowBassChords);
+    in.allowChords = switches_.On(SwitchId::AllowChords);
+    in.allowScales = switches_.On(SwitchId::AllowScales);
+
+    ClearResults();
+    fretscape::ChordSearch(chordSets_.table(), in, entries_, Pacer());
+
+    // The descriptors the search began with are left as they were.
+    board_.TonicFret = remembered.TonicFret;
+    board_.TonicString = remembered.TonicString;
+    board_.TonicPosition = remembered.TonicPosition;
+    board_.TonicSet = remembered.TonicSet;
+    board_.BassSet = remembered.BassSet;
+    EndSearch(Control::ChordsButton);
+}
+
+void SearchSession::PolychordSearch()
+{
+    BeginSearch();
+    ClearResults();
+    frontend_.setControlEnabled(Control::PolychordsButton, false);
+
+    const auto refuse = [this](std::string_view text) {
+        frontend_.message(text, MessageIcon::Information);
+        frontend_.setControlEnabled(Control::PolychordsButton, true);
+    };
+    if (!(entry_.Is(EntryMode::LogicalMove) && entry_.tonicPlaced())) {
+        if (board_.BassSet) {
+            refuse(texts::NoBassInPolychords);
+            return;
+        }
+        if (!entry_.TonicKnown()) {
+            refuse(texts::TonicForPolychords);
+            return;
+        }
+    }
+    const NeckCell &tonic = board_.cell(board_.TonicString, board_.TonicFret);
+    board_.TonicPosition = tonic.PositionIndex;
+
+    // Each distinct letter once, as its interval above the tonic.
+    PolychordInput in;
+    in.mask = 1;
+    std::set<NoteLetter> letters{tonic.NoteLetter};
+    const bool dronesCount = switches_.On(SwitchId::IncludeDrones);
+    for (const NeckCell &c : board_) {
+        if ((c.Active || (dronesCount && c.Drone)) && letters.insert(c.NoteLetter).second)
+            in.mask
+                |= 1 << (IntervalRank(IntervalBetween(tonic.PositionIndex, c.PositionIndex)) - 1);
+    }
+    in.tonicClass = NoteSemitone(tonic.NoteLetter);
+    in.exact = switches_.On(SwitchId::ExactSearch);
+    in.allowChords = switches_.On(SwitchId::AllowChords);
+    in.allowScales = switches_.On(SwitchId::AllowScales);
+
+    fretscape::PolychordSearch(chordSets_.table(), in, entries_, Pacer());
+    EndSearch(Control::PolychordsButton);
+}
+
+// ---------------------------------------------------------------------------
+// The result list
+
+void SearchSession::ClearResults()
+{
+    entries_.clear();
+    hasYourChord_ = false;
+    chosen_ = -1;
+    frontend_.resultListChanged();
+}
+
+int SearchSession::lineCount() const
+{
+    if (chordListMode_)
+        return chordSets_.table().ChordCount();
+    return static_cast<int>(entries_.size()) + (hasYourChord_ ? 1 : 0);
+}
+
+std::string SearchSession::line(int k) const
+{
+    if (chordListMode_)
+        return chordSets_.table().record(k + 1).Name;
+    if (hasYourChord_) {
+        if (k == 0)
+            return std::string(texts::YourChord);
+        --k;
+    }
+    return ResultLineText(chordSets_.table(), entries_[static_cast<std::size_t>(k)]);
+}
+
+void SearchSession::EnterChordListMode()
+{
+    chordListMode_ = true;
+    frontend_.resultListChanged();
+    if (!switches_[SwitchId::Intervals].Enabled)
+        entry_.EnableIntervalDisplay();
+    frontend_.refreshWindow();
+}
+
+void SearchSession::LeaveChordListMode()
+{
+    chordListMode_ = false;
+    frontend_.setControlVisible(Control::ListButton, true);
+    frontend_.setControlVisible(Control::ListActiveButton, false);
+}
+
+void SearchSession::ClearMarks(bool labelsToo)
+{
+    for (NeckCell &c : board_) {
+        c.clearMarks();
+        if (labelsToo)
+            c.IntervalLabel = '\0';
+    }
+}
+
+void SearchSession::ChordListFirstPress(NeckCell &c)
+{
+    ClearMarks(false);
+    entry_.MakeTonicReference(c);
+    c.Tonic = c.Active = c.Shown = true;
+    entry_.SetRoot(StringOf(c.PositionIndex), FretOf(c.PositionIndex));
+    entry_.ForgetBass();
+    if (!switches_[SwitchId::Intervals].Enabled)
+        entry_.EnableIntervalDisplay();
+    // With no entry chosen in the list there is no chord to lay out, only the tonic.
+    const ChordTable &table = chordSets_.table();
+    if (chosen_ >= 0 && chosen_ < table.ChordCount())
+        PlaceChord(board_, table.record(chosen_ + 1), entry_.rootString(), entry_.rootFret());
+    painter_.RedrawPlacedNotes();
+}
+
+bool SearchSession::Choose(int k)
+{
+    chosen_ = k;
+    if (k < 0 || k >= lineCount())
+        return false;
+    if (chordListMode_)
+        return ChooseInChordList(k);
+    if (k == 0) {
+        BringBackYourChord();
+        return true;
+    }
+    if (!switches_[SwitchId::Intervals].Enabled)
+        entry_.EnableIntervalDisplay();
+    // Results are shown in the pencil mode; "Your chord" returns to the search's mode.
+    if (searchMode_ == entry_.mode() && !entry_.Is(EntryMode::Pencil))
+        ReturnToPencil();
+    frontend_.refreshWindow();
+
+    const ResultEntry &entry = entries_[static_cast<std::size_t>(k - 1)];
+    if (entry.SecondChordIndex != 0)
+        ShowPolychord(entry);
+    else if (entry_.Is(EntryMode::Pencil))
+        ShowResult(entry);
+    return true;
+}
+
+bool SearchSession::ChooseInChordList(int k)
+{
+    if (!entry_.TonicKnown())
+        return false;
+    ClearMarks(false);
+    NeckCell &tonic = board_.cell(board_.TonicString, board_.TonicFret);
+    tonic.Tonic = tonic.Active = tonic.Shown = true;
+    PlaceChord(board_, chordSets_.table().record(k + 1), board_.TonicString, board_.TonicFret);
+    painter_.RedrawPlacedNotes();
+    return true;
+}
+
+void SearchSession::ReturnToPencil()
+{
+    if (entry_.Is(EntryMode::Intervals))
+        switches_.ShowIntervalSwitches(false);
+    entry_.SetMode(EntryMode::Pencil);
+    frontend_.showModeButtons(EntryMode::Pencil);
+}
+
+void SearchSession::ShowResult(const ResultEntry &entry)
+{
+    ClearMarks(true);
+    entry_.RestorePositions(kept_);
+    entry_.ForgetTonicAndBass();
+    const ResultPlaces places = PlacesOfResult(entry);
+    if (places.bassFret) {
+        NeckCell &bass = board_.cell(1, *places.bassFret);
+        bass.Bass = bass.Active = bass.Shown = true;
+        entry_.MakeBassReference(bass);
+    }
+    NeckCell &tonic = board_.cell(places.root.string, places.root.offset);
+    tonic.Tonic = tonic.Active = tonic.Shown = true;
+    entry_.MakeTonicReference(tonic);
+    entry_.SetRoot(places.root.string, places.root.offset);
+    PlaceResultChord(board_, chordSets_.table().record(entry.ChordIndex), places.root.string,
+                     places.root.offset, Role::Tonic);
+    painter_.RedrawPlacedNotes();
+}
+
+void SearchSession::ShowPolychord(const ResultEntry &entry)
+{
+    ClearMarks(true);
+    entry_.RestorePositions(kept_);
+    entry_.ForgetTonicAndBass();
+
+    const auto [lower, upper] = PlacesOfPolychord(entry);
+    NeckCell &root = board_.cell(lower.string, lower.offset);
+    root.Tonic = root.Active = root.Shown = true;
+    entry_.MakeTonicReference(root);
+    entry_.SetRoot(lower.string, lower.offset);
+    const ChordTable &table = chordSets_.table();
+    PlaceResultChord(board_, table.record(entry.ChordIndex), lower.string, lower.offset,
+                     Role::Tonic);
+
+    NeckCell &second = board_.cell(upper.string, upper.offset);
+    second.Active = second.Ordinary = second.Shown = true;
+    PlaceResultChord(board_, table.record(entry.SecondChordIndex), upper.string, upper.offset,
+                     Role::Ordinary);
+    painter_.RedrawPlacedNotes();
+}
+
+// "Your chord": the marks and the mode the search was made with.
+void SearchSession::BringBackYourChord()
+{
+    if (entry_.Is(EntryMode::Pencil) && searchMode_ != EntryMode::Pencil) {
+        entry_.SetMode(searchMode_);
+        if (searchMode_ == EntryMode::Intervals)
+            switches_.ShowIntervalSwitches(true);
+        frontend_.showModeButtons(searchMode_);
+    }
+    frontend_.refreshWindow();
+    board_.RestoreFrom(savedBoard_);
+    entry_.Restore(kept_);
+    if (!board_.TonicSet && !entry_.tonicPlaced())
+        entry_.TakeAwayIntervalDisplay();
+    else
+        entry_.EnableIntervalDisplay();
+    painter_.RedrawPlacedNotes();
+}
+
+} // namespace fretscape

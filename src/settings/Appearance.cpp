@@ -1,0 +1,37 @@
+#include "settings/Appearance.h"
+
+#include "core/Frontend.h"
+#include "core/MainTexts.h"
+
+namespace fretscape {
+
+void Appearance::SetColours(ColourValue background, ColourValue text)
+{
+    backgroundColour_ = background;
+    textColour_ = text;
+}
+
+void Appearance::UseStoredPicture(const std::string &path, bool active)
+{
+    pictureLoaded_ = true;
+    pictureActive_ = active;
+    picturePath_ = path;
+    if (frontend_.loadBackgroundPicture(path))
+        return;
+    pictureLoaded_ = pictureActive_ = false;
+    picturePath_.clear();
+    frontend_.message(texts::BackgroundPictureFailed, MessageIcon::Information);
+}
+
+void Appearance::UseDefaultPicture(const std::string &path)
+{
+    picturePath_ = path;
+    pictureLoaded_ = true;
+    pictureActive_ = false;
+    if (!frontend_.loadBackgroundPicture(path)) {
+        pictureLoaded_ = false;
+        picturePath_.clear();
+    }
+}
+
+} // namespace fretscape

@@ -1,0 +1,99 @@
+// The settings file "Fretscape.ini": read once at start-up, written at every shut-down.
+
+#include "settings/SettingsFile.h"
+
+#include "core/Files.h"
+#include "core/Text.h"
+
+#include <algorithm>
+
+namespace fretscape {
+
+namespace {
+
+constexpr std::string_view Section = "General";
+// Far beyond any settings file the program writes.
+constexpr std::uintmax_t MaxSettingsBytes = 16u << 20;
+
+// Values arrive through a 255-character buffer: at most 254 characters,
+// cut at a NUL.
+std::string profileText(const ProfileFile &file, std::string_view key)
+{
+    std::string value = file.Get(Section, key).value_or("");
+    value = value.substr(0, value.find('\0'));
+    if (value.size() > 254)
+        value.resize(254);
+    return value;
+}
+
+long long profileNumber(const ProfileFile &file, std::string_view key)
+{
+    return LeadingNumber(TrimBlanks(profileText(file, key)));
+}
+
+std::string trueFalse(bool value)
+{
+    return value ? "True" : "False";
+}
+
+} // namespace
+
+SettingsValues ReadSettingsValues(const ProfileFile &file, const SettingsValues &defaults)
+{
+    SettingsValues v = defaults;
+    const auto colour = [&](std::string_view key, ColourValue &target) {
+        const long long value = profileNumber(file, key);
+        if (value >= 0 && value <= 0xFFFFFF)
+            target = static_cast<ColourValue>(value);
+    };
+    const auto slider = [&](std::string_view key, int minimum) {
+        return static_cast<int>(std::clamp<long long>(profileNumber(file, key), minimum, 0));
+    };
+    colour("Background Colour", v.backgroundColour);
+    v.helpText = profileText(file, "Help Text") == "True";
+    v.volumeSlider = slider("Volume", -127);
+    v.restSlider = slider("Rest", -2000);
+    v.durationSlider = slider("Duration", -2000);
+    const std::string picture = profileText(file, "Background Picture");
+    v.backgroundPicture = picture == "None" ? std::nullopt : std::optional(picture);
+    v.backgroundActive = profileText(file, "Background Active") == "True";
+    v.chordFile = profileText(file, "Chordfile");
+    colour("Text Colour", v.textColour);
+    v.neckPicture = profileText(file, "Guitar Neck");
+    v.buttons = profileText(file, "Buttons");
+    return v;
+}
+
+void WriteSettingsValues(ProfileFile &file, const SettingsValues &v)
+{
+    file.Set(Section, "Background Colour", NumberText(v.backgroundColour));
+    file.Set(Section, "Help Text", trueFalse(v.helpText));
+    file.Set(Section, "Volume", NumberText(v.volumeSlider));
+    file.Set(Section, "Rest", NumberText(v.restSlider));
+    file.Set(Section, "Duration", NumberText(v.durationSlider));
+    file.Set(Section, "Background Picture", v.backgroundPicture.value_or("None"));
+    file.Set(Section, "Background Active", trueFalse(v.backgroundActive));
+    file.Set(Section, "Chordfile", v.chordFile);
+    file.Set(Section, "Text Colour", NumberText(v.textColour));
+    file.Set(Section, "Guitar Neck", v.neckPicture);
+    file.Set(Section, "Buttons", v.buttons);
+}
+
+std::optional<ProfileFile> SettingsStore::Read() const
+{
+    const auto text = ReadFileBytes(path(), MaxSettingsBytes);
+    if (!text || text->empty() || text->find('\0') != std::string::npos)
+        return std::nullopt;
+    return ProfileFile(*text);
+}
+
+void SettingsStore::Write(const SettingsValues &values) const
+{
+    if (!used())
+        return;
+    ProfileFile file = Read().value_or(ProfileFile());
+    WriteSettingsValues(file, values);
+    ReplaceFile(path(), file.Text(), "Could not write " + path());
+}
+
+} // namespace fretscape

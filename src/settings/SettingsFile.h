@@ -1,0 +1,76 @@
+#pragma once
+// The settings file "Fretscape.ini": the values of its section "General" in
+// the program's terms, and the file itself in the program's folder. Lines
+// and sections the program does not know are kept when it is written.
+
+#include "settings/ProfileFile.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace fretscape {
+
+// Colours as stored: red + 256 * green + 65536 * blue.
+using ColourValue = std::uint32_t;
+constexpr ColourValue Rgb(int red, int green, int blue)
+{
+    return static_cast<ColourValue>(red) + 256u * static_cast<ColourValue>(green)
+        + 65536u * static_cast<ColourValue>(blue);
+}
+constexpr int RedOf(ColourValue c)
+{
+    return static_cast<int>(c % 256u);
+}
+constexpr int GreenOf(ColourValue c)
+{
+    return static_cast<int>((c / 256u) % 256u);
+}
+constexpr int BlueOf(ColourValue c)
+{
+    return static_cast<int>((c / 65536u) % 256u);
+}
+
+struct SettingsValues {
+    ColourValue backgroundColour = Rgb(0, 128, 128);
+    ColourValue textColour = Rgb(0, 0, 0);
+    bool helpText = true;
+    // Slider values: minus the amount.
+    int volumeSlider = -100;
+    int restSlider = -30;
+    int durationSlider = -400;
+    // Nothing for none.
+    std::optional<std::string> backgroundPicture;
+    bool backgroundActive = false;
+    std::string chordFile;
+    std::string neckPicture;
+    std::string buttons;
+};
+
+// The values a file holds; a colour outside the RGB range keeps the one given.
+SettingsValues ReadSettingsValues(const ProfileFile &file, const SettingsValues &defaults);
+// Writes the values into the file, over what it held.
+void WriteSettingsValues(ProfileFile &file, const SettingsValues &values);
+
+class SettingsStore
+{
+public:
+    // folder: the program's folder; empty for no settings file at all.
+    explicit SettingsStore(std::string folder = {}) : folder_(std::move(folder)) { }
+
+    bool used() const { return !folder_.empty(); }
+    const std::string &folder() const { return folder_; }
+    std::string path() const { return folder_ + "/Fretscape.ini"; }
+
+    // The file, or nothing when it is missing, empty, not a readable regular
+    // file or not text.
+    std::optional<ProfileFile> Read() const;
+    // Writes the values over the file as it is now. A failure is not
+    // reported: the next start finds the old file or none.
+    void Write(const SettingsValues &values) const;
+
+private:
+    std::string folder_;
+};
+
+} // namespace fretscape

@@ -1,0 +1,13 @@
+#pragma once
+// The built-in artwork embedded in the program.
+
+#include <QIcon>
+#include <QImage>
+
+namespace fretscape {
+
+// A built-in picture by file name, e.g. "neck.png".
+QImage ArtImage(const QString &name);
+QIcon ArtIcon(const QString &name);
+
+} // namespace fretscape

@@ -1,0 +1,37 @@
+#pragma once
+// The piano keyboard below the neck: the clean keyboard picture with every
+// marked key coloured by role and labelled, repainted from a backing image.
+
+#include "fretboard/Piano.h"
+
+#include "ui/BackedWidget.h"
+
+#include <QImage>
+
+#include <functional>
+
+namespace fretscape {
+
+class KeyboardView : public BackedWidget
+{
+    Q_OBJECT
+public:
+    static constexpr QSize ViewSize{677, 82};
+
+    explicit KeyboardView(QWidget *parent = nullptr);
+
+    // Draws the keys over a fresh copy of the clean keyboard.
+    void paintKeys(const PianoKeys &keys);
+    const QImage &view() const { return backing_; }
+
+    // Mouse presses on a key.
+    std::function<void(MouseButton button, int key)> onPress;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QImage clean_;
+};
+
+} // namespace fretscape

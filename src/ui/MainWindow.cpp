@@ -1,0 +1,672 @@
+#include "ui/MainWindow.h"
+
+#include "assets/NeckPictures.h"
+#include "core/MainTexts.h"
+#include "ui/Artwork.h"
+#include "ui/InfoPanel.h"
+#include "ui/KeyboardView.h"
+#include "ui/NeckView.h"
+#include "ui/ProgramFolder.h"
+#include "ui/ResultListModel.h"
+#include "ui/SwitchPainter.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QListView>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTimer>
+
+namespace fretscape {
+
+namespace {
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor qColour(ColourValue c)
+{
+    return {RedOf(c), GreenOf(c), BlueOf(c)};
+}
+
+// Message texts break lines with "\r" or "\r\n".
+QString messageText(std::string_view text)
+{
+    QString s = qs(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+struct ModeButtonInfo {
+    const char *objectName;
+    const char *art;
+    int x;
+};
+// In the order of EntryMode: pencil, logical move, all notes, intervals, chord.
+constexpr std::array<ModeButtonInfo, 5> ModeButtonTable = {{
+    {"SSCommand2", "pencil", 57},
+    {"LogiskFlytt", "logical", 105},
+    {"AlleNoter", "allnotes", 234},
+    {"IntervallerButt", "intervals", 282},
+    {"SSCommand3", "chord", 330},
+}};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+FormSurface::FormSurface(QWidget *parent) : BackedWidget(parent)
+{
+    backing_ = QImage(MainWindow::ClientWidth, MainWindow::ClientHeight + MainWindow::KeyboardExtra,
+                      QImage::Format_RGB32);
+    backing_.fill(Qt::black);
+}
+
+void FormSurface::mousePressEvent(QMouseEvent *event)
+{
+    if (onPress) {
+        const QPoint pos = event->position().toPoint();
+        onPress(pos.x(), pos.y());
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+MainWindow::MainWindow(MidiOutput *midi, MainWindowOptions options)
+    : options_(options), model_(*this, midi)
+{
+    setObjectName(QStringLiteral("Guitar"));
+    setWindowTitle(QStringLiteral("Fretscape"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+
+    buttons_.cut(ArtImage(QStringLiteral("buttons.png")), BuiltInButtonWidth, BuiltInButtonHeight);
+    buildControls();
+    buildMenu();
+    connectControls();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildControls()
+{
+    surface_ = new FormSurface(this);
+    surface_->setObjectName(QStringLiteral("GuitarSurface"));
+    surface_->setFixedSize(ClientWidth, ClientHeight);
+    surface_->setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 8.25));
+    surface_->onPress = [this](int x, int y) { model_.FormMouseDown(x, y); };
+    setCentralWidget(surface_);
+
+    neck_ = new NeckView(surface_);
+    neck_->move(0, 0);
+    neck_->setCleanNeck(ArtImage(QStringLiteral("neck.png")));
+    neck_->resetView();
+
+    const auto place = [](QWidget *w, const char *name, int x, int y, int width, int height) {
+        w->setObjectName(QString::fromLatin1(name));
+        w->setGeometry(x, y, width, height);
+    };
+    const auto pictureButton
+        = [&](const char *name, const QString &art, int x, int y, int size, QSize iconSize) {
+              auto *b = new QPushButton(surface_);
+              place(b, name, x, y, size == 0 ? iconSize.width() + 4 : size,
+                    size == 0 ? iconSize.height() + 4 : size);
+              b->setIcon(ArtIcon(art));
+              b->setIconSize(iconSize);
+              b->setFocusPolicy(Qt::NoFocus);
+              return b;
+          };
+    const QFont bold = LayoutFont(QStringLiteral("Arial"), 9.75, true);
+    const auto textButton = [&](const char *name, const char *caption, int x, int y, int w, int h) {
+        auto *b = new QPushButton(QString::fromLatin1(caption), surface_);
+        place(b, name, x, y, w, h);
+        b->setFont(bold);
+        return b;
+    };
+    const auto combo = [&](const char *name, int x, int y, int w) {
+        auto *c = new QComboBox(surface_);
+        place(c, name, x, y, w, 21);
+        c->setMaxVisibleItems(16);
+        return c;
+    };
+    const auto slider = [&](const char *name, int x, int minimum, int value) {
+        auto *s = new QSlider(Qt::Vertical, surface_);
+        place(s, name, x, 183, 37, 91);
+        // The largest amount (the minimum) sits at the top.
+        s->setRange(minimum, 0);
+        s->setInvertedAppearance(true);
+        s->setValue(value);
+        return s;
+    };
+
+    controls_[Control::ClearButton]
+        = pictureButton("SSCommand1", QStringLiteral("clear.png"), 9, 171, 40, {36, 36});
+    for (std::size_t i = 0; i < ModeButtonTable.size(); ++i) {
+        const ModeButtonInfo &m = ModeButtonTable[i];
+        modeButtons_[i] = pictureButton(
+            m.objectName, QStringLiteral("mode-%1-inactive.png").arg(QLatin1String(m.art)), m.x,
+            171, 40, {36, 36});
+    }
+    controls_[Control::LeftArrow]
+        = pictureButton("GoingLeft", QStringLiteral("arrow-left.png"), 153, 177, 25, {21, 21});
+    controls_[Control::RightArrow]
+        = pictureButton("GoingRight", QStringLiteral("arrow-right.png"), 201, 177, 25, {21, 21});
+    controls_[Control::UpArrow]
+        = pictureButton("GoingUp", QStringLiteral("arrow-up.png"), 177, 165, 25, {21, 21});
+    controls_[Control::DownArrow]
+        = pictureButton("GoingDown", QStringLiteral("arrow-down.png"), 177, 189, 25, {21, 21});
+
+    controls_[Control::PolychordsButton] = textButton("Command3", "Polychords", 9, 216, 82, 31);
+    controls_[Control::ChordsButton] = textButton("Sok", "Chords", 96, 216, 63, 31);
+    controls_[Control::StopButton] = textButton("Command2", "Stop", 9, 252, 58, 31);
+    controls_[Control::PlayButton] = textButton("Command1", "Play", 72, 252, 55, 31);
+
+    auto *avvik = deviationCombo_ = combo("Avvik", 165, 288, 139);
+    for (const std::string_view entry : DeviationEntries)
+        avvik->addItem(qs(entry));
+    avvik->setCurrentIndex(ExactIntervalsIndex);
+
+    auto *list1 = resultList_ = new QListView(surface_);
+    place(list1, "List1", 336, 216, 292, 158);
+    list1->setFont(LayoutFont(QStringLiteral("Courier New"), 8.25));
+    resultLines_ = new ResultListModel(model_, list1);
+    list1->setModel(resultLines_);
+    // Every line has the same height: the view need not measure millions of them.
+    list1->setUniformItemSizes(true);
+    list1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    controls_[Control::ChordList] = chordCombo_ = combo("AkkordListe", 351, 381, 211);
+    controls_[Control::ListButton]
+        = pictureButton("SSCommand5", QStringLiteral("list.png"), 567, 384, 0, {27, 14});
+    controls_[Control::ListActiveButton]
+        = pictureButton("SSCommand4", QStringLiteral("list-active.png"), 567, 384, 0, {27, 14});
+    controls_[Control::ListActiveButton]->hide();
+
+    controls_[Control::VolumeSlider]
+        = slider("VSlider1", 633, -127, model_.playback().volumeSlider());
+    controls_[Control::RestSlider]
+        = slider("PauseInterv", 684, -2000, model_.playback().restSlider());
+    controls_[Control::DurationSlider]
+        = slider("NoteLengde", 735, -2000, model_.playback().durationSlider());
+
+    controls_[Control::DeviceList] = combo("Combo1", 633, 291, 152);
+    auto *patch = combo("ComboPatch", 633, 315, 152);
+    for (const std::string_view name : InstrumentNames)
+        patch->addItem(qs(name));
+    controls_[Control::InstrumentList] = patch;
+    auto *octave = combo("OktavVelger", 702, 339, 82);
+    for (const std::string_view entry : OctaveEntries)
+        octave->addItem(qs(entry));
+    octave->setCurrentIndex(OctaveZeroIndex);
+    controls_[Control::OctaveList] = octave;
+    auto *bank = combo("Combo2", 702, 363, 82);
+    for (int n = 0; n < 128; ++n)
+        bank->addItem(QStringLiteral("Bank %1").arg(n));
+    controls_[Control::BankList] = bank;
+
+    controls_[Control::PianoButton]
+        = pictureButton("Piano", QStringLiteral("piano.png"), 744, 390, 40, {36, 36});
+    keyboard_ = new KeyboardView(surface_);
+    keyboard_->move(57, 420);
+    keyboard_->hide();
+}
+
+void MainWindow::buildMenu()
+{
+    const auto menu = [this](const char *name, const char *title) {
+        QMenu *m = menuBar()->addMenu(QString::fromLatin1(title));
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    const auto item = [](QMenu *m, const char *name, const char *caption, bool available) {
+        QAction *a = m->addAction(QString::fromLatin1(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        // Items whose windows the program does not have yet stay disabled.
+        a->setEnabled(available);
+        return a;
+    };
+
+    QMenu *file = menu("File", "&File");
+    item(file, "Oppsettmeny", "&Settings...", false);
+    file->addSeparator();
+    item(file, "Print", "&Print...", false);
+    file->addSeparator();
+    connect(item(file, "Avslutte", "&Exit", true), &QAction::triggered, this,
+            &MainWindow::exitProgram);
+
+    QMenu *chords = menu("HovedAkk", "&Chord file");
+    item(chords, "VelgAkkFil", "C&hord file editor...", false);
+    item(chords, "EditAkkFil", "Ch&oose chord file...", false);
+    connect(item(chords, "VelgInnebyget", "Choose &built-in chord file", true), &QAction::triggered,
+            this, [this] { model_.UseBuiltInChordSet(); });
+
+    QMenu *neck = menu("GuitarNeck", "&Guitar neck");
+    connect(item(neck, "ChooseGuitarNeck", "&Load new guitar neck...", true), &QAction::triggered,
+            this, &MainWindow::chooseNeckPicture);
+    connect(item(neck, "BuiltInGuitarNeck", "&Choose built-in guitar neck", true),
+            &QAction::triggered, this, &MainWindow::useBuiltInNeck);
+    neck->addSeparator();
+    item(neck, "LoadButtonsFrom", "L&oad new note buttons...", false);
+    connect(item(neck, "ButtonChoose", "Choose &built-in note buttons", true), &QAction::triggered,
+            this, &MainWindow::useBuiltInButtons);
+
+    QMenu *help = menu("Help", "&Help");
+    item(help, "Contents", "&Contents", false)->setShortcut(Qt::Key_F1);
+    help->addSeparator();
+    item(help, "About", "&About...", false);
+}
+
+void MainWindow::connectControls()
+{
+    neck_->onPress = [this](MouseButton button, int x, int y) { model_.NeckClick(button, x, y); };
+    for (std::size_t i = 0; i < modeButtons_.size(); ++i) {
+        const auto mode = static_cast<EntryMode>(i + 1);
+        connect(modeButtons_[i], &QPushButton::clicked, this,
+                [this, mode] { model_.SelectEntryMode(mode); });
+    }
+    connect(static_cast<QPushButton *>(control(Control::ClearButton)), &QPushButton::clicked, this,
+            [this] { model_.ClearNeck(); });
+    // Only the user's choices: refills and programmatic selections are not reported.
+    connect(chordCombo_, &QComboBox::activated, this,
+            [this](int index) { model_.ChordComboChosen(index); });
+    connect(deviationCombo_, &QComboBox::activated, this,
+            [this](int index) { model_.DeviationChanged(index); });
+    const auto onClick = [this](Control c, auto action) {
+        connect(static_cast<QPushButton *>(control(c)), &QPushButton::clicked, this, action);
+    };
+    onClick(Control::ChordsButton, [this] { model_.ChordSearch(); });
+    onClick(Control::PolychordsButton, [this] { model_.PolychordSearch(); });
+    onClick(Control::StopButton, [this] { model_.StopPressed(); });
+    onClick(Control::ListButton, [this] { model_.ListButtonPressed(); });
+    onClick(Control::PlayButton, [this] { model_.PlayNeck(); });
+    onClick(Control::PianoButton, [this] { model_.PianoButtonPressed(); });
+    keyboard_->onPress = [this](MouseButton button, int key) { model_.PianoKeyClick(button, key); };
+    onClick(Control::LeftArrow, [this] { model_.Move(MoveDirection::Left); });
+    onClick(Control::RightArrow, [this] { model_.Move(MoveDirection::Right); });
+    onClick(Control::UpArrow, [this] { model_.Move(MoveDirection::Up); });
+    onClick(Control::DownArrow, [this] { model_.Move(MoveDirection::Down); });
+
+    const auto onChoice = [this](Control c, void (Playback::*handler)(int)) {
+        connect(static_cast<QComboBox *>(control(c)), &QComboBox::activated, this,
+                [this, handler](int index) { (model_.playback().*handler)(index); });
+    };
+    onChoice(Control::DeviceList, &Playback::SelectDevice);
+    onChoice(Control::InstrumentList, &Playback::SelectInstrument);
+    onChoice(Control::BankList, &Playback::SelectBank);
+    onChoice(Control::OctaveList, &Playback::SelectOctave);
+    const auto onSlide = [this](Control c, void (Playback::*handler)(int)) {
+        connect(static_cast<QSlider *>(control(c)), &QSlider::valueChanged, this,
+                [this, handler](int value) { (model_.playback().*handler)(value); });
+    };
+    onSlide(Control::VolumeSlider, &Playback::VolumeChanged);
+    onSlide(Control::RestSlider, &Playback::RestChanged);
+    onSlide(Control::DurationSlider, &Playback::DurationChanged);
+
+    previewTimer_ = new QTimer(this);
+    previewTimer_->setObjectName(QStringLiteral("Timer3"));
+    connect(previewTimer_, &QTimer::timeout, this, [this] { model_.playback().PreviewNoteOff(); });
+    connectResultList();
+}
+
+void MainWindow::connectResultList()
+{
+    // A press on a line chooses it, also the line already chosen; the arrow
+    // keys choose the line they move to.
+    connect(resultList_, &QListView::pressed, this,
+            [this](const QModelIndex &index) { model_.ResultChosen(index.row()); });
+    connect(resultList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid() && current.row() != model_.session().chosenLine()
+                    && QApplication::mouseButtons() == Qt::NoButton && resultList_->hasFocus())
+                    model_.ResultChosen(current.row());
+            });
+}
+
+QWidget *MainWindow::control(Control c) const
+{
+    const auto it = controls_.find(c);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+QAction *MainWindow::menuAction(const QString &objectName) const
+{
+    return menuBar()->findChild<QAction *>(objectName);
+}
+
+void MainWindow::startUp()
+{
+    // Place the window centred on the screen before anything is drawn on it.
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+    Model::StartUpOptions options;
+    options.programFolder
+        = (options_.programFolder.isEmpty() ? ProgramFolder() : options_.programFolder)
+              .toStdString();
+    model_.StartUp(options);
+}
+
+// ---------------------------------------------------------------------------
+// Menu commands
+
+void MainWindow::useBuiltInButtons()
+{
+    buttons_.setMaskColour(qRgb(255, 255, 255));
+    buttons_.cut(ArtImage(QStringLiteral("buttons.png")), BuiltInButtonWidth, BuiltInButtonHeight);
+    model_.UseBuiltInButtons(true);
+}
+
+void MainWindow::chooseNeckPicture()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, QString(), QString(), QStringLiteral("Pictures (*.bmp *.jpg *.gif);;All files (*)"),
+        nullptr, QFileDialog::ReadOnly);
+    if (path.isEmpty())
+        return;
+    QImageReader reader(path);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        message(("Could not load picture.\r" + reader.errorString()).toStdString(),
+                MessageIcon::None, MessageButtons::Ok);
+        return;
+    }
+    neck_->setCleanNeck(picture);
+    model_.NeckPictureChanged(path.toStdString());
+}
+
+void MainWindow::useBuiltInNeck()
+{
+    useBuiltInNeckPicture();
+    model_.NeckPictureChanged(std::string(BuiltInName));
+}
+
+void MainWindow::exitProgram()
+{
+    if (!model_.ShutDownAllowed())
+        return;
+    model_.ShutDown(true);
+    QApplication::quit();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!model_.ShutDownAllowed()) {
+        event->ignore();
+        return;
+    }
+    model_.ShutDown();
+    event->accept();
+}
+
+// ---------------------------------------------------------------------------
+// Frontend
+
+void MainWindow::drawNotePicture(int x, int y, NotePicture picture)
+{
+    neck_->drawButton(x, y, buttons_.picture(picture));
+}
+
+void MainWindow::eraseNoteButton(int x, int y)
+{
+    neck_->eraseButton(x, y, model_.pictures().buttonWidth(), model_.pictures().buttonHeight());
+}
+
+void MainWindow::resetNeckView()
+{
+    neck_->resetView();
+}
+
+void MainWindow::refreshNeck()
+{
+    neck_->update();
+}
+
+void MainWindow::paintSwitch(const FormSwitch &sw, SwitchKind kind, SwitchDrawMode mode)
+{
+    const SwitchLook look{backgrounds_.textColour(), surface_->font()};
+    QImage &image = surface_->image();
+    // A whole switch is painted over a fresh piece of background, so that a
+    // grey caption never shows the old black one through its edges.
+    if (mode == SwitchDrawMode::Draw)
+        backgrounds_.restore(image, SwitchArea(sw, kind, look.font));
+    QPainter p(&image);
+    PaintSwitch(p, sw, kind, mode, look);
+    surface_->update();
+}
+
+void MainWindow::appearanceChanged()
+{
+    const Appearance &look = model_.appearance();
+    backgrounds_.setColour(qColour(look.backgroundColour()));
+    backgrounds_.setPictureActive(look.showsPicture());
+    backgrounds_.setTextColour(qColour(look.textColour()));
+}
+
+void MainWindow::repaintBackground(Rect area)
+{
+    backgrounds_.restore(surface_->image(), QRect(area.x, area.y, area.width, area.height));
+    surface_->update();
+}
+
+void MainWindow::paintTextPatch(Rect area, std::string_view text)
+{
+    const QRect rect(area.x, area.y, area.width, area.height);
+    backgrounds_.paintTextPatch(surface_->image(), rect, qs(text));
+    surface_->update(rect);
+}
+
+void MainWindow::refreshWindow()
+{
+    surface_->update();
+}
+
+void MainWindow::showModeButtons(EntryMode active)
+{
+    for (std::size_t i = 0; i < modeButtons_.size(); ++i) {
+        const bool on = static_cast<int>(i) + 1 == static_cast<int>(active);
+        modeButtons_[i]->setIcon(
+            ArtIcon(QStringLiteral("mode-%1-%2.png")
+                        .arg(QLatin1String(ModeButtonTable[i].art),
+                             on ? QStringLiteral("active") : QStringLiteral("inactive"))));
+    }
+}
+
+void MainWindow::setControlVisible(Control c, bool visible)
+{
+    if (QWidget *w = control(c))
+        w->setVisible(visible);
+}
+
+void MainWindow::setControlEnabled(Control c, bool enabled)
+{
+    if (QWidget *w = control(c))
+        w->setEnabled(enabled);
+}
+
+MessageAnswer MainWindow::message(std::string_view text, MessageIcon icon, MessageButtons buttons)
+{
+    if (options_.messages)
+        return options_.messages(std::string(text), icon, buttons);
+    static constexpr std::array<QMessageBox::Icon, 4> icons
+        = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Critical,
+           QMessageBox::Question};
+    QMessageBox box(icons[static_cast<std::size_t>(icon)], QStringLiteral("Fretscape"),
+                    messageText(text), QMessageBox::NoButton, isVisible() ? this : nullptr);
+    switch (buttons) {
+    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    case QMessageBox::Ok: return MessageAnswer::Ok;
+    default: return MessageAnswer::Cancel;
+    }
+}
+
+void MainWindow::beep()
+{
+    QApplication::beep();
+}
+
+void MainWindow::processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+DisplayFacts MainWindow::displayFacts()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return {};
+    return {screen->geometry().width(), screen->geometry().height(), screen->depth(), 1};
+}
+
+void MainWindow::showInfoPanel(const std::array<std::string, 3> &texts)
+{
+    infoPanel_ = std::make_unique<InfoPanel>(texts);
+    infoPanel_->show();
+    QCoreApplication::processEvents();
+}
+
+void MainWindow::closeInfoPanel()
+{
+    if (options_.infoPanelMilliseconds > 0) {
+        QEventLoop wait;
+        QTimer::singleShot(options_.infoPanelMilliseconds, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    infoPanel_.reset();
+}
+
+} // namespace fretscape
+
+namespace fretscape {
+
+void MainWindow::chordComboChanged()
+{
+    const QSignalBlocker quiet(chordCombo_);
+    chordCombo_->clear();
+    QStringList names;
+    const ChordTable &table = model_.chordSets().table();
+    names.reserve(table.ChordCount());
+    for (const ChordRecord &r : table.records())
+        names << QString::fromStdString(r.Name);
+    chordCombo_->addItems(names);
+    chordCombo_->setCurrentIndex(0);
+}
+
+void MainWindow::resultListChanged()
+{
+    resultLines_->reload();
+}
+
+void MainWindow::redrawPiano()
+{
+    keyboard_->paintKeys(model_.piano().keys());
+}
+
+void MainWindow::showKeyboard(bool shown)
+{
+    // The window grows by the keyboard's height and a margin below it.
+    keyboard_->setVisible(shown);
+    surface_->setFixedHeight(ClientHeight + (shown ? KeyboardExtra : 0));
+    setFixedSize(QSize(width(), surface_->height() + menuBar()->height()));
+    surface_->update();
+}
+
+bool MainWindow::loadBackgroundPicture(const std::string &path)
+{
+    const QImage picture(QString::fromStdString(path));
+    if (picture.isNull())
+        return false;
+    // The picture surface covers the largest window there is.
+    backgrounds_.setPicture(TilePicture(picture, QSize(800, 600)));
+    return true;
+}
+
+bool MainWindow::loadNeckPicture(const std::string &path)
+{
+    const QImage picture(QString::fromStdString(path));
+    if (picture.isNull())
+        return false;
+    neck_->setCleanNeck(picture);
+    return true;
+}
+
+void MainWindow::useBuiltInNeckPicture()
+{
+    neck_->setCleanNeck(ArtImage(QStringLiteral("neck.png")));
+}
+
+} // namespace fretscape
+
+namespace fretscape {
+
+void MainWindow::startPreviewTimer(int milliseconds)
+{
+    // A duration of 0 never ends the preview: the next preview or Stop does.
+    if (milliseconds > 0)
+        previewTimer_->start(milliseconds);
+    else
+        previewTimer_->stop();
+}
+
+void MainWindow::stopPreviewTimer()
+{
+    previewTimer_->stop();
+}
+
+void MainWindow::midiDevicesListed()
+{
+    auto *devices = static_cast<QComboBox *>(control(Control::DeviceList));
+    const QSignalBlocker quiet(devices);
+    devices->clear();
+    for (const MidiDevice &device : model_.playback().devices())
+        devices->addItem(QString::fromStdString(device.name));
+}
+
+void MainWindow::controlValuesChanged()
+{
+    const auto choose = [this](Control c, int index) {
+        auto *box = static_cast<QComboBox *>(control(c));
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(index);
+    };
+    const Playback &playback = model_.playback();
+    choose(Control::DeviceList, playback.chosenDevice().value_or(0));
+    choose(Control::InstrumentList, playback.instrument());
+    choose(Control::BankList, playback.bank());
+    choose(Control::OctaveList, playback.octaveIndex());
+    const QSignalBlocker quietDeviation(deviationCombo_);
+    deviationCombo_->setCurrentIndex(model_.session().deviationIndex());
+    const auto slide = [this](Control c, int value) {
+        auto *slider = static_cast<QSlider *>(control(c));
+        const QSignalBlocker quiet(slider);
+        slider->setValue(value);
+    };
+    slide(Control::VolumeSlider, playback.volumeSlider());
+    slide(Control::RestSlider, playback.restSlider());
+    slide(Control::DurationSlider, playback.durationSlider());
+}
+
+} // namespace fretscape

@@ -1,0 +1,146 @@
+#pragma once
+// The main window "Guitar": the neck, the mode and move buttons, the drawn
+// switches, the search and MIDI controls and the menu. It turns input into
+// model calls and shows what the model tells it through the Frontend.
+
+#include "app/Model.h"
+#include "core/Frontend.h"
+#include "ui/BackedWidget.h"
+#include "ui/BackgroundSurfaces.h"
+#include "ui/NoteButtonSet.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QAbstractButton;
+class QAction;
+class QComboBox;
+class QListView;
+class QPushButton;
+class QSlider;
+class QTimer;
+
+namespace fretscape {
+
+class InfoPanel;
+class KeyboardView;
+class NeckView;
+class ResultListModel;
+class FormSurface;
+
+struct MainWindowOptions {
+    // How long the information panel stays up at the end of start-up.
+    int infoPanelMilliseconds = 1000;
+    // Where the settings file lives; empty: the program's folder.
+    QString programFolder;
+    // Answers message boxes instead of showing them (for tests).
+    std::function<MessageAnswer(const std::string &text, MessageIcon, MessageButtons)> messages;
+};
+
+class MainWindow : public QMainWindow, public Frontend
+{
+    Q_OBJECT
+public:
+    // Client area without the piano keyboard; showing it adds KeyboardExtra.
+    static constexpr int ClientWidth = 795;
+    static constexpr int ClientHeight = 450;
+    static constexpr int KeyboardExtra = 84;
+
+    explicit MainWindow(MidiOutput *midi = nullptr, MainWindowOptions options = {});
+    ~MainWindow() override;
+
+    // Runs the start-up steps; the window is shown afterwards.
+    void startUp();
+
+    Model &model() { return model_; }
+    NeckView *neckView() const { return neck_; }
+    KeyboardView *keyboardView() const { return keyboard_; }
+    FormSurface *surface() const { return surface_; }
+    const NoteButtonSet &noteButtons() const { return buttons_; }
+    BackgroundSurfaces &backgrounds() { return backgrounds_; }
+    QWidget *control(Control c) const;
+    QAction *menuAction(const QString &objectName) const;
+
+    // Frontend
+    void drawNotePicture(int x, int y, NotePicture picture) override;
+    void eraseNoteButton(int x, int y) override;
+    void resetNeckView() override;
+    void refreshNeck() override;
+    void paintSwitch(const FormSwitch &sw, SwitchKind kind, SwitchDrawMode mode) override;
+    void appearanceChanged() override;
+    void repaintBackground(Rect area) override;
+    void paintTextPatch(Rect area, std::string_view text) override;
+    void refreshWindow() override;
+    void showModeButtons(EntryMode active) override;
+    void setControlVisible(Control c, bool visible) override;
+    void setControlEnabled(Control c, bool enabled) override;
+    MessageAnswer message(std::string_view text, MessageIcon icon, MessageButtons buttons) override;
+    void beep() override;
+    void processEvents() override;
+    DisplayFacts displayFacts() override;
+    void showInfoPanel(const std::array<std::string, 3> &texts) override;
+    void closeInfoPanel() override;
+    void chordComboChanged() override;
+    void resultListChanged() override;
+    void redrawPiano() override;
+    bool loadBackgroundPicture(const std::string &path) override;
+    bool loadNeckPicture(const std::string &path) override;
+    void useBuiltInNeckPicture() override;
+    void startPreviewTimer(int milliseconds) override;
+    void stopPreviewTimer() override;
+    void midiDevicesListed() override;
+    void controlValuesChanged() override;
+    void showKeyboard(bool shown) override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+    void useBuiltInButtons();
+    void chooseNeckPicture();
+    void useBuiltInNeck();
+    void exitProgram();
+    void connectControls();
+    void connectResultList();
+
+    MainWindowOptions options_;
+    BackgroundSurfaces backgrounds_;
+    NoteButtonSet buttons_;
+    FormSurface *surface_ = nullptr;
+    NeckView *neck_ = nullptr;
+    KeyboardView *keyboard_ = nullptr;
+    std::array<QPushButton *, 5> modeButtons_{};
+    QComboBox *chordCombo_ = nullptr;
+    QComboBox *deviationCombo_ = nullptr;
+    QTimer *previewTimer_ = nullptr;
+    QListView *resultList_ = nullptr;
+    ResultListModel *resultLines_ = nullptr;
+    std::map<Control, QWidget *> controls_;
+    std::unique_ptr<InfoPanel> infoPanel_;
+    Model model_;
+};
+
+// The window's own surface: a backing picture of everything drawn on the
+// window (background, switches, texts), repainted from that picture.
+class FormSurface : public BackedWidget
+{
+    Q_OBJECT
+public:
+    explicit FormSurface(QWidget *parent);
+
+    QImage &image() { return backing_; }
+    const QImage &image() const { return backing_; }
+
+    std::function<void(int x, int y)> onPress;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+};
+
+} // namespace fretscape

@@ -1,0 +1,42 @@
+#pragma once
+// The pictures of a note-button set: ten lists cut from one strip, one row
+// of the strip per list, with a mask colour drawn transparent.
+
+#include "core/NoteStyles.h"
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace fretscape {
+
+class NoteButtonSet
+{
+public:
+    int width() const { return width_; }
+    int height() const { return height_; }
+    QRgb maskColour() const { return mask_; }
+    void setMaskColour(QRgb mask) { mask_ = mask; }
+
+    // Cuts the ten lists from the strip: picture i of row r is the W x H
+    // rectangle at (i W, r H). The strip must be at least 12 W x 10 H.
+    void cut(const QImage &strip, int width, int height);
+    bool isEmpty() const { return lists_[0].empty(); }
+
+    // The picture, with mask-colour pixels transparent; a null image when
+    // the list has no such picture.
+    QImage picture(NotePicture which) const;
+
+    // The message for a strip smaller than 12 W x 10 H; empty when it is large enough.
+    static QString stripSizeError(const QString &path, int width, int height, QSize stripSize);
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    QRgb mask_ = qRgb(255, 255, 255);
+    std::array<std::vector<QImage>, PictureListCount> lists_;
+};
+
+} // namespace fretscape

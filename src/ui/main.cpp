@@ -1,0 +1,26 @@
+// Fretscape: chords and scales on the guitar neck.
+
+#include "midi/backends/AlsaSequencerOutput.h"
+#include "midi/backends/FluidSynthOutput.h"
+#include "midi/backends/MidiDevices.h"
+#include "ui/BackgroundSurfaces.h"
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Fretscape"));
+    fretscape::RegisterLayoutFonts();
+
+    // The built-in synthesizer first, so that a fresh desktop sounds without any set-up.
+    std::vector<std::unique_ptr<fretscape::MidiOutput>> backends;
+    backends.push_back(std::make_unique<fretscape::FluidSynthOutput>());
+    backends.push_back(std::make_unique<fretscape::AlsaSequencerOutput>());
+    fretscape::MidiDevices midi(std::move(backends));
+    fretscape::MainWindow window(&midi);
+    window.startUp();
+    window.show();
+    return app.exec();
+}
