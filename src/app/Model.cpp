@@ -247,8 +247,8 @@ void Model::FormMouseDown(int x, int y)
         if (selectable(id))
             SelectDisplay(id);
     }
-    for (const auto [chosen, other] : {std::pair{SwitchId::StrumDown, SwitchId::StrumUp},
-                                       std::pair{SwitchId::StrumUp, SwitchId::StrumDown}}) {
+    for (const auto &[chosen, other] : {std::pair{SwitchId::StrumDown, SwitchId::StrumUp},
+                                        std::pair{SwitchId::StrumUp, SwitchId::StrumDown}}) {
         if (selectable(chosen)) {
             switches_.Toggle(chosen);
             switches_.Toggle(other);

@@ -24,21 +24,21 @@ std::optional<NotePicture> PictureFor(NoteStyle style, const NeckCell &cell)
     const int name = NoteRank(cell.NoteLetter);
     const int interval = IntervalRank(cell.IntervalLabel);
     switch (style) {
-    case NameOrdinary: return NotePicture{PictureList::GulNavn, name};
-    case NameTonic: return NotePicture{PictureList::GronnNavn, name};
-    case NameBass: return NotePicture{PictureList::RodNavn, name};
-    case NameDrone: return NotePicture{PictureList::HvitNavn, name};
-    case IntervalOrdinary: return NotePicture{PictureList::GulIntervall, interval};
-    case IntervalTonic: return NotePicture{PictureList::GulGronnRodHvit, 6};
-    case IntervalBass: return NotePicture{PictureList::RodIntervall, interval};
-    case IntervalDrone: return NotePicture{PictureList::HvitIntervall, interval};
-    case ColourOrdinary: return NotePicture{PictureList::GulGronnRodHvit, 1};
-    case ColourTonic: return NotePicture{PictureList::GulGronnRodHvit, 2};
-    case ColourBass: return NotePicture{PictureList::GulGronnRodHvit, 3};
-    case ColourDrone: return NotePicture{PictureList::GulGronnRodHvit, 4};
-    case ColourCandidate: return NotePicture{PictureList::GulGronnRodHvit, 5};
-    case NameCandidate: return NotePicture{PictureList::GraaNavn, name};
-    case IntervalCandidate: return NotePicture{PictureList::GraaIntervall, interval};
+    case NameOrdinary: return NotePicture{PictureList::OrdinaryNames, name};
+    case NameTonic: return NotePicture{PictureList::TonicNames, name};
+    case NameBass: return NotePicture{PictureList::BassNames, name};
+    case NameDrone: return NotePicture{PictureList::DroneNames, name};
+    case IntervalOrdinary: return NotePicture{PictureList::OrdinaryIntervals, interval};
+    case IntervalTonic: return NotePicture{PictureList::Plain, 6};
+    case IntervalBass: return NotePicture{PictureList::BassIntervals, interval};
+    case IntervalDrone: return NotePicture{PictureList::DroneIntervals, interval};
+    case ColourOrdinary: return NotePicture{PictureList::Plain, 1};
+    case ColourTonic: return NotePicture{PictureList::Plain, 2};
+    case ColourBass: return NotePicture{PictureList::Plain, 3};
+    case ColourDrone: return NotePicture{PictureList::Plain, 4};
+    case ColourCandidate: return NotePicture{PictureList::Plain, 5};
+    case NameCandidate: return NotePicture{PictureList::CandidateNames, name};
+    case IntervalCandidate: return NotePicture{PictureList::CandidateIntervals, interval};
     case Erase: break;
     }
     return std::nullopt;

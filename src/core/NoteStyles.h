@@ -9,23 +9,25 @@
 namespace fretscape {
 
 // The ten picture lists of a note-button set, in the row order of the strip.
+// Plain: the five colours without a label, then the tonic with "1". There
+// is no list of tonics with intervals: a tonic's interval is always "1".
 enum class PictureList {
-    GulGronnRodHvit, // plain yellow, green, red, blue, brown; green with "1"
-    GulNavn, // yellow with note names
-    GulIntervall, // yellow with intervals
-    GronnNavn, // green with note names
-    RodNavn, // red with note names
-    RodIntervall, // red with intervals
-    HvitNavn, // drone colour with note names
-    HvitIntervall, // drone colour with intervals
-    GraaNavn, // candidate colour with note names
-    GraaIntervall, // candidate colour with intervals
+    Plain,
+    OrdinaryNames,
+    OrdinaryIntervals,
+    TonicNames,
+    BassNames,
+    BassIntervals,
+    DroneNames,
+    DroneIntervals,
+    CandidateNames,
+    CandidateIntervals,
 };
 inline constexpr int PictureListCount = 10;
 
 constexpr int PicturesInList(PictureList list)
 {
-    return list == PictureList::GulGronnRodHvit ? 6 : 12;
+    return list == PictureList::Plain ? 6 : 12;
 }
 
 enum class DisplayMode { ColourOnly, NoteNames, Intervals };

@@ -264,84 +264,17 @@ void EntryModes::PencilPress(MouseButton button, NeckCell &c)
 // A right press on a shown note cycles its role; the first matching rule applies.
 void EntryModes::PencilRightCycle(NeckCell &c)
 {
-    const bool tonic = board_.TonicSet;
-    const bool bass = board_.BassSet;
-    const auto tonicToDrone = [&] {
-        c.Tonic = c.Active = false;
-        c.Drone = true;
-        if (NoOtherTonic(c)) {
-            board_.TonicSet = tonicPlaced_ = false;
-            DisableIntervalDisplay();
-        }
-    };
-    const auto bassToDrone = [&] {
-        c.Bass = c.Active = false;
-        c.Drone = true;
-        if (NoOtherBass(c))
-            board_.BassSet = bassPlaced_ = false;
-    };
-
     std::optional<Role> now;
     if (c.Drone) {
         c.Drone = false;
         c.Ordinary = c.Active = true;
         now = Role::Ordinary;
-    } else if (tonic && bass) {
-        if (!c.Tonic && c.NoteLetter == TonicLetter()) {
-            c.Ordinary = c.Drone = false;
-            c.Tonic = c.Active = true;
-            now = Role::Tonic;
-        } else if (!c.Bass && c.NoteLetter == BassLetter()) {
-            c.Ordinary = c.Drone = false;
-            c.Bass = c.Active = true;
-            now = Role::Bass;
-        } else if (c.Tonic) {
-            tonicToDrone();
-            now = Role::Drone;
-        } else if (c.Bass) {
-            bassToDrone();
-            now = Role::Drone;
-        } else if (c.Ordinary) {
-            c.Ordinary = c.Active = false;
-            c.Drone = true;
-            now = Role::Drone;
-        }
-    } else if (bass) {
-        if (c.Bass) {
-            bassToDrone();
-            now = Role::Drone;
-        } else if (c.Ordinary && c.NoteLetter != BassLetter()) {
-            c.Ordinary = false;
-            c.Tonic = true;
-            TonicFromPress(c);
-            now = Role::Tonic;
-        } else if (c.Ordinary) {
-            c.Ordinary = false;
-            c.Bass = true;
-            now = Role::Bass;
-        }
-    } else if (tonic) {
-        if (c.Tonic && NoOtherTonic(c)) {
-            c.Tonic = false;
-            c.Bass = true;
-            board_.TonicSet = tonicPlaced_ = false;
-            MakeBassReference(c);
-            DisableIntervalDisplay();
-            now = Role::Bass;
-        } else if (c.Tonic) {
-            c.Tonic = c.Active = false;
-            c.Drone = true;
-            now = Role::Drone;
-        } else if (c.Ordinary && c.NoteLetter != TonicLetter()) {
-            c.Ordinary = false;
-            c.Bass = true;
-            MakeBassReference(c);
-            now = Role::Bass;
-        } else if (c.Ordinary) {
-            c.Ordinary = false;
-            c.Tonic = true;
-            now = Role::Tonic;
-        }
+    } else if (board_.TonicSet && board_.BassSet) {
+        now = CycleWithTonicAndBass(c);
+    } else if (board_.BassSet) {
+        now = CycleWithBass(c);
+    } else if (board_.TonicSet) {
+        now = CycleWithTonic(c);
     } else {
         c.Ordinary = c.Drone = false;
         c.Tonic = c.Active = c.Shown = true;
@@ -355,107 +288,213 @@ void EntryModes::PencilRightCycle(NeckCell &c)
     painter_.DrawAsRole(c, *now);
 }
 
+// The tonic becomes a drone; the last tonic takes the tonic reference with it.
+void EntryModes::TonicToDrone(NeckCell &c)
+{
+    c.Tonic = c.Active = false;
+    c.Drone = true;
+    if (NoOtherTonic(c)) {
+        board_.TonicSet = tonicPlaced_ = false;
+        DisableIntervalDisplay();
+    }
+}
+
+void EntryModes::BassToDrone(NeckCell &c)
+{
+    c.Bass = c.Active = false;
+    c.Drone = true;
+    if (NoOtherBass(c))
+        board_.BassSet = bassPlaced_ = false;
+}
+
+std::optional<Role> EntryModes::CycleWithTonicAndBass(NeckCell &c)
+{
+    if (!c.Tonic && c.NoteLetter == TonicLetter()) {
+        c.Ordinary = c.Drone = false;
+        c.Tonic = c.Active = true;
+        return Role::Tonic;
+    }
+    if (!c.Bass && c.NoteLetter == BassLetter()) {
+        c.Ordinary = c.Drone = false;
+        c.Bass = c.Active = true;
+        return Role::Bass;
+    }
+    if (c.Tonic) {
+        TonicToDrone(c);
+        return Role::Drone;
+    }
+    if (c.Bass) {
+        BassToDrone(c);
+        return Role::Drone;
+    }
+    if (c.Ordinary) {
+        c.Ordinary = c.Active = false;
+        c.Drone = true;
+        return Role::Drone;
+    }
+    return std::nullopt;
+}
+
+std::optional<Role> EntryModes::CycleWithBass(NeckCell &c)
+{
+    if (c.Bass) {
+        BassToDrone(c);
+        return Role::Drone;
+    }
+    if (c.Ordinary && c.NoteLetter != BassLetter()) {
+        c.Ordinary = false;
+        c.Tonic = true;
+        TonicFromPress(c);
+        return Role::Tonic;
+    }
+    if (c.Ordinary) {
+        c.Ordinary = false;
+        c.Bass = true;
+        return Role::Bass;
+    }
+    return std::nullopt;
+}
+
+std::optional<Role> EntryModes::CycleWithTonic(NeckCell &c)
+{
+    if (c.Tonic && NoOtherTonic(c)) {
+        c.Tonic = false;
+        c.Bass = true;
+        board_.TonicSet = tonicPlaced_ = false;
+        MakeBassReference(c);
+        DisableIntervalDisplay();
+        return Role::Bass;
+    }
+    if (c.Tonic) {
+        c.Tonic = c.Active = false;
+        c.Drone = true;
+        return Role::Drone;
+    }
+    if (c.Ordinary && c.NoteLetter != TonicLetter()) {
+        c.Ordinary = false;
+        c.Bass = true;
+        MakeBassReference(c);
+        return Role::Bass;
+    }
+    if (c.Ordinary) {
+        c.Ordinary = false;
+        c.Tonic = true;
+        return Role::Tonic;
+    }
+    return std::nullopt;
+}
+
 // ---------------------------------------------------------------------------
 // All-notes mode: a press acts on every position of the pressed letter.
 
 void EntryModes::AllNotesPress(MouseButton button, NeckCell &c)
 {
     host_.ClearResultList();
-    const NoteLetter letter = c.NoteLetter;
-    const auto ofLetter = [&](auto &&action) {
-        for (NeckCell &cell : board_) {
-            if (cell.NoteLetter == letter)
-                action(cell);
+    if (button == MouseButton::Left)
+        AllNotesLeftPress(c);
+    else if (button == MouseButton::Right)
+        AllNotesRightPress(c);
+}
+
+void EntryModes::BecomeWhereInactive(NoteLetter letter, Role role)
+{
+    for (NeckCell &cell : board_) {
+        if (cell.NoteLetter == letter && !cell.Active) {
+            Become(cell, role);
+            painter_.DrawAsRole(cell, role);
         }
-    };
-    const auto notActiveBecome = [&](Role role) {
-        ofLetter([&](NeckCell &cell) {
-            if (!cell.Active) {
-                Become(cell, role);
-                painter_.DrawAsRole(cell, role);
-            }
-        });
-    };
-    const auto eraseLetter = [&] {
-        ofLetter([&](NeckCell &cell) {
+    }
+}
+
+void EntryModes::EraseLetter(NoteLetter letter)
+{
+    for (NeckCell &cell : board_) {
+        if (cell.NoteLetter == letter) {
             cell.Active = cell.Shown = cell.Ordinary = cell.Bass = false;
             painter_.Erase(cell);
-        });
-    };
-    // Turns every cell that has one role into another role.
-    const auto retag = [&](bool NeckCell::*from, Role to, bool letterOnly) {
-        std::vector<NeckCell *> changed;
+        }
+    }
+}
+
+// Every shown cell with the role `from` (of the letter, when one is given)
+// takes the role `to`; drawn only afterwards, by the caller.
+std::vector<NeckCell *> EntryModes::Retag(bool NeckCell::*from, Role to,
+                                          std::optional<NoteLetter> letter)
+{
+    std::vector<NeckCell *> changed;
+    for (NeckCell &cell : board_) {
+        if (cell.*from && cell.Shown && (!letter || cell.NoteLetter == *letter)) {
+            Become(cell, to);
+            changed.push_back(&cell);
+        }
+    }
+    return changed;
+}
+
+void EntryModes::DrawAll(const std::vector<NeckCell *> &cells, Role role)
+{
+    for (const NeckCell *cell : cells)
+        painter_.DrawAsRole(*cell, role);
+}
+
+void EntryModes::AllNotesLeftPress(NeckCell &c)
+{
+    if (!c.Active) {
+        BecomeWhereInactive(c.NoteLetter, Role::Ordinary);
+    } else if (c.Tonic) {
+        board_.TonicSet = tonicPlaced_ = false;
         for (NeckCell &cell : board_) {
-            if (cell.*from && cell.Shown && (!letterOnly || cell.NoteLetter == letter)) {
-                Become(cell, to);
-                changed.push_back(&cell);
+            if (cell.Tonic && cell.Shown) {
+                cell.Tonic = cell.Shown = cell.Active = false;
+                painter_.Erase(cell);
             }
         }
-        return changed;
-    };
-    const auto drawAll = [&](const std::vector<NeckCell *> &cells, Role role) {
-        for (const NeckCell *cell : cells)
-            painter_.DrawAsRole(*cell, role);
-    };
+        DisableIntervalDisplay();
+    } else {
+        if (c.Bass)
+            board_.BassSet = bassPlaced_ = false;
+        EraseLetter(c.NoteLetter);
+    }
+}
+
+void EntryModes::AllNotesRightPress(NeckCell &c)
+{
+    const bool tonic = board_.TonicSet;
+    const bool bass = board_.BassSet;
     const auto takeTonic = [&] {
         MakeTonicReference(c);
         EnableIntervalDisplay();
     };
-
-    const bool tonic = board_.TonicSet;
-    const bool bass = board_.BassSet;
-    if (button == MouseButton::Left) {
-        if (!c.Active) {
-            notActiveBecome(Role::Ordinary);
-        } else if (c.Tonic) {
-            board_.TonicSet = tonicPlaced_ = false;
-            for (NeckCell &cell : board_) {
-                if (cell.Tonic && cell.Shown) {
-                    cell.Tonic = cell.Shown = cell.Active = false;
-                    painter_.Erase(cell);
-                }
-            }
-            DisableIntervalDisplay();
-        } else {
-            if (c.Bass)
-                board_.BassSet = bassPlaced_ = false;
-            eraseLetter();
-        }
-        return;
-    }
-    if (button != MouseButton::Right)
-        return;
-
     if (!c.Active) {
         if (!tonic) {
             takeTonic();
-            notActiveBecome(Role::Tonic);
+            BecomeWhereInactive(c.NoteLetter, Role::Tonic);
         } else if (!bass) {
             MakeBassReference(c);
-            notActiveBecome(Role::Bass);
+            BecomeWhereInactive(c.NoteLetter, Role::Bass);
         } else {
-            notActiveBecome(Role::Ordinary);
+            BecomeWhereInactive(c.NoteLetter, Role::Ordinary);
         }
     } else if (c.Tonic) {
         const Role to = bass ? Role::Ordinary : Role::Bass;
         if (!bass)
             MakeBassReference(c);
         board_.TonicSet = tonicPlaced_ = false;
-        const auto changed = retag(&NeckCell::Tonic, to, false);
+        const auto changed = Retag(&NeckCell::Tonic, to, std::nullopt);
         DisableIntervalDisplay();
-        drawAll(changed, to);
+        DrawAll(changed, to);
     } else if (c.Bass) {
         board_.BassSet = bassPlaced_ = false;
-        drawAll(retag(&NeckCell::Bass, Role::Ordinary, false), Role::Ordinary);
+        DrawAll(Retag(&NeckCell::Bass, Role::Ordinary, std::nullopt), Role::Ordinary);
     } else if (c.Ordinary) {
         if (!tonic) {
             takeTonic();
-            drawAll(retag(&NeckCell::Ordinary, Role::Tonic, true), Role::Tonic);
+            DrawAll(Retag(&NeckCell::Ordinary, Role::Tonic, c.NoteLetter), Role::Tonic);
         } else if (!bass) {
             MakeBassReference(c);
-            drawAll(retag(&NeckCell::Ordinary, Role::Bass, true), Role::Bass);
+            DrawAll(Retag(&NeckCell::Ordinary, Role::Bass, c.NoteLetter), Role::Bass);
         } else {
-            eraseLetter();
+            EraseLetter(c.NoteLetter);
         }
     }
 }

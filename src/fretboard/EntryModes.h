@@ -7,6 +7,9 @@
 #include "core/Fretboard.h"
 #include "core/Frontend.h"
 
+#include <optional>
+#include <vector>
+
 namespace fretscape {
 
 class ChordSets;
@@ -85,7 +88,18 @@ private:
     void RemoveRoles(NeckCell &cell);
     void PencilPress(MouseButton button, NeckCell &cell);
     void PencilRightCycle(NeckCell &cell);
+    void TonicToDrone(NeckCell &cell);
+    void BassToDrone(NeckCell &cell);
+    std::optional<Role> CycleWithTonicAndBass(NeckCell &cell);
+    std::optional<Role> CycleWithBass(NeckCell &cell);
+    std::optional<Role> CycleWithTonic(NeckCell &cell);
     void AllNotesPress(MouseButton button, NeckCell &cell);
+    void AllNotesLeftPress(NeckCell &cell);
+    void AllNotesRightPress(NeckCell &cell);
+    void BecomeWhereInactive(NoteLetter letter, Role role);
+    void EraseLetter(NoteLetter letter);
+    std::vector<NeckCell *> Retag(bool NeckCell::*from, Role to, std::optional<NoteLetter> letter);
+    void DrawAll(const std::vector<NeckCell *> &cells, Role role);
     void ChordModePress(NeckCell &cell);
     void LogicalMovePress(MouseButton button, NeckCell &cell);
     void IntervalModePress(NeckCell &cell);

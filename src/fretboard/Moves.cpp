@@ -76,7 +76,7 @@ void Moves::TransposeAllNotes(bool up)
     for (NeckCell &c : board_)
         c.clearMarks();
     constexpr PressUpdates quiet{false, false};
-    const auto rightPressAt = [this](int string, int fret) {
+    const auto rightPressAt = [this, quiet](int string, int fret) {
         host_.PressNeck(MouseButton::Right, PositionIndexOf(string, fret), quiet);
     };
     if (board_.TonicSet || !board_.BassSet) {

@@ -199,7 +199,7 @@ private slots:
         // A right press on G (its button at 139, 122) makes it the tonic.
         QTest::mouseClick(window->neckView(), Qt::RightButton, {}, QPoint(145, 128));
         QCOMPARE(window->model().board().cell(1, 3).Tonic, true);
-        const QImage tonic = window->noteButtons().picture({PictureList::GulGronnRodHvit, 2});
+        const QImage tonic = window->noteButtons().picture({PictureList::Plain, 2});
         QCOMPARE(tonic.size(), QSize(19, 20));
         const QRect button(139, 122, 19, 20);
         for (int y = 0; y < 20; ++y) {
@@ -262,7 +262,7 @@ private slots:
         QTest::mouseClick(window->surface(), Qt::LeftButton, {}, QPoint(385, 189));
         const QImage named = window->neckView()->view().copy(338, 123, 19, 20);
         QVERIFY(plain != named);
-        const QImage picture = window->noteButtons().picture({PictureList::GulNavn, 9});
+        const QImage picture = window->noteButtons().picture({PictureList::OrdinaryNames, 9});
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 19; ++x)
                 if (qAlpha(picture.pixel(x, y)) != 0)
