@@ -29,7 +29,7 @@ namespace fretscape {
 // The three texts of the start-up information panel.
 std::array<std::string, 3> InfoPanelTexts(const DisplayFacts &display, int midiDeviceCount);
 
-class Model : private NeckHost
+class Model final : private NeckHost
 {
 public:
     explicit Model(Frontend &frontend, MidiOutput *midi = nullptr);
