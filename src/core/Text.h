@@ -11,7 +11,8 @@ namespace fretscape {
 // negative one only its minus sign ("-100").
 inline std::string NumberText(long long n)
 {
-    return n >= 0 ? " " + std::to_string(n) : std::to_string(n);
+    std::string text = std::to_string(n);
+    return n >= 0 ? text.insert(0, 1, ' ') : text;
 }
 
 // Chord files hold one byte per character (Latin-1); the program works in UTF-8.

@@ -4,6 +4,7 @@
 
 #include "core/ChordTable.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,9 +23,26 @@ struct ResultEntry {
     bool operator==(const ResultEntry &) const = default;
 };
 
-// Called now and then while a search runs; false stops it, keeping the
-// lines found so far.
+// Called after every few thousand steps of work while a search runs, so
+// that a caller watching the clock can serve its window; false stops the
+// search, keeping the lines found so far.
 using KeepGoing = std::function<bool()>;
+
+// The most lines a search lists: 128 MiB of entries, about 16.8 million
+// lines. Far beyond what anyone reads, and the list's last growth (a copy
+// of half of it) stays short enough to keep the window alive.
+inline constexpr std::size_t SearchLineLimit = (std::size_t{128} << 20) / sizeof(ResultEntry);
+
+enum class SearchEnd {
+    Completed,
+    // keepGoing returned false.
+    Stopped,
+    // The list held the limit and another line was found.
+    LineLimit,
+};
+
+// Shown once when a search ends at the line limit; n is the number of lines listed.
+std::string LineLimitMessage(long long n);
 
 struct ChordSearchInput {
     // Pitch classes (0 = E) of the counted notes other than the tonic's and the bass's.
@@ -41,9 +59,11 @@ struct ChordSearchInput {
 };
 
 // Appends the matches in discovery order: pass, bass, candidate value,
-// root, table order. False when it was stopped.
-bool ChordSearch(const ChordTable &table, const ChordSearchInput &input,
-                 std::vector<ResultEntry> &out, const KeepGoing &keepGoing);
+// root, table order. Ends early when keepGoing says so, or when `out` holds
+// lineLimit lines and another is found.
+SearchEnd ChordSearch(const ChordTable &table, const ChordSearchInput &input,
+                      std::vector<ResultEntry> &out, const KeepGoing &keepGoing,
+                      std::size_t lineLimit = SearchLineLimit);
 
 struct PolychordInput {
     // Intervals above the tonic of every distinct marked letter; holds class 0.
@@ -55,8 +75,13 @@ struct PolychordInput {
     bool allowScales = true;
 };
 
-bool PolychordSearch(const ChordTable &table, const PolychordInput &input,
-                     std::vector<ResultEntry> &out, const KeepGoing &keepGoing);
+// Appends the pairs in discovery order: lower mask, lower record, upper
+// mask, upper root, upper record. When the chords may share notes, a pair
+// whose mirrored line ("upper / lower") occurs anywhere in the text listed
+// so far is left out. Ends early as ChordSearch does.
+SearchEnd PolychordSearch(const ChordTable &table, const PolychordInput &input,
+                          std::vector<ResultEntry> &out, const KeepGoing &keepGoing,
+                          std::size_t lineLimit = SearchLineLimit);
 
 // The text of a result line: "Cmaj7", "Cmaj7 / E", or "Cmajor / Dmajor".
 std::string ResultLineText(const ChordTable &table, const ResultEntry &entry);

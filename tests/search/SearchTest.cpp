@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace fretscape {
@@ -79,7 +80,7 @@ TEST(Search, FastChordSearchListsExactlyWhatTheLoopsList)
         in.allowChords = coin(random) || coin(random);
         in.allowScales = coin(random) || coin(random);
         std::vector<ResultEntry> fast;
-        ASSERT_TRUE(ChordSearch(table, in, fast, {}));
+        ASSERT_EQ(ChordSearch(table, in, fast, {}), SearchEnd::Completed);
         ASSERT_EQ(fast, ReferenceChordSearch(table, in).run())
             << "run " << run << " marked " << in.marked << " tonic " << in.tonicClass << " bass "
             << in.bassClass << " deviation " << in.deviation << " exact " << in.exact;
@@ -110,7 +111,7 @@ TEST(Search, FastPolychordSearchListsExactlyWhatTheLoopsList)
         in.allowChords = coin(random) || coin(random);
         in.allowScales = coin(random) || coin(random);
         std::vector<ResultEntry> fast;
-        ASSERT_TRUE(PolychordSearch(table, in, fast, {}));
+        ASSERT_EQ(PolychordSearch(table, in, fast, {}), SearchEnd::Completed);
         ASSERT_EQ(fast, ReferencePolychords(table, in))
             << "run " << run << " mask " << in.mask << " exact " << in.exact << " slash names "
             << slashNames;
@@ -130,16 +131,155 @@ TEST(Search, AStopKeepsTheLinesFoundSoFar)
     in.exact = false;
     in.tonicAmongActive = false;
     std::vector<ResultEntry> all;
-    ASSERT_TRUE(ChordSearch(table, in, all, {}));
+    ASSERT_EQ(ChordSearch(table, in, all, {}), SearchEnd::Completed);
     EXPECT_EQ(all.size(), 360000u);
 
     int calls = 0;
     std::vector<ResultEntry> some;
-    EXPECT_FALSE(ChordSearch(table, in, some, [&] { return ++calls < 3; }));
+    EXPECT_EQ(ChordSearch(table, in, some, [&] { return ++calls < 3; }), SearchEnd::Stopped);
     EXPECT_EQ(calls, 3);
     ASSERT_FALSE(some.empty());
     ASSERT_LT(some.size(), all.size());
     EXPECT_TRUE(std::equal(some.begin(), some.end(), all.begin()));
+}
+
+// Names that make the mirrored-line rule look beyond the pair's own texts:
+// texts inside texts, note names inside names ("G" + "b5" is "Gb" + "5"),
+// more " / " in a line than its own, and line breaks that run a text on
+// into the next line.
+struct NamePool {
+    const char *what;
+    std::vector<std::string> names;
+};
+
+const NamePool MirrorPools[] = {
+    {"prefixes and suffixes", {"m", "m7", "maj", "aj", "maj7", "7", "", "a b", "b", "ab"}},
+    {"note names in names", {"b5", "5", "bmaj", "maj", "Cmaj", "xCmaj", "bEb", "Eb", "E", "b"}},
+    {"slashes", {"/", "sus/4", "a / b", "x /", "/ x", "a / / b", "maj", "m / Cmaj", " / ", "m"}},
+    {"carriage returns", {"m\r", "maj\r", "\rCm", "m", "maj", "7\r", "\r"}},
+    {"line breaks", {"m\r\nCm", "\r\nCm", "m\r\n", "m", "maj", "maj\r\nCmaj", "\n", "\r\nC / E"}},
+};
+
+// Records of a handful of masks, so that many pairs share them.
+ChordTable TableOfNames(std::mt19937 &random, const std::vector<std::string> &names, int count)
+{
+    static constexpr std::string_view letters = "p2m34l5s6x7";
+    std::uniform_int_distribution<int> pick(0, 1000), length(1, 5);
+    std::vector<std::string> masks(5, "1");
+    for (std::string &intervals : masks) {
+        for (int j = length(random); j > 0; --j)
+            intervals += letters[static_cast<std::size_t>(pick(random)) % letters.size()];
+    }
+    std::vector<ChordRecord> records;
+    for (int i = 0; i < count; ++i) {
+        const std::string &intervals = masks[static_cast<std::size_t>(pick(random)) % masks.size()];
+        const char flag = pick(random) % 6 ? 'Y' : 'N';
+        records.push_back({intervals, IntervalCountOf(intervals),
+                           names[static_cast<std::size_t>(pick(random)) % names.size()], flag});
+    }
+    return ChordTable(std::move(records));
+}
+
+TEST(Search, OverlappingChordsAreListedOnceWhateverTheNames)
+{
+    std::mt19937 random(815);
+    std::uniform_int_distribution<int> cls(0, 11), count(2, 30);
+    for (const NamePool &pool : MirrorPools) {
+        SCOPED_TRACE(pool.what);
+        std::size_t lines = 0;
+        for (int run = 0; run < 400; ++run) {
+            const ChordTable table = TableOfNames(random, pool.names, count(random));
+            PolychordInput in;
+            in.mask = RecordClasses(table, random, 0) | RecordClasses(table, random, cls(random));
+            in.tonicClass = cls(random);
+            in.exact = false;
+            in.allowScales = run % 5 != 0;
+            std::vector<ResultEntry> fast;
+            ASSERT_EQ(PolychordSearch(table, in, fast, {}), SearchEnd::Completed);
+            ASSERT_EQ(fast, ReferencePolychords(table, in))
+                << "run " << run << " mask " << in.mask << " tonic " << in.tonicClass;
+            lines += fast.size();
+        }
+        EXPECT_GT(lines, 5000u);
+    }
+}
+
+// A search with a few hundred lines, the list's limit given.
+struct LimitCase {
+    const char *what;
+    std::function<SearchEnd(std::vector<ResultEntry> &, std::size_t)> search;
+};
+
+TEST(Search, AFullListEndsTheSearchWithTheLinesFoundSoFar)
+{
+    const ChordTable table(BuiltInChordSet());
+    ChordSearchInput loose;
+    loose.deviation = 4;
+    loose.exact = false;
+    loose.tonicAmongActive = false;
+    PolychordInput notes;
+    notes.mask = (1 << 0) | (1 << 4) | (1 << 7) | (1 << 2) | (1 << 6) | (1 << 9) | (1 << 11);
+    notes.tonicClass = 8;
+    notes.exact = false;
+    const LimitCase cases[] = {
+        {"chords",
+         [&](std::vector<ResultEntry> &out, std::size_t limit) {
+             return ChordSearch(table, loose, out, {}, limit);
+         }},
+        {"polychords",
+         [&](std::vector<ResultEntry> &out, std::size_t limit) {
+             return PolychordSearch(table, notes, out, {}, limit);
+         }},
+    };
+    for (const LimitCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<ResultEntry> all;
+        ASSERT_EQ(c.search(all, SearchLineLimit), SearchEnd::Completed);
+        ASSERT_GT(all.size(), 100u);
+        for (const std::size_t limit :
+             {std::size_t{0}, std::size_t{1}, all.size() / 2, all.size() - 1}) {
+            std::vector<ResultEntry> some;
+            EXPECT_EQ(c.search(some, limit), SearchEnd::LineLimit) << limit;
+            EXPECT_EQ(some, std::vector(all.begin(), all.begin() + static_cast<long>(limit)));
+        }
+        // A list that just fits is complete.
+        std::vector<ResultEntry> exactly;
+        EXPECT_EQ(c.search(exactly, all.size()), SearchEnd::Completed);
+        EXPECT_EQ(exactly, all);
+    }
+    EXPECT_EQ(LineLimitMessage(20000000),
+              "The search stopped after 20000000 lines. Narrow it with fewer marked notes, "
+              "\"Exact search\" or the deviation list.");
+}
+
+// Lines whose texts hold many " / " cost the mirrored-line check far more
+// than plain ones. That work counts, so keepGoing comes after fewer lines.
+TEST(Search, TheMirroredLineCheckCountsAsWork)
+{
+    const auto run = [](const std::string &name, std::size_t &total) {
+        std::vector<ChordRecord> records;
+        for (const char *intervals : {"135", "1m5", "13s", "1357", "12345", "1m5x"})
+            records.insert(records.end(), 40, ChordRecord{intervals, 0, name, 'Y'});
+        const ChordTable table(std::move(records));
+        // C, E, G with D, Gb, A: a major chord over another.
+        PolychordInput in;
+        in.mask = (1 << 0) | (1 << 4) | (1 << 7) | (1 << 2) | (1 << 6) | (1 << 9);
+        in.tonicClass = 8;
+        in.exact = false;
+        std::vector<ResultEntry> all;
+        PolychordSearch(table, in, all, {});
+        total = all.size();
+        std::vector<ResultEntry> beforeFirstCall;
+        EXPECT_EQ(PolychordSearch(table, in, beforeFirstCall, [] { return false; }),
+                  SearchEnd::Stopped);
+        return beforeFirstCall.size();
+    };
+    std::size_t plainTotal = 0, slashesTotal = 0;
+    const std::size_t plain = run("maj", plainTotal);
+    const std::size_t slashes = run("a / b / c / d / e", slashesTotal);
+    ASSERT_GT(slashesTotal, plainTotal / 2);
+    ASSERT_LT(plain, plainTotal);
+    EXPECT_LT(slashes * 20, plain) << plain << " plain lines";
 }
 
 TEST(Search, LinesNameRootRecordAndBass)
