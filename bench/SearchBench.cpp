@@ -35,6 +35,9 @@ void *operator new(std::size_t size)
     return p;
 }
 
+// GCC takes the free below for a mismatch with the new it cannot see is ours.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void *p) noexcept
 {
     if (p != nullptr)
@@ -46,6 +49,7 @@ void operator delete(void *p, std::size_t) noexcept
 {
     operator delete(p);
 }
+#pragma GCC diagnostic pop
 
 namespace {
 

@@ -10,8 +10,7 @@ export QT_QPA_PLATFORM=offscreen
 CXX=clang++ cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DFRETSCAPE_MODEL_ONLY=ON -DFRETSCAPE_SANITIZE=ON -DFRETSCAPE_FUZZ=ON
 cmake --build "$root/build-sanitize" --parallel "$(nproc)"
-(cd "$root/build-sanitize" && LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp" \
-    ctest --output-on-failure --timeout 600 --parallel "$(nproc)")
+(cd "$root/build-sanitize" && ctest --output-on-failure --timeout 600 --parallel "$(nproc)")
 
 build
 cd "$root/build"

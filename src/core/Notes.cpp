@@ -80,14 +80,4 @@ IntervalLetter IntervalBetween(int fromPosition, int toPosition)
     return IntervalLetterOf(to - from);
 }
 
-int CountBits(IntervalMask mask)
-{
-    int count = 0;
-    for (const std::int16_t bit : BitValueTable) {
-        if ((bit & mask) == bit)
-            ++count;
-    }
-    return count;
-}
-
 } // namespace fretscape

@@ -42,8 +42,6 @@ int IntervalRank(IntervalLetter letter);
 std::string_view IntervalDisplayName(IntervalLetter letter);
 // The interval letter of ((pitch of to) - (pitch of from)) reduced to 0..11.
 IntervalLetter IntervalBetween(int fromPosition, int toPosition);
-// Number of set bits of the 16-bit mask.
-int CountBits(IntervalMask mask);
 
 // The letter of a pitch class (any integer, reduced modulo 12).
 constexpr NoteLetter NoteLetterOf(int semitone)

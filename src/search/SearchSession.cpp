@@ -8,6 +8,7 @@
 #include "fretboard/NeckPainter.h"
 #include "search/Placement.h"
 
+#include <new>
 #include <set>
 
 namespace fretscape {
@@ -62,7 +63,21 @@ void SearchSession::BeginSearch()
         LeaveChordListMode();
 }
 
-void SearchSession::EndSearch(Control button)
+// Room for every line a search may find, taken once: growing the list
+// while a search runs would hold the window up for tens of milliseconds at
+// a time. The memory is only used as lines arrive.
+void SearchSession::MakeRoomForLines()
+{
+    if (entries_.capacity() >= SearchLineLimit)
+        return;
+    try {
+        entries_.reserve(SearchLineLimit);
+    } catch (const std::bad_alloc &) {
+        // The list then grows as it goes.
+    }
+}
+
+void SearchSession::EndSearch(Control button, SearchEnd end)
 {
     if (!entries_.empty()) {
         hasYourChord_ = true;
@@ -75,6 +90,9 @@ void SearchSession::EndSearch(Control button)
         frontend_.setControlEnabled(c, true);
     stopRequested_ = busy_ = false;
     frontend_.resultListChanged();
+    if (end == SearchEnd::LineLimit)
+        frontend_.message(LineLimitMessage(static_cast<long long>(entries_.size())),
+                          MessageIcon::Information);
 }
 
 void SearchSession::ChordSearch()
@@ -105,7 +123,8 @@ void SearchSession::ChordSearch()
     in.allowScales = switches_.On(SwitchId::AllowScales);
 
     ClearResults();
-    fretscape::ChordSearch(chordSets_.table(), in, entries_, Pacer());
+    MakeRoomForLines();
+    const SearchEnd end = fretscape::ChordSearch(chordSets_.table(), in, entries_, Pacer());
 
     // The descriptors the search began with are left as they were.
     board_.TonicFret = remembered.TonicFret;
@@ -113,7 +132,7 @@ void SearchSession::ChordSearch()
     board_.TonicPosition = remembered.TonicPosition;
     board_.TonicSet = remembered.TonicSet;
     board_.BassSet = remembered.BassSet;
-    EndSearch(Control::ChordsButton);
+    EndSearch(Control::ChordsButton, end);
 }
 
 void SearchSession::PolychordSearch()
@@ -154,8 +173,9 @@ void SearchSession::PolychordSearch()
     in.allowChords = switches_.On(SwitchId::AllowChords);
     in.allowScales = switches_.On(SwitchId::AllowScales);
 
-    fretscape::PolychordSearch(chordSets_.table(), in, entries_, Pacer());
-    EndSearch(Control::PolychordsButton);
+    MakeRoomForLines();
+    const SearchEnd end = fretscape::PolychordSearch(chordSets_.table(), in, entries_, Pacer());
+    EndSearch(Control::PolychordsButton, end);
 }
 
 // ---------------------------------------------------------------------------

@@ -67,7 +67,8 @@ public:
 
 private:
     void BeginSearch();
-    void EndSearch(Control button);
+    void MakeRoomForLines();
+    void EndSearch(Control button, SearchEnd end);
     KeepGoing Pacer();
     int MarkedClasses(bool dronesCount) const;
     void ClearMarks(bool labelsToo);

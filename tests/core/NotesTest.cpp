@@ -96,14 +96,5 @@ TEST(Notes, IntervalBetweenReducesAnyDistanceAndKeepsDirection)
     }
 }
 
-TEST(Notes, CountBitsCountsAllSixteenBits)
-{
-    EXPECT_EQ(CountBits(0), 0);
-    EXPECT_EQ(CountBits(-1), 16);
-    EXPECT_EQ(CountBits(145), 3); // "135": bits 0, 4, 7
-    EXPECT_EQ(CountBits(-32768), 1);
-    EXPECT_EQ(CountBits(4095), 12);
-}
-
 } // namespace
 } // namespace fretscape

@@ -22,9 +22,15 @@ inline int RotateDownBitByBit(int mask, int t)
     return mask;
 }
 
+// The classes of a mask, counted bit by bit as the 16-bit table gives them.
 inline int Bits(int mask)
 {
-    return CountBits(static_cast<IntervalMask>(mask));
+    int count = 0;
+    for (const std::int16_t bit : BitValueTable) {
+        if ((bit & static_cast<IntervalMask>(mask)) == bit)
+            ++count;
+    }
+    return count;
 }
 
 class ReferenceChordSearch
