@@ -110,11 +110,12 @@ void Model::ShowStartUpNeckPicture()
 
 void Model::ApplyStartUpFiles(const StartUpOptions &options)
 {
-    store_ = SettingsStore(options.programFolder);
+    store_ = SettingsStore(options.programFolder, options.fallbackFolder);
     appearance_.SetHelpText(true);
     if (store_.used()) {
-        const std::string background = store_.folder() + "/Background.bmp";
-        const bool backgroundExists = ReadableFileLength(background).value_or(0) > 0;
+        for (const char *name : {"/Fretscape.ini", "/New.cho"})
+            RemoveStaleTemporaries(store_.folder() + name);
+        const auto background = store_.Find("Background.bmp");
         if (const auto file = store_.Read()) {
             ApplySettings(*file);
         } else {
@@ -122,8 +123,8 @@ void Model::ApplyStartUpFiles(const StartUpOptions &options)
                                   + std::string(texts::NoSettingsFileTail),
                               MessageIcon::Information);
         }
-        if (!appearance_.pictureLoaded() && backgroundExists)
-            appearance_.UseDefaultPicture(background);
+        if (!appearance_.pictureLoaded() && background)
+            appearance_.UseDefaultPicture(*background);
     }
     if (options.chordFile && chordSets_.LoadLast(*options.chordFile))
         FillChordCombo();
@@ -139,8 +140,11 @@ void Model::ApplySettings(const ProfileFile &file)
     playback_.SetSliders(v.volumeSlider, v.restSlider, v.durationSlider);
     if (v.backgroundPicture)
         appearance_.UseStoredPicture(*v.backgroundPicture, v.backgroundActive);
-    if (v.chordFile != BuiltInName && chordSets_.LoadLast(v.chordFile))
-        FillChordCombo();
+    if (v.chordFile != BuiltInName) {
+        RemoveStaleTemporaries(v.chordFile);
+        if (chordSets_.LoadLast(v.chordFile))
+            FillChordCombo();
+    }
     pictures_.SetNeckPath(v.neckPicture);
     pictures_.SetButtonSetPath(v.buttons);
 }
@@ -463,7 +467,8 @@ void Model::ResultEnding()
 
 void Model::PlayNeck()
 {
-    playback_.Play();
+    if (!BeepWhenBusy())
+        playback_.Play();
 }
 
 void Model::PianoButtonPressed()

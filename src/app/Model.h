@@ -38,6 +38,8 @@ public:
     struct StartUpOptions {
         // Where "Fretscape.ini" and "Background.bmp" live; empty: no settings file is used.
         std::string programFolder;
+        // Where they are read from while the program's folder has none.
+        std::string fallbackFolder;
         // A chord file to load as the last chord file is loaded.
         std::optional<std::string> chordFile;
     };

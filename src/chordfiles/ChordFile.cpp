@@ -3,7 +3,10 @@
 #include "core/Text.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fretscape {
 
@@ -107,14 +110,32 @@ FileError ChordFileStorage::Write(const std::string &path, long long n,
         return failure(path, "the file cannot be read");
     if (n < 1 || n > *count + 1)
         return failure(path, "there is no record " + std::to_string(n));
-    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-    if (!file)
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
         return failure(path, SystemReason(errno));
-    file.seekp((n - 1) * ChordRecordSize);
-    file.write(record.data(), ChordRecordSize);
-    file.flush();
-    if (!file)
+    struct stat before {
+    };
+    const off_t at = static_cast<off_t>(n - 1) * ChordRecordSize;
+    bool ok = ::fstat(fd, &before) == 0;
+    for (std::size_t done = 0; ok && done < record.size();) {
+        const ssize_t written = ::pwrite(fd, record.data() + done, record.size() - done,
+                                         at + static_cast<off_t>(done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        ok = written > 0;
+        if (ok)
+            done += static_cast<std::size_t>(written);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    const int error = errno;
+    // A record appended only in part (a full disk) would shift every later
+    // one: the file goes back to its old length.
+    if (!ok && at >= before.st_size) [[maybe_unused]]
+        const int ignored = ::ftruncate(fd, before.st_size);
+    if (::close(fd) != 0 && ok)
         return failure(path, SystemReason(errno));
+    if (!ok)
+        return failure(path, SystemReason(error));
     return std::nullopt;
 }
 

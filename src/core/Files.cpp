@@ -1,6 +1,7 @@
 #include "core/Files.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -99,6 +100,35 @@ std::optional<std::string> ReadFileBytes(const std::string &path, std::uintmax_t
             return std::nullopt;
     }
     return bytes;
+}
+
+namespace {
+
+// The temporary ReplaceFile makes for a file: a dot, the file's name, a dot
+// and six characters.
+bool isTemporaryOf(const std::string &candidate, const std::string &name)
+{
+    const std::string prefix = "." + name + ".";
+    return candidate.size() == prefix.size() + 6 && candidate.starts_with(prefix);
+}
+
+} // namespace
+
+void RemoveStaleTemporaries(const std::string &path)
+{
+    const fs::path target(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string name = target.filename().string();
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path candidate = it->path();
+        if (!isTemporaryOf(candidate.filename().string(), name) || !it->is_regular_file(ec))
+            continue;
+        const auto written = fs::last_write_time(candidate, ec);
+        if (!ec && now - written > std::chrono::minutes(1))
+            fs::remove(candidate, ec);
+    }
 }
 
 FileError ReplaceFile(const std::string &path, const std::string &bytes,

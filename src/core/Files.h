@@ -26,6 +26,11 @@ std::optional<std::string> ReadFileBytes(const std::string &path, std::uintmax_t
 FileError ReplaceFile(const std::string &path, const std::string &bytes,
                       const std::string &failurePrefix);
 
+// Removes what ReplaceFile left behind for this file when the program was
+// killed while it wrote: temporaries beside it older than a minute (a
+// younger one may be another copy of the program at work).
+void RemoveStaleTemporaries(const std::string &path);
+
 // The system's sentence for an errno value.
 std::string SystemReason(int error);
 

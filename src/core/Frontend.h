@@ -81,6 +81,8 @@ public:
     virtual void chordComboChanged() = 0;
     // The result list's lines changed.
     virtual void resultListChanged() = 0;
+    // Lines were added at the end of the result list (a search found more).
+    virtual void resultLinesAdded() = 0;
     // Paints the keyboard from the model's keys.
     virtual void redrawPiano() = 0;
     // Shows the keyboard below the neck (the window grows), or hides it.
@@ -133,6 +135,7 @@ public:
     void setControlEnabled(Control, bool) override { }
     void chordComboChanged() override { }
     void resultListChanged() override { }
+    void resultLinesAdded() override { }
     void redrawPiano() override { }
     void showKeyboard(bool) override { }
     void startPreviewTimer(int) override { }

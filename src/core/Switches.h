@@ -79,6 +79,13 @@ constexpr bool IsIntervalSwitch(SwitchId id)
 }
 
 SwitchKind KindOf(SwitchId id);
+// An option of a group (the display, the strum direction): a press only
+// chooses it, another option of its group turns it off. "Dong!" looks like
+// one but goes on and off by itself.
+constexpr bool IsGroupOption(SwitchId id)
+{
+    return id >= SwitchId::ColourOnly && id <= SwitchId::StrumUp;
+}
 // The driver's name of a named switch ("tonic-among-active", ...).
 std::string_view DriverNameOf(SwitchId id);
 

@@ -38,10 +38,13 @@ Playback::Playback(Fretboard &board, const Switchboard &switches, Frontend &fron
 {
 }
 
+// A device that fails a call is said so of once and then treated as closed:
+// nothing more is sent to it until it is chosen again in the device list.
 bool Playback::Failed(const MidiStatus &status, std::string_view prefix)
 {
     if (!status)
         return false;
+    open_ = false;
     frontend_.message(std::string(prefix) + status->text, MessageIcon::None);
     return true;
 }
@@ -98,8 +101,11 @@ void Playback::SelectDevice(int index)
         open_ = !Failed(midi_->open(device), texts::OpenFailed);
         return;
     }
-    midi_->stop();
-    midi_->close();
+    if (open_) {
+        midi_->stop();
+        midi_->close();
+        open_ = false;
+    }
     chosen_ = index;
     open_ = !Failed(midi_->open(device), texts::OpenFailed);
     if (!open_)
@@ -121,7 +127,8 @@ void Playback::SelectInstrument(int index)
         frontend_.message(texts::DeviceFirst, MessageIcon::None);
         return;
     }
-    SendProgram();
+    if (open_)
+        SendProgram();
 }
 
 void Playback::SelectBank(int index)
@@ -131,8 +138,9 @@ void Playback::SelectBank(int index)
         frontend_.message(texts::DeviceFirst, MessageIcon::None);
         return;
     }
-    if (!Failed(midi_->send(MidiMessage::ControlChange(BankSelectController, bank_)),
-                texts::SendFailed))
+    if (open_
+        && !Failed(midi_->send(MidiMessage::ControlChange(BankSelectController, bank_)),
+                   texts::SendFailed))
         SendProgram();
 }
 
@@ -148,8 +156,9 @@ void Playback::VolumeChanged(int slider)
     volumeSlider_ = slider;
     if (!chosen_)
         return;
-    Failed(midi_->send(MidiMessage::ControlChange(ChannelVolumeController, volume())),
-           texts::VolumeFailed);
+    if (open_)
+        Failed(midi_->send(MidiMessage::ControlChange(ChannelVolumeController, volume())),
+               texts::VolumeFailed);
     PaintValue(volume(), layout::VolumeValue);
     frontend_.refreshWindow();
 }
@@ -176,7 +185,7 @@ void Playback::DurationChanged(int slider)
 
 bool Playback::PreviewPossible() const
 {
-    return chosen_ && available() && previewAllowed_ && switches_.On(SwitchId::Dong);
+    return open_ && previewAllowed_ && switches_.On(SwitchId::Dong);
 }
 
 void Playback::PreviewNoteOn(int note)
@@ -195,15 +204,17 @@ void Playback::PreviewNoteOff()
 {
     frontend_.stopPreviewTimer();
     previewSounding_ = false;
-    midi_->send(MidiMessage::NoteOff(previewNote_, volume()));
+    if (open_)
+        midi_->send(MidiMessage::NoteOff(previewNote_, volume()));
 }
 
+// Stops only what is open.
 void Playback::Stop()
 {
-    if (available() && !chosen_)
+    if (!open_)
         return;
-    if (available())
-        Failed(midi_->stop(), texts::StopFailed);
+    if (Failed(midi_->stop(), texts::StopFailed))
+        return;
     if (previewNote_ != 0 && previewSounding_ && switches_.On(SwitchId::Dong)) {
         frontend_.stopPreviewTimer();
         previewSounding_ = false;
@@ -217,6 +228,9 @@ void Playback::Play()
         frontend_.message(texts::DeviceFirst, MessageIcon::None);
         return;
     }
+    // A device that could not be opened plays nothing, and says so only once.
+    if (!open_)
+        return;
     midi_->stop();
     if (!listReady_) {
         listReady_ = true;

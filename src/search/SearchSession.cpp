@@ -47,7 +47,7 @@ KeepGoing SearchSession::Pacer()
         if (now - lastYield < yieldInterval_)
             return true;
         busy_ = true;
-        frontend_.resultListChanged();
+        frontend_.resultLinesAdded();
         frontend_.processEvents();
         lastYield = std::chrono::steady_clock::now();
         return !stopRequested_;

@@ -79,19 +79,41 @@ void WriteSettingsValues(ProfileFile &file, const SettingsValues &v)
     file.Set(Section, "Buttons", v.buttons);
 }
 
-std::optional<ProfileFile> SettingsStore::Read() const
+std::optional<std::string> SettingsStore::Find(const std::string &name) const
 {
-    const auto text = ReadFileBytes(path(), MaxSettingsBytes);
-    if (!text || text->empty() || text->find('\0') != std::string::npos)
+    for (const std::string &folder : {folder_, fallback_}) {
+        if (folder.empty())
+            continue;
+        const std::string path = folder + "/" + name;
+        if (ReadableFileLength(path).value_or(0) > 0)
+            return path;
+    }
+    return std::nullopt;
+}
+
+// A NUL in the file cuts the value it stands in, as the values are read;
+// the rest of the file is kept.
+std::optional<ProfileFile> SettingsStore::ReadFrom(const std::string &path)
+{
+    const auto text = ReadFileBytes(path, MaxSettingsBytes);
+    if (!text || text->empty())
         return std::nullopt;
     return ProfileFile(*text);
+}
+
+std::optional<ProfileFile> SettingsStore::Read() const
+{
+    if (const auto found = Find("Fretscape.ini"))
+        return ReadFrom(*found);
+    return std::nullopt;
 }
 
 void SettingsStore::Write(const SettingsValues &values) const
 {
     if (!used())
         return;
-    ProfileFile file = Read().value_or(ProfileFile());
+    // The program's own file, or a first one made from the defaults read.
+    ProfileFile file = ReadFrom(path()).value_or(Read().value_or(ProfileFile()));
     WriteSettingsValues(file, values);
     ReplaceFile(path(), file.Text(), "Could not write " + path());
 }

@@ -55,22 +55,34 @@ void WriteSettingsValues(ProfileFile &file, const SettingsValues &values);
 class SettingsStore
 {
 public:
-    // folder: the program's folder; empty for no settings file at all.
-    explicit SettingsStore(std::string folder = {}) : folder_(std::move(folder)) { }
+    // folder: the program's folder, where the file is written; empty for no
+    // settings file at all. fallback: a folder whose file is read while the
+    // program's folder has none (the defaults a package installs).
+    explicit SettingsStore(std::string folder = {}, std::string fallback = {})
+        : folder_(std::move(folder)), fallback_(std::move(fallback))
+    {
+    }
 
     bool used() const { return !folder_.empty(); }
     const std::string &folder() const { return folder_; }
     std::string path() const { return folder_ + "/Fretscape.ini"; }
+    // The file of the given name in the program's folder, else in the
+    // fallback folder; nothing when neither has a file of some length.
+    std::optional<std::string> Find(const std::string &name) const;
 
-    // The file, or nothing when it is missing, empty, not a readable regular
-    // file or not text.
+    // The file, or nothing when it is missing, empty or not a readable
+    // regular file.
     std::optional<ProfileFile> Read() const;
-    // Writes the values over the file as it is now. A failure is not
-    // reported: the next start finds the old file or none.
+    // Writes the values over the file in the program's folder as it is now,
+    // keeping every other line. A failure is not reported: the next start
+    // finds the old or no file.
     void Write(const SettingsValues &values) const;
 
 private:
+    static std::optional<ProfileFile> ReadFrom(const std::string &path);
+
     std::string folder_;
+    std::string fallback_;
 };
 
 } // namespace fretscape

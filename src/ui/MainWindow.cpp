@@ -6,6 +6,7 @@
 #include "ui/InfoPanel.h"
 #include "ui/KeyboardView.h"
 #include "ui/NeckView.h"
+#include "ui/PictureFiles.h"
 #include "ui/ProgramFolder.h"
 #include "ui/ResultListModel.h"
 #include "ui/SwitchPainter.h"
@@ -15,12 +16,12 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QImageReader>
 #include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -309,7 +310,10 @@ void MainWindow::connectControls()
     onChoice(Control::OctaveList, &Playback::SelectOctave);
     const auto onSlide = [this](Control c, void (Playback::*handler)(int)) {
         connect(static_cast<QSlider *>(control(c)), &QSlider::valueChanged, this,
-                [this, handler](int value) { (model_.playback().*handler)(value); });
+                [this, handler](int value) {
+                    const QScopedValueRollback sliding(sliding_, true);
+                    (model_.playback().*handler)(value);
+                });
     };
     onSlide(Control::VolumeSlider, &Playback::VolumeChanged);
     onSlide(Control::RestSlider, &Playback::RestChanged);
@@ -356,9 +360,13 @@ void MainWindow::startUp()
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
     Model::StartUpOptions options;
-    options.programFolder
-        = (options_.programFolder.isEmpty() ? ProgramFolder() : options_.programFolder)
-              .toStdString();
+    if (options_.programFolder.isEmpty()) {
+        const ProgramFolders folders = ProgramFolder();
+        options.programFolder = folders.own.toStdString();
+        options.fallbackFolder = folders.defaults.toStdString();
+    } else {
+        options.programFolder = options_.programFolder.toStdString();
+    }
     model_.StartUp(options);
 }
 
@@ -379,14 +387,13 @@ void MainWindow::chooseNeckPicture()
         nullptr, QFileDialog::ReadOnly);
     if (path.isEmpty())
         return;
-    QImageReader reader(path);
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        message(("Could not load picture.\r" + reader.errorString()).toStdString(),
-                MessageIcon::None, MessageButtons::Ok);
+    const LoadedPicture picture = ReadPicturePart(path, NeckView::CleanSize);
+    if (picture.image.isNull()) {
+        message(("Could not load picture.\r" + picture.error).toStdString(), MessageIcon::None,
+                MessageButtons::Ok);
         return;
     }
-    neck_->setCleanNeck(picture);
+    neck_->setCleanNeck(picture.image);
     model_.NeckPictureChanged(path.toStdString());
 }
 
@@ -501,6 +508,14 @@ void MainWindow::setControlEnabled(Control c, bool enabled)
 
 MessageAnswer MainWindow::message(std::string_view text, MessageIcon icon, MessageButtons buttons)
 {
+    // A box opened while a slider reports its value would take the mouse
+    // release from the slider, which then keeps stepping: it waits.
+    if (sliding_ && buttons == MessageButtons::Ok) {
+        QTimer::singleShot(0, this, [this, text = std::string(text), icon] {
+            message(text, icon, MessageButtons::Ok);
+        });
+        return MessageAnswer::Ok;
+    }
     if (options_.messages)
         return options_.messages(std::string(text), icon, buttons);
     static constexpr std::array<QMessageBox::Icon, 4> icons
@@ -580,6 +595,11 @@ void MainWindow::resultListChanged()
     resultLines_->reload();
 }
 
+void MainWindow::resultLinesAdded()
+{
+    resultLines_->appendNew();
+}
+
 void MainWindow::redrawPiano()
 {
     keyboard_->paintKeys(model_.piano().keys());
@@ -596,20 +616,22 @@ void MainWindow::showKeyboard(bool shown)
 
 bool MainWindow::loadBackgroundPicture(const std::string &path)
 {
-    const QImage picture(QString::fromStdString(path));
-    if (picture.isNull())
-        return false;
     // The picture surface covers the largest window there is.
-    backgrounds_.setPicture(TilePicture(picture, QSize(800, 600)));
+    const QSize area(800, 600);
+    const LoadedPicture picture = ReadPicturePart(QString::fromStdString(path), area);
+    if (picture.image.isNull())
+        return false;
+    backgrounds_.setPicture(TilePicture(picture.image, area));
     return true;
 }
 
 bool MainWindow::loadNeckPicture(const std::string &path)
 {
-    const QImage picture(QString::fromStdString(path));
-    if (picture.isNull())
+    const LoadedPicture picture
+        = ReadPicturePart(QString::fromStdString(path), NeckView::CleanSize);
+    if (picture.image.isNull())
         return false;
-    neck_->setCleanNeck(picture);
+    neck_->setCleanNeck(picture.image);
     return true;
 }
 

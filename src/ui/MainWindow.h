@@ -86,6 +86,7 @@ public:
     void closeInfoPanel() override;
     void chordComboChanged() override;
     void resultListChanged() override;
+    void resultLinesAdded() override;
     void redrawPiano() override;
     bool loadBackgroundPicture(const std::string &path) override;
     bool loadNeckPicture(const std::string &path) override;
@@ -123,6 +124,8 @@ private:
     ResultListModel *resultLines_ = nullptr;
     std::map<Control, QWidget *> controls_;
     std::unique_ptr<InfoPanel> infoPanel_;
+    // A slider is reporting a change of its value.
+    bool sliding_ = false;
     Model model_;
 };
 

@@ -27,23 +27,30 @@ void NeckView::setCleanNeck(const QImage &picture)
     p.drawImage(0, 0, picture);
 }
 
+// Every change of the picture asks for a repaint of what it touched, so
+// that what is on the screen never lags behind what was drawn.
 void NeckView::resetView()
 {
     QPainter p(&backing_);
     p.drawImage(0, 0, clean_);
+    update();
 }
 
 void NeckView::drawButton(int x, int y, const QImage &picture)
 {
+    const QRect area(x, y, picture.width(), picture.height());
     QPainter p(&backing_);
-    p.drawImage(QPoint(x, y), clean_, QRect(x, y, picture.width(), picture.height()));
+    p.drawImage(area.topLeft(), clean_, area);
     p.drawImage(x, y, picture);
+    update(area);
 }
 
 void NeckView::eraseButton(int x, int y, int width, int height)
 {
+    const QRect area(x, y, width, height);
     QPainter p(&backing_);
-    p.drawImage(QPoint(x, y), clean_, QRect(x, y, width, height));
+    p.drawImage(area.topLeft(), clean_, area);
+    update(area);
 }
 
 void NeckView::mousePressEvent(QMouseEvent *event)

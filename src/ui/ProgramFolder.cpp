@@ -7,15 +7,15 @@
 
 namespace fretscape {
 
-QString ProgramFolder()
+ProgramFolders ProgramFolder()
 {
-    const QString executableFolder = QCoreApplication::applicationDirPath();
+    const QString executableFolder = QDir::cleanPath(QCoreApplication::applicationDirPath());
     const QFileInfo info(executableFolder);
     if (info.isDir() && info.isWritable())
-        return QDir::cleanPath(executableFolder);
+        return {executableFolder, {}};
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(data);
-    return QDir::cleanPath(data);
+    return {QDir::cleanPath(data), executableFolder};
 }
 
 } // namespace fretscape

@@ -11,12 +11,13 @@ ResultListModel::ResultListModel(const Model &model, QObject *parent)
 
 int ResultListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : model_.session().lineCount();
+    return parent.isValid() ? 0 : rows_;
 }
 
 QVariant ResultListModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= model_.session().lineCount())
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows_
+        || index.row() >= model_.session().lineCount())
         return {};
     return QString::fromStdString(model_.session().line(index.row()));
 }
@@ -24,7 +25,22 @@ QVariant ResultListModel::data(const QModelIndex &index, int role) const
 void ResultListModel::reload()
 {
     beginResetModel();
+    rows_ = model_.session().lineCount();
     endResetModel();
+}
+
+void ResultListModel::appendNew()
+{
+    const int now = model_.session().lineCount();
+    if (now < rows_) {
+        reload();
+        return;
+    }
+    if (now == rows_)
+        return;
+    beginInsertRows({}, rows_, now - 1);
+    rows_ = now;
+    endInsertRows();
 }
 
 } // namespace fretscape

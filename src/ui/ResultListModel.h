@@ -19,9 +19,13 @@ public:
 
     // The model's lines changed as a whole.
     void reload();
+    // Lines were added at the end: the view keeps its place and selection.
+    void appendNew();
 
 private:
     const Model &model_;
+    // The rows the view has been told of.
+    int rows_ = 0;
 };
 
 } // namespace fretscape

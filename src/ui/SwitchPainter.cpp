@@ -126,10 +126,13 @@ QRect SwitchArea(const FormSwitch &sw, SwitchKind kind, const QFont &font)
     const int captionWidth = metrics.horizontalAdvance(QString::fromStdString(sw.Caption)) + 2;
     if (kind == SwitchKind::Check)
         return {sw.X, sw.Y, sw.Size + 1 + captionWidth, sw.Height + 1};
+    // The ring and the caption beside it, and nothing more: option switches
+    // stand 15 pixels apart, so any more would reach into the next one.
     const int r = sw.Size;
-    const int top = std::min(sw.Y - (r + 2) / 2 - 1, sw.Y - static_cast<int>(0.4 * r) - 4);
-    return QRect(QPoint(sw.X - r - 3, top),
-                 QPoint(sw.X + r + 4 + captionWidth, sw.Y + metrics.height()));
+    const int captionTop = sw.Y - static_cast<int>(0.4 * r) - 4;
+    const int top = std::min(sw.Y - (r + 2) / 2 - 1, captionTop);
+    const int bottom = std::max(sw.Y + (r + 2) / 2 + 1, captionTop + metrics.height() - 1);
+    return QRect(QPoint(sw.X - r - 3, top), QPoint(sw.X + r + 4 + captionWidth, bottom));
 }
 
 } // namespace fretscape

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 
 namespace fretscape {
 namespace {
@@ -210,11 +212,68 @@ TEST_F(Settings, HugeLinesDuplicatesAndBinaryFilesAreSurvived)
     EXPECT_EQ(frontend->messages.back(),
               "Error! Could not load Guitar neck bitmap: \r\n" + longPath.substr(0, 254));
     EXPECT_TRUE(model->appearance().helpText());
+}
 
-    model = start(std::string("[General]\nHelp Text=True\n\0\0\0", 28));
-    EXPECT_NE(frontend->messages.front().find("Could not find the configuration file"),
-              std::string::npos);
+// A NUL cuts the value it stands in; the file is read, and what the program
+// does not own stays in it.
+TEST_F(Settings, AFileWithNulBytesIsReadAndKeepsWhatIsNotOurs)
+{
+    std::string text = "[Mine]\nkey=1\n" + std::string(FirstRunFile) + std::string("\0\0\0\n", 4);
+    text.replace(text.find("Volume=-100"), 11, std::string("Volume=-5\0-9", 12));
+    auto model = start(text);
+    EXPECT_TRUE(frontend->messages.empty());
     EXPECT_TRUE(model->appearance().helpText());
+    EXPECT_EQ(model->playback().volumeSlider(), -5);
+    model->ShutDown();
+    const std::string file = written();
+    EXPECT_EQ(file.rfind("[Mine]\nkey=1\n[General]\n", 0), 0u) << file;
+    EXPECT_NE(file.find("Volume=-5\n"), std::string::npos);
+    EXPECT_NE(file.find(std::string("\0\0\0", 3)), std::string::npos);
+}
+
+// A program installed where it cannot write reads the defaults beside it
+// until the user has a settings file of his own.
+TEST_F(Settings, AReadOnlyProgramFolderGivesItsSettingsAsDefaults)
+{
+    TempFolder installed("-installed");
+    std::string defaults = FirstRunFile;
+    defaults.replace(defaults.find("Volume=-100"), 11, "Volume=-77");
+    installed.write("Fretscape.ini", defaults);
+    installed.write("Background.bmp", "picture");
+    loadable = {installed.file("Background.bmp")};
+    const auto startWithDefaults = [&] {
+        frontend = std::make_unique<RecordingFrontend>();
+        frontend->loadablePictures = loadable;
+        auto model = std::make_unique<Model>(*frontend);
+        Model::StartUpOptions options;
+        options.programFolder = folder.path();
+        options.fallbackFolder = installed.path();
+        model->StartUp(options);
+        return model;
+    };
+    auto model = startWithDefaults();
+    EXPECT_TRUE(frontend->messages.empty());
+    EXPECT_EQ(model->playback().volumeSlider(), -77);
+    EXPECT_EQ(model->appearance().picturePath(), installed.file("Background.bmp"));
+    model->playback().SetSliders(-12, -30, -400);
+    model->ShutDown();
+    EXPECT_NE(written().find("Volume=-12\n"), std::string::npos);
+    EXPECT_NE(TempFolder::read(installed.file("Fretscape.ini")).find("Volume=-77"),
+              std::string::npos);
+    // From now on the user's own file counts.
+    model = startWithDefaults();
+    EXPECT_EQ(model->playback().volumeSlider(), -12);
+}
+
+TEST_F(Settings, StaleTemporariesOfAKilledSaveAreRemovedAtStartUp)
+{
+    const std::string stale = folder.write(".Fretscape.ini.Qw3rTy", "half written");
+    std::filesystem::last_write_time(
+        stale, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    const std::string fresh = folder.write(".Fretscape.ini.As4dFg", "being written");
+    start(std::string(FirstRunFile));
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(fresh));
 }
 
 TEST_F(Settings, BackgroundBmpBesideTheProgramIsTheDefaultPicture)

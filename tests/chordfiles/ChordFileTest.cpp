@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -212,6 +216,55 @@ TEST_F(ChordFiles, AFailedRewriteLeavesTheOldFileWholeAndSaysWhy)
     EXPECT_TRUE(refused);
     EXPECT_EQ(read(path), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// A full disk, as a file size limit makes it: the record gets only partly
+// written, and the file must not keep the part.
+TEST_F(ChordFiles, AnAppendCutShortByAFullDiskLeavesTheOldLength)
+{
+    const std::string path = five();
+    const std::string before = read(path);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{165 + 10, 165 + 10};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(2);
+        const FileError error = ChordFileStorage::Write(path, 6, EncodeChordRecord("x", "15", 'Y'));
+        ::_exit(error && error->find(path) != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read(path), before);
+}
+
+TEST_F(ChordFiles, StaleTemporariesOfAFileAreRemovedYoungOnesAndOthersKept)
+{
+    const std::string path = five();
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+    struct Case {
+        const char *name;
+        bool old;
+        bool kept;
+    };
+    const Case cases[] = {
+        {".five.cho.a1B2c3", true, false},
+        {".five.cho.x9y8z7", false, true}, // another copy of the program may be writing it
+        {".five.cho.bak", true, true},
+        {".other.cho.a1B2c3", true, true},
+        {"five.cho.a1B2c3", true, true},
+    };
+    for (const Case &c : cases) {
+        write(c.name, "x");
+        if (c.old)
+            fs::last_write_time(dir / c.name, old);
+    }
+    RemoveStaleTemporaries(path);
+    for (const Case &c : cases)
+        EXPECT_EQ(fs::exists(dir / c.name), c.kept) << c.name;
+    EXPECT_EQ(read(path).size(), 165u);
 }
 
 TEST_F(ChordFiles, CopyDuplicatesTheBytes)

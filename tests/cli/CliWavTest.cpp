@@ -50,6 +50,26 @@ TEST(CliWav, ThreeNotesSoundAtTheirRestsAndEndAfterTheirDuration)
     EXPECT_LT(test::Rms(file.samples, 3200, 3300), 0.005 * peak);
 }
 
+TEST(CliWav, EveryPlayOfTheRunIsInTheFileOneAfterAnother)
+{
+    if (!SoundFontInstalled())
+        GTEST_SKIP() << "no General MIDI SoundFont installed";
+    test::TempFolder folder;
+    const std::string wav = folder.file("two plays.wav");
+    const auto r = test::RunCli("--wav " + test::Quoted(wav)
+                                + " -c 'press left E; press left A; duration 100; play; "
+                                  "clear; press left D; press left 2:7; rest 60; play'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const test::WavFile file = test::ReadWav(wav);
+    ASSERT_TRUE(file.valid);
+    // The first play lasts 30 + 100 ticks and its second; the second 60 + 100.
+    EXPECT_NEAR(test::FramesToMs(file.samples.size() / 2), 1650 + 1800, 1);
+    const auto onsets = test::NoteOnsetsMs(file.samples);
+    ASSERT_EQ(onsets.size(), 4u) << ::testing::PrintToString(onsets);
+    EXPECT_NEAR(onsets[2], 1650, 10);
+    EXPECT_NEAR(onsets[3], 1650 + 300, 10);
+}
+
 TEST(CliWav, AFileThatCannotBeWrittenIsReported)
 {
     const auto r = test::RunCli("--wav /nonexistent/folder/x.wav -c 'press left E; play'");

@@ -147,6 +147,8 @@ TEST_F(Midi, StreamFailuresNameTheCall)
     };
     run("L 1:0");
     for (const Case &c : cases) {
+        midi.failing.clear();
+        model.playback().SelectDevice(0); // a failure closed it
         midi.failing = {{c.call, 5}};
         frontend.clear();
         model.PlayNeck();
@@ -164,7 +166,12 @@ TEST_F(Midi, DevicesInstrumentsAndBanks)
     model.playback().SelectBank(5);
     model.playback().SelectInstrument(30);
     midi.calls.clear();
-    model.playback().SelectDevice(0); // another choice closes and reopens, then bank and program
+    // Nothing was open to close; the new choice opens and gets bank and program.
+    model.playback().SelectDevice(0);
+    EXPECT_EQ(midi.calls,
+              (std::vector<std::string>{"open recording", "send 176 0 5", "send 192 30 0"}));
+    midi.calls.clear();
+    model.playback().SelectDevice(0); // an open device is closed first
     EXPECT_EQ(midi.calls,
               (std::vector<std::string>{"stop", "close", "open recording", "send 176 0 5",
                                         "send 192 30 0"}));
@@ -180,6 +187,73 @@ TEST_F(Midi, DevicesInstrumentsAndBanks)
     fresh.playback().SelectBank(4);
     fresh.PlayNeck();
     EXPECT_EQ(f.messages, std::vector<std::string>(3, "You must select a MIDI-out device first"));
+}
+
+// After a failed call the device counts as closed: the program says so once,
+// and every control keeps working without another word until the device is
+// chosen again.
+TEST_F(Midi, AFailedDeviceIsSaidOnceThenTreatedAsClosed)
+{
+    midi.failing = {{"open", 4}};
+    model.playback().SelectDevice(0);
+    ASSERT_EQ(frontend.messages,
+              std::vector<std::string>{"midiStreamOpen error:  recorded failure 4"});
+    midi.calls.clear();
+    frontend.clear();
+    run("L 1:0; L 1:4; L 1:7");
+    setSwitch(SwitchId::Dong, true);
+    setSwitch(SwitchId::AutoPlay, true);
+    run("L 2:2");
+    model.PlayNeck();
+    model.StopPressed();
+    model.playback().SelectInstrument(40);
+    model.playback().SelectBank(3);
+    model.playback().SelectOctave(1);
+    model.playback().VolumeChanged(-50);
+    model.playback().RestChanged(-10);
+    model.playback().DurationChanged(-20);
+    model.ChordSearch();
+    model.ResultChosen(1); // auto play
+    EXPECT_TRUE(frontend.messages.empty());
+    EXPECT_TRUE(midi.calls.empty());
+    const SettingsValues kept = model.CurrentSettings();
+    EXPECT_EQ(kept.volumeSlider, -50);
+    EXPECT_EQ(kept.restSlider, -10);
+    EXPECT_EQ(kept.durationSlider, -20);
+    EXPECT_EQ(model.playback().instrument(), 40);
+    // The slider values are still shown.
+    EXPECT_NE(std::find(frontend.calls.begin(), frontend.calls.end(), "text 639,276 30x12 ' 50'"),
+              frontend.calls.end());
+
+    // Chosen again, the device is tried again and reports a failure once more.
+    model.playback().SelectDevice(0);
+    EXPECT_EQ(frontend.messages.size(), 1u);
+    midi.failing.clear();
+    model.playback().SelectDevice(0);
+    EXPECT_TRUE(model.playback().deviceOpen());
+    EXPECT_EQ(midi.calls.back(), "send 192 40 0");
+
+    // A failed play also closes it: the next play is silent.
+    midi.failing = {{"queue", 2}};
+    frontend.clear();
+    model.PlayNeck();
+    model.PlayNeck();
+    EXPECT_EQ(frontend.messages,
+              std::vector<std::string>{"midiStreamOut error:  recorded failure 2"});
+    EXPECT_FALSE(model.playback().deviceOpen());
+}
+
+TEST_F(Midi, PlayOnlyBeepsWhileASearchRuns)
+{
+    run("L 1:0; L 1:4");
+    model.ClearNeck();
+    whileSearching([&] {
+        midi.calls.clear();
+        frontend.clear();
+        model.PlayNeck();
+        EXPECT_EQ(frontend.calls, std::vector<std::string>{"beep"});
+        EXPECT_TRUE(midi.calls.empty());
+    });
 }
 
 TEST_F(Midi, OctavesShiftEveryNote)

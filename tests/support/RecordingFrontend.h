@@ -105,6 +105,7 @@ public:
     void closeInfoPanel() override { calls.emplace_back("panel closed"); }
     void chordComboChanged() override { calls.emplace_back("chord combo refilled"); }
     void resultListChanged() override { calls.emplace_back("results changed"); }
+    void resultLinesAdded() override { calls.emplace_back("results added"); }
     void redrawPiano() override { calls.emplace_back("piano"); }
     void showKeyboard(bool shown) override
     {

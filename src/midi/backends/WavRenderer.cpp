@@ -61,49 +61,68 @@ std::string SamplesAsBytes(std::span<const std::int16_t> samples)
 
 } // namespace
 
-std::optional<std::string> RenderToWav(const std::string &wavPath,
-                                       std::span<const MidiMessage> setupMessages,
-                                       std::span<const TimedMidiMessage> messages,
-                                       MidiTiming timing, std::optional<std::string> soundFont)
+namespace {
+
+// The frames of one play: up to its last message and a second after it.
+std::optional<std::uint32_t> PlayFrames(const WavPlay &play, MidiTiming timing)
 {
-    if (const MidiStatus refused = CheckStream(messages, timing))
-        return refused->text;
     std::uint64_t lastTick = 0;
-    for (const TimedMidiMessage &m : messages)
+    for (const TimedMidiMessage &m : play.messages)
         lastTick = std::max<std::uint64_t>(lastTick, m.tick);
     // The last tick and the tempo are bounded, so this cannot overflow.
     const std::uint64_t lastEvent = lastTick
         * static_cast<std::uint64_t>(timing.microsecondsPerQuarter)
         / static_cast<std::uint64_t>(timing.ticksPerQuarter);
     if (lastEvent > MaxRenderMicroseconds)
-        return "The MIDI events last too long to be rendered to a file.";
+        return std::nullopt;
     const std::uint64_t length = lastEvent + TailMicroseconds;
-    const auto frames
-        = static_cast<std::uint32_t>((length * FluidSynthOutput::SampleRate + 999999) / 1000000);
+    return static_cast<std::uint32_t>((length * FluidSynthOutput::SampleRate + 999999) / 1000000);
+}
+
+} // namespace
+
+std::optional<std::string> RenderToWav(const std::string &wavPath, std::span<const WavPlay> plays,
+                                       MidiTiming timing, std::optional<std::string> soundFont)
+{
+    std::vector<std::uint32_t> lengths;
+    std::uint64_t frames = 0;
+    for (const WavPlay &play : plays) {
+        if (const MidiStatus refused = CheckStream(play.messages, timing))
+            return refused->text;
+        const auto length = PlayFrames(play, timing);
+        frames += length.value_or(0);
+        if (!length || frames * 1000000 / FluidSynthOutput::SampleRate > MaxRenderMicroseconds)
+            return "The MIDI events last too long to be rendered to a file.";
+        lengths.push_back(*length);
+    }
 
     FluidSynthOutput synth(std::move(soundFont), FluidSynthOutput::Sink::Offline);
     const auto devices = synth.devices();
     if (devices.empty())
         return NoSoundFontText();
     MidiStatus result = synth.open(devices.front());
-    for (std::size_t i = 0; !result && i < setupMessages.size(); ++i)
-        result = synth.send(setupMessages[i]);
-    if (!result)
-        result = synth.play(messages, timing);
     if (result)
         return result->text;
 
     std::ofstream out(wavPath, std::ios::binary | std::ios::trunc);
     const bool created = out.is_open();
-    out << WavHeader(frames);
+    out << WavHeader(static_cast<std::uint32_t>(frames));
     std::vector<std::int16_t> block(FramesPerBlock * Channels);
-    for (std::uint32_t done = 0; !result && out && done < frames;) {
-        const std::uint32_t count
-            = std::min<std::uint32_t>(static_cast<std::uint32_t>(FramesPerBlock), frames - done);
-        const std::span<std::int16_t> samples(block.data(), count * Channels);
-        result = synth.render(samples);
-        out << SamplesAsBytes(samples);
-        done += count;
+    // Each play after the one before, as the Play button would have played them.
+    for (std::size_t p = 0; !result && out && p < plays.size(); ++p) {
+        result = synth.stop();
+        for (std::size_t i = 0; !result && i < plays[p].setup.size(); ++i)
+            result = synth.send(plays[p].setup[i]);
+        if (!result)
+            result = synth.play(plays[p].messages, timing);
+        for (std::uint32_t done = 0; !result && out && done < lengths[p];) {
+            const std::uint32_t count = std::min<std::uint32_t>(
+                static_cast<std::uint32_t>(FramesPerBlock), lengths[p] - done);
+            const std::span<std::int16_t> samples(block.data(), count * Channels);
+            result = synth.render(samples);
+            out << SamplesAsBytes(samples);
+            done += count;
+        }
     }
     out.close();
     if (!result && out)

@@ -7,16 +7,22 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace fretscape {
 
-// Renders 16-bit stereo PCM at 44100 Hz: first the setup messages (sent at
-// once), then the timed messages from the start, until one second after the
-// last of them. soundFont: this SoundFont instead of an installed one.
-// Returns nothing on success, else the reason as a sentence for the user.
-std::optional<std::string> RenderToWav(const std::string &wavPath,
-                                       std::span<const MidiMessage> setupMessages,
-                                       std::span<const TimedMidiMessage> messages,
+// What one press of Play sends: the setup messages (at once), then the
+// timed messages from the start.
+struct WavPlay {
+    std::vector<MidiMessage> setup;
+    std::vector<TimedMidiMessage> messages;
+};
+
+// Renders 16-bit stereo PCM at 44100 Hz: the plays one after another, each
+// until one second after its last message. soundFont: this SoundFont
+// instead of an installed one. Returns nothing on success, else the reason
+// as a sentence for the user.
+std::optional<std::string> RenderToWav(const std::string &wavPath, std::span<const WavPlay> plays,
                                        MidiTiming timing,
                                        std::optional<std::string> soundFont = {});
 

@@ -34,7 +34,8 @@ TEST(WavRenderer, ChordIsRenderedOnTheStreamClockAndDiesAwayAfterTheNoteOffs)
 {
     const test::TempFolder folder;
     const std::string path = folder.file("chord.wav");
-    const auto error = RenderToWav(path, GuitarSetup, StrummedChord(), PlayTiming);
+    const WavPlay play{GuitarSetup, StrummedChord()};
+    const auto error = RenderToWav(path, std::span(&play, 1), PlayTiming);
     ASSERT_FALSE(error) << *error;
 
     const test::WavFile wav = test::ReadWav(path);
@@ -84,8 +85,9 @@ TEST(WavRenderer, TickLengthFollowsDivisionAndTempo)
                      << c.ticksPerQuarter << " ticks per " << c.microsecondsPerQuarter << " µs");
         const std::string path = folder.file("notes.wav");
         const auto events = test::Timed({On(0, 52), On(c.delta, 59)});
+        const WavPlay play{GuitarSetup, events};
         const auto error
-            = RenderToWav(path, GuitarSetup, events, {c.ticksPerQuarter, c.microsecondsPerQuarter});
+            = RenderToWav(path, std::span(&play, 1), {c.ticksPerQuarter, c.microsecondsPerQuarter});
         ASSERT_FALSE(error) << *error;
         const test::WavFile wav = test::ReadWav(path);
         ASSERT_TRUE(wav.valid);
@@ -94,6 +96,24 @@ TEST(WavRenderer, TickLengthFollowsDivisionAndTempo)
         EXPECT_NEAR(onsets[1], c.expectedMs, 10);
         EXPECT_NEAR(test::FramesToMs(wav.samples.size() / 2), c.expectedMs + 1000, 1);
     }
+}
+
+TEST(WavRenderer, PlaysFollowOneAnotherEachWithItsSecondOfTail)
+{
+    const test::TempFolder folder;
+    const std::string path = folder.file("two.wav");
+    const std::vector<WavPlay> plays = {{GuitarSetup, test::Timed({On(0, 40), Off(100, 40)})},
+                                        {{}, test::Timed({On(0, 52), On(60, 57)})}};
+    const auto error = RenderToWav(path, plays, PlayTiming);
+    ASSERT_FALSE(error) << *error;
+    const test::WavFile wav = test::ReadWav(path);
+    ASSERT_TRUE(wav.valid);
+    // 500 ms and its second, then 300 ms and its second.
+    EXPECT_NEAR(test::FramesToMs(wav.samples.size() / 2), 1500 + 1300, 1);
+    const auto onsets = test::NoteOnsetsMs(wav.samples);
+    ASSERT_EQ(onsets.size(), 3u) << ::testing::PrintToString(onsets);
+    EXPECT_NEAR(onsets[1], 1500, 10);
+    EXPECT_NEAR(onsets[2], 1800, 10);
 }
 
 TEST(WavRenderer, RefusesWhatItCannotRenderAndLeavesNoFile)
@@ -119,7 +139,8 @@ TEST(WavRenderer, RefusesWhatItCannotRenderAndLeavesNoFile)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path);
-        const auto error = RenderToWav(c.path, GuitarSetup, c.events, c.timing, c.soundFont);
+        const WavPlay play{GuitarSetup, c.events};
+        const auto error = RenderToWav(c.path, std::span(&play, 1), c.timing, c.soundFont);
         ASSERT_TRUE(error);
         EXPECT_NE(error->find(c.mentions), std::string::npos) << *error;
         EXPECT_FALSE(std::filesystem::exists(c.path));
