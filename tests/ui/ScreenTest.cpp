@@ -8,6 +8,7 @@
 #include "ui/BackgroundSurfaces.h"
 #include "ui/MainWindow.h"
 #include "ui/NeckView.h"
+#include "ui/PictureFiles.h"
 #include "ui/SwitchPainter.h"
 
 #include <QAction>
@@ -266,6 +267,41 @@ private slots:
         QCOMPARE(window->model().pictures().neckPath(), bmp.toStdString());
         QCOMPARE(onScreen(window->neckView()).pixel(5, 0), qRgb(200, 30, 40));
         QCOMPARE(onScreen(window->neckView()).pixel(790, 1), qRgb(0, 0, 0));
+    }
+
+    void aPicturesPartIsItsTopLeftCorner_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(1200, 300), QSize(300, 100), QSize(801, 151)}) {
+            const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            QTest::newRow(qPrintable("bmp 1 bit " + name)) << "bmp" << 1 << size;
+            QTest::newRow(qPrintable("bmp 8 bit " + name)) << "bmp" << 8 << size;
+            QTest::newRow(qPrintable("bmp 24 bit " + name)) << "bmp" << 24 << size;
+            QTest::newRow(qPrintable("jpg " + name)) << "jpg" << 24 << size;
+        }
+    }
+    void aPicturesPartIsItsTopLeftCorner()
+    {
+        QFETCH(QString, format);
+        QFETCH(int, depth);
+        QFETCH(QSize, size);
+        QImage picture(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                picture.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, ((x + y) / 4) % 256));
+        if (depth == 1)
+            picture = picture.convertToFormat(QImage::Format_Mono);
+        else if (depth == 8)
+            picture = picture.convertToFormat(QImage::Format_Indexed8);
+        const QString path = folder->filePath("picture." + format);
+        QVERIFY(picture.save(path, qPrintable(format)));
+        const QImage whole = QImage(path).convertToFormat(QImage::Format_RGB32);
+        const QImage part = ReadPicturePart(path, NeckView::CleanSize)
+                                .image.convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(part,
+                 whole.copy(QRect(QPoint(0, 0), whole.size().boundedTo(NeckView::CleanSize))));
     }
 
     // A named pipe cannot be a picture: reading one would wait for a writer
