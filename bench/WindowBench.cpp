@@ -8,10 +8,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <random>
 
 namespace {
 
@@ -88,6 +92,87 @@ void SearchAndShowManyLines(benchmark::State &state)
     state.counters["lines"] = model.session().lineCount();
 }
 BENCHMARK(SearchAndShowManyLines)->Unit(benchmark::kMillisecond);
+
+// A chord file of scales of 8 to 12 notes, as a user's large file may hold.
+std::string WriteWideScales(int count)
+{
+    static constexpr std::string_view letters = "p2m34l5s6x7";
+    std::mt19937 random(15);
+    std::string bytes;
+    for (int i = 0; i < count; ++i) {
+        std::string chosen(letters);
+        std::shuffle(chosen.begin(), chosen.end(), random);
+        chosen.resize(std::uniform_int_distribution<std::size_t>(7, 11)(random));
+        std::string intervals = "1";
+        for (const char letter : letters) {
+            if (chosen.find(letter) != std::string::npos)
+                intervals += letter;
+        }
+        char name[21];
+        std::snprintf(name, sizeof name, "mode%05d", i);
+        const ChordFileRecord r = EncodeChordRecord(name, intervals, 'N');
+        bytes.append(r.data(), r.size());
+    }
+    const std::string path
+        = QDir::temp().filePath(QStringLiteral("fretscape-wide.cho")).toStdString();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+// The polychord search over 30000 wide scales with ten notes marked, "Exact
+// search" off, as the window runs it: how long the window waits at most for
+// its events, and how soon Stop ends the search.
+void PolychordSearchServesTheWindow(benchmark::State &state)
+{
+    Model &model = window().model();
+    model.SelectEntryMode(EntryMode::Pencil);
+    model.ClearNeck();
+    const std::string path = WriteWideScales(30000);
+    model.PickChordFile(path);
+    std::remove(path.c_str());
+    const auto press = [&](MouseButton button, int fret) {
+        const NeckCell &c = model.board().cell(1, fret);
+        model.NeckClick(button, c.ButtonX, c.ButtonY);
+    };
+    press(MouseButton::Right, 0);
+    for (int fret = 1; fret <= 9; ++fret)
+        press(MouseButton::Left, fret);
+    if (model.switches().On(SwitchId::ExactSearch))
+        pressSwitch(model, SwitchId::ExactSearch);
+    const bool stop = state.range(0) == 1;
+
+    using Clock = std::chrono::steady_clock;
+    double longestGapMs = 0, stopMs = 0;
+    for (auto _ : state) {
+        Clock::time_point last = Clock::now(), stopAt{};
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const auto now = Clock::now();
+            if (model.session().busy())
+                longestGapMs = std::max(
+                    longestGapMs, std::chrono::duration<double, std::milli>(now - last).count());
+            last = now;
+            if (stop && stopAt == Clock::time_point{} && model.session().lineCount() > 100000) {
+                stopAt = Clock::now();
+                model.StopPressed();
+            }
+        });
+        tick.start(1);
+        model.PolychordSearch();
+        if (stop)
+            stopMs = std::chrono::duration<double, std::milli>(Clock::now() - stopAt).count();
+        tick.stop();
+    }
+    state.counters["lines"] = model.session().lineCount();
+    state.counters["longest_wait_ms"] = longestGapMs;
+    if (stop)
+        state.counters["stop_ms"] = stopMs;
+}
+BENCHMARK(PolychordSearchServesTheWindow)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

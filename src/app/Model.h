@@ -110,6 +110,8 @@ public:
     {
         session_.SetYieldInterval(interval);
     }
+    // How many lines a search may find before it stops and says so.
+    void SetSearchLineLimit(std::size_t lines) { session_.SetLineLimit(lines); }
 
 private:
     // NeckHost

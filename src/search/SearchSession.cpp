@@ -124,7 +124,8 @@ void SearchSession::ChordSearch()
 
     ClearResults();
     MakeRoomForLines();
-    const SearchEnd end = fretscape::ChordSearch(chordSets_.table(), in, entries_, Pacer());
+    const SearchEnd end
+        = fretscape::ChordSearch(chordSets_.table(), in, entries_, Pacer(), lineLimit_);
 
     // The descriptors the search began with are left as they were.
     board_.TonicFret = remembered.TonicFret;
@@ -174,7 +175,8 @@ void SearchSession::PolychordSearch()
     in.allowScales = switches_.On(SwitchId::AllowScales);
 
     MakeRoomForLines();
-    const SearchEnd end = fretscape::PolychordSearch(chordSets_.table(), in, entries_, Pacer());
+    const SearchEnd end
+        = fretscape::PolychordSearch(chordSets_.table(), in, entries_, Pacer(), lineLimit_);
     EndSearch(Control::PolychordsButton, end);
 }
 

@@ -64,6 +64,8 @@ public:
 
     // How long a search works before the window runs its events.
     void SetYieldInterval(std::chrono::milliseconds interval) { yieldInterval_ = interval; }
+    // Where a search stops for want of memory, and says so.
+    void SetLineLimit(std::size_t lines) { lineLimit_ = lines; }
 
 private:
     void BeginSearch();
@@ -88,7 +90,9 @@ private:
     bool busy_ = false;
     bool stopRequested_ = false;
     int deviationIndex_;
-    std::chrono::milliseconds yieldInterval_{50};
+    // Well below 50 ms, so that the window never waits longer for its events.
+    std::chrono::milliseconds yieldInterval_{40};
+    std::size_t lineLimit_ = SearchLineLimit;
 
     // One entry per result line, after "Your chord" once a search found any.
     std::vector<ResultEntry> entries_;

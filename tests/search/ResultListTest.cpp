@@ -317,6 +317,33 @@ TEST(Shapes, EveryPlaceSoundsItsInterval)
     }
 }
 
+TEST_F(Results, ASearchThatFillsTheListStopsThereSaysSoAndStaysUsable)
+{
+    model.SetSearchLineLimit(5);
+    run("R 1:0; L 1:1; L 1:4; L 1:7; L 1:9");
+    set(SwitchId::ExactSearch, false);
+    for (const bool polychords : {false, true}) {
+        SCOPED_TRACE(polychords ? "polychords" : "chords");
+        frontend.clear();
+        deviation(polychords ? 0 : 11);
+        polychords ? model.PolychordSearch() : model.ChordSearch();
+        EXPECT_EQ(frontend.messages,
+                  std::vector<std::string>{"The search stopped after 5 lines. Narrow it with "
+                                           "fewer marked notes, \"Exact search\" or the "
+                                           "deviation list."});
+        ASSERT_EQ(model.session().lineCount(), 6);
+        EXPECT_EQ(model.session().line(0), "Your chord");
+        model.ResultChosen(3);
+        EXPECT_FALSE(marks().empty());
+        model.ResultChosen(0);
+    }
+    // A search within the limit says nothing.
+    model.SetSearchLineLimit(SearchLineLimit);
+    frontend.clear();
+    model.ChordSearch();
+    EXPECT_TRUE(frontend.messages.empty());
+}
+
 // Every shown cell of a neck and its roles.
 std::vector<std::string> marksOf(const Fretboard &board)
 {
