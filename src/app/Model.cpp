@@ -22,7 +22,8 @@ Model::Model(Frontend &frontend, MidiOutput *midi)
       entry_(board_, switches_, painter_, frontend, chordSets_, playback_, *this),
       piano_(board_, switches_, entry_, frontend),
       moves_(board_, entry_, painter_, switches_, frontend, playback_, *this),
-      session_(board_, switches_, entry_, painter_, chordSets_, frontend)
+      session_(board_, switches_, entry_, painter_, chordSets_, frontend),
+      helpBar_(appearance_, entry_, session_, playback_, switches_, frontend)
 {
 }
 
@@ -69,11 +70,9 @@ void Model::StartUp(const StartUpOptions &options)
     switches_.Reset(playback_.available());
 
     frontend_.appearanceChanged();
-    frontend_.repaintBackground(layout::WholeWindow);
-    chordSets_.PaintChordFileText();
-    DrawStartUpSwitches();
+    PaintSurface();
     if (playback_.available())
-        playback_.StartUp();
+        playback_.OpenFirstDevice();
     frontend_.controlValuesChanged();
     ShowStartUpNeckPicture();
     frontend_.closeInfoPanel();
@@ -165,6 +164,27 @@ SettingsValues Model::CurrentSettings() const
     v.neckPicture = pictures_.neckPath();
     v.buttons = pictures_.buttonSetPath();
     return v;
+}
+
+void Model::PaintSurface()
+{
+    frontend_.repaintBackground(layout::WholeWindow);
+    helpBar_.Wiped();
+    chordSets_.PaintChordFileText();
+    DrawStartUpSwitches();
+    if (playback_.available())
+        playback_.PaintTexts();
+    if (entry_.Is(EntryMode::Intervals))
+        switches_.ShowIntervalSwitches(true);
+}
+
+void Model::ApplySettings(const SettingsChoice &choice)
+{
+    appearance_.SetColours(choice.backgroundColour, choice.textColour);
+    appearance_.SetPictureActive(choice.pictureActive);
+    frontend_.appearanceChanged();
+    PaintSurface();
+    frontend_.refreshWindow();
 }
 
 bool Model::ShutDownAllowed()
@@ -473,7 +493,11 @@ void Model::PlayNeck()
 
 void Model::PianoButtonPressed()
 {
+    const bool opening = !piano_.shown();
+    if (opening)
+        helpBar_.KeyboardToggling(true);
     piano_.Toggle();
+    helpBar_.KeyboardToggling(false);
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // made of; it carries out what spans several of them. The window, the
 // command-line driver and the tests drive it and see it through a Frontend.
 
+#include "app/HelpBar.h"
 #include "assets/NeckPictures.h"
 #include "chordfiles/ChordSets.h"
 #include "core/Fretboard.h"
@@ -17,6 +18,7 @@
 #include "midi/Playback.h"
 #include "search/SearchSession.h"
 #include "settings/Appearance.h"
+#include "settings/SettingsDialog.h"
 #include "settings/SettingsFile.h"
 
 #include <array>
@@ -62,7 +64,12 @@ public:
     const PianoKeyboard &piano() const { return piano_; }
     const NeckPictures &pictures() const { return pictures_; }
     const Appearance &appearance() const { return appearance_; }
+    // The settings window changes the help-text setting and the picture at once.
+    Appearance &appearance() { return appearance_; }
     const Playback &playback() const { return playback_; }
+    // The help-text bar: where the pointer rests.
+    HelpBar &helpBar() { return helpBar_; }
+    const HelpBar &helpBar() const { return helpBar_; }
     // The device, instrument, bank and octave lists, the sliders and the preview timer.
     Playback &playback() { return playback_; }
 
@@ -105,6 +112,12 @@ public:
     // After the window put another neck picture into the clean neck.
     void NeckPictureChanged(std::string path);
 
+    // "&Settings...": false (after a beep) while a search runs.
+    bool SettingsAllowed() { return !BeepWhenBusy(); }
+    // The settings window closed: its colours, picture and help setting
+    // take effect, and the window's surface is painted anew with them.
+    void ApplySettings(const SettingsChoice &choice);
+
     // How long a search works before the window runs its events.
     void SetSearchYieldInterval(std::chrono::milliseconds interval)
     {
@@ -124,6 +137,8 @@ private:
     void ApplyStartUpFiles(const StartUpOptions &options);
     void ApplySettings(const ProfileFile &file);
     void DrawStartUpSwitches();
+    // Everything the model paints on the window's surface, over a fresh background.
+    void PaintSurface();
     void ShowStartUpNeckPicture();
     void Click(MouseButton button, int x, int y, PressUpdates updates);
     // What Clear does, also while a search runs (a chord file load resets so).
@@ -149,6 +164,7 @@ private:
     PianoKeyboard piano_;
     Moves moves_;
     SearchSession session_;
+    HelpBar helpBar_;
     // The chord list is refilled by a file picked in the open window; that
     // choice is not a user's.
     bool ignoreComboChoice_ = false;

@@ -73,6 +73,8 @@ public:
     virtual void repaintBackground(Rect area) = 0;
     virtual void paintTextPatch(Rect area, std::string_view text) = 0;
     virtual void refreshWindow() = 0;
+    // The help-text bar shows the text, or is cleared for an empty one.
+    virtual void paintHelpBar(std::string_view text) = 0;
 
     virtual void showModeButtons(EntryMode active) = 0;
     virtual void setControlVisible(Control control, bool visible) = 0;
@@ -130,6 +132,7 @@ public:
     void repaintBackground(Rect) override { }
     void paintTextPatch(Rect, std::string_view) override { }
     void refreshWindow() override { }
+    void paintHelpBar(std::string_view) override { }
     void showModeButtons(EntryMode) override { }
     void setControlVisible(Control, bool) override { }
     void setControlEnabled(Control, bool) override { }

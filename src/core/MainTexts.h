@@ -72,5 +72,83 @@ inline constexpr std::string_view CloseStopFailedTail = "\rCould not close your 
 inline constexpr std::string_view CloseFailed = "midiStreamClose error:  ";
 inline constexpr std::string_view ExitCloseFailed = "midiStreamClose error: ";
 
+// The help-text bar: every text starts with two blanks.
+namespace help {
+inline constexpr std::string_view Clear = "  Delet all notes on guitar neck";
+inline constexpr std::string_view Pencil = "  Pencil modus. Activate one by one note";
+inline constexpr std::string_view LogicalMove
+    = "  Logical move modus. Notes moves to the next notes in the selected chord";
+inline constexpr std::string_view AllNotes
+    = "  All notes modus. Activates all notes with the same note name";
+inline constexpr std::string_view Intervals
+    = "  Interval modus. You activate notes by selecting intervals, tonic must first have been "
+      "\"marked\" on the guitar neck";
+inline constexpr std::string_view Chord = "  Chord modus. Activates all notes in a selected chord";
+inline constexpr std::string_view NotesUpTheNeck = "  Move notes up the guitar neck";
+inline constexpr std::string_view NotesDownTheNeck = "  Move notes down the guitar neck";
+inline constexpr std::string_view NotesDownAString = "  Move notes down one string";
+inline constexpr std::string_view NotesUpAString = "  Move notes up one string";
+// The down arrow outside the pencil and logical-move modes.
+inline constexpr std::string_view NotesDownTheNeckArrow = "  Move notes down the guitarneck";
+inline constexpr std::string_view Chords = "  Search for chords";
+inline constexpr std::string_view Polychords = "  Search for polychords. Only the search criterio "
+                                               "about drone note and exact search matters";
+inline constexpr std::string_view Play = "  Play the notes that are active on the guitar neck";
+inline constexpr std::string_view StopWithMidi = "  Stop the playing or chord search";
+inline constexpr std::string_view StopWithoutMidi = "  Stop the chord search";
+inline constexpr std::string_view ResultsInChordList
+    = "  Selected chord or scale will be displayed on the guitar neck, you must have a active "
+      "tonic";
+inline constexpr std::string_view Results = "  Show all chords found in the search";
+inline constexpr std::string_view List = "  List all chords and scales in the chord file";
+inline constexpr std::string_view ListWithIntervals
+    = "  List all chords in the chord file with intervals";
+inline constexpr std::string_view Volume = "  Adjust the MIDI volume";
+inline constexpr std::string_view Rest = "  Set the rest time between two notes. 1 unit equals 5 ms";
+inline constexpr std::string_view Duration = "  Set the note duration. 1 unit equals 5 ms";
+inline constexpr std::string_view Piano = "  Show/hide piano keys";
+inline constexpr std::string_view NeckForPencil
+    = "  Left mouse button: activate note or delete note. Right mouse button: activate tonic, "
+      "bass, drone or ordinary note";
+inline constexpr std::string_view NeckForAllNotes
+    = "  Left mouse button: activate ordinary note or delete note. Right mouse button: activate "
+      "tonic, bass or ordinary note";
+inline constexpr std::string_view NeckForTonic = "  Use left or right mouse button to activate tonic";
+
+inline constexpr std::string_view StrumDown = "  Strum down or play up the guitar neck";
+inline constexpr std::string_view Dong = "  Play note each time you click a not activated note";
+inline constexpr std::string_view StrumUp = "  Strum up or play down the guitar neck";
+inline constexpr std::string_view TonicAmongActive
+    = "  Search criterion: tonic must be one of the active notes";
+inline constexpr std::string_view AllowBassChords = "  Search criterion: allow chords with bass note";
+inline constexpr std::string_view IncludeDrones
+    = "  Search criterion: include drone notes in search";
+inline constexpr std::string_view ExactSearch
+    = "  Search criterion: chords must have exact equal number of notes, as marked on "
+      "guitarneck. Or only search for pure polychords.";
+inline constexpr std::string_view ColourOnly = "  Display notes only with colour";
+inline constexpr std::string_view NoteNames = "  Display notes with note names";
+inline constexpr std::string_view IntervalsDisplay
+    = "  Display notes with intervals,  you must have a active tonic";
+inline constexpr std::string_view AutoPlay = "  Play automaticly each time one moves the notes";
+inline constexpr std::string_view AutoSearch = "  Search automaticly each time one moves the notes";
+inline constexpr std::string_view MoveTonic = "  Move the tonic up or down to the next active note";
+inline constexpr std::string_view AllowChords
+    = "  Search criterion: allow search for chords, if you only search for scales you can "
+      "uncheck this";
+inline constexpr std::string_view AllowScales
+    = "  Search criterion: allow search for scales, if you only search for chords you can "
+      "uncheck this";
+inline constexpr std::string_view IntervalSwitches = "  Select intervals that will be shown";
+
+inline constexpr std::string_view Deviation = "  Search criterio: number of notes in found chords "
+                                              "compared to number marked on guitar neck";
+inline constexpr std::string_view ChordList = "  All chords that one have in ones active chord file";
+inline constexpr std::string_view Octave = "  Select the octave to your MIDI instrument";
+inline constexpr std::string_view Bank = "  Select your MIDI bank";
+inline constexpr std::string_view Device = "  Select your MIDI-out device";
+inline constexpr std::string_view Instrument = "  Select MIDI instrument";
+} // namespace help
+
 } // namespace texts
 } // namespace fretscape

@@ -68,12 +68,16 @@ void Playback::SetSliders(int volume, int rest, int duration)
     durationSlider_ = duration;
 }
 
-void Playback::StartUp()
+void Playback::PaintTexts()
 {
     PaintValue(volume(), layout::VolumeValue);
     PaintValue(-restSlider_, layout::RestValue);
     PaintValue(-durationSlider_, layout::DurationValue);
     frontend_.paintTextPatch(layout::SliderCaptions, texts::SliderCaptions);
+}
+
+void Playback::OpenFirstDevice()
+{
     // When the device cannot be opened, its message says so once: the
     // instrument and bank are only chosen.
     SelectDevice(0);

@@ -51,9 +51,11 @@ public:
     void DurationChanged(int slider);
     // Slider values as stored, before anything is shown or sent.
     void SetSliders(int volume, int rest, int duration);
-    // The first device with the clean electric guitar, bank 0, and the texts
-    // under the sliders: how start-up sets up the output.
-    void StartUp();
+    // The first device with the clean electric guitar, bank 0: how start-up
+    // sets up the output.
+    void OpenFirstDevice();
+    // The values under the sliders and their captions, painted anew.
+    void PaintTexts();
 
     // Whether pressing a new note may sound it now ("Dong!" on, a device chosen).
     bool PreviewPossible() const;

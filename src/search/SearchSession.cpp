@@ -88,7 +88,7 @@ void SearchSession::EndSearch(Control button, SearchEnd end)
     for (const Control c :
          {Control::LeftArrow, Control::RightArrow, Control::UpArrow, Control::DownArrow, button})
         frontend_.setControlEnabled(c, true);
-    stopRequested_ = busy_ = false;
+    stopRequested_ = busy_ = searching_ = false;
     frontend_.resultListChanged();
     if (end == SearchEnd::LineLimit)
         frontend_.message(LineLimitMessage(static_cast<long long>(entries_.size())),
@@ -97,6 +97,7 @@ void SearchSession::EndSearch(Control button, SearchEnd end)
 
 void SearchSession::ChordSearch()
 {
+    searching_ = true;
     const Fretboard remembered = board_;
     BeginSearch();
     frontend_.setControlEnabled(Control::ChordsButton, false);
@@ -138,11 +139,13 @@ void SearchSession::ChordSearch()
 
 void SearchSession::PolychordSearch()
 {
+    searching_ = true;
     BeginSearch();
     ClearResults();
     frontend_.setControlEnabled(Control::PolychordsButton, false);
 
     const auto refuse = [this](std::string_view text) {
+        searching_ = false;
         frontend_.message(text, MessageIcon::Information);
         frontend_.setControlEnabled(Control::PolychordsButton, true);
     };

@@ -27,6 +27,8 @@ public:
     // While a search runs the window's events still run, and nearly every
     // command only beeps.
     bool busy() const { return busy_; }
+    // A search is under way, also before its first pause.
+    bool searching() const { return searching_; }
     // The Stop button while a search runs: it ends at its next pause.
     void RequestStop() { stopRequested_ = busy_; }
 
@@ -88,6 +90,7 @@ private:
     Frontend &frontend_;
 
     bool busy_ = false;
+    bool searching_ = false;
     bool stopRequested_ = false;
     int deviationIndex_;
     // Well below 50 ms, so that the window never waits longer for its events.

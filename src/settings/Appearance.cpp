@@ -34,4 +34,10 @@ void Appearance::UseDefaultPicture(const std::string &path)
     }
 }
 
+void Appearance::TakePicture(const std::string &path)
+{
+    pictureLoaded_ = true;
+    picturePath_ = path;
+}
+
 } // namespace fretscape

@@ -32,6 +32,9 @@ public:
     void UseStoredPicture(const std::string &path, bool active);
     // "Background.bmp" beside the program, offered but not shown.
     void UseDefaultPicture(const std::string &path);
+    // A picture chosen in the settings window, which the window has loaded.
+    void TakePicture(const std::string &path);
+    void SetPictureActive(bool active) { pictureActive_ = active; }
 
 private:
     Frontend &frontend_;

@@ -3,6 +3,7 @@
 #include "assets/NeckPictures.h"
 #include "core/MainTexts.h"
 #include "ui/Artwork.h"
+#include "ui/HelpBarTracker.h"
 #include "ui/InfoPanel.h"
 #include "ui/KeyboardView.h"
 #include "ui/NeckView.h"
@@ -368,6 +369,8 @@ void MainWindow::startUp()
         options.programFolder = options_.programFolder.toStdString();
     }
     model_.StartUp(options);
+    helpBarTracker_ = new HelpBarTracker(model_, this, surface_);
+    helpBarTracker_->setPolling(model_.appearance().helpText());
 }
 
 // ---------------------------------------------------------------------------
@@ -476,6 +479,20 @@ void MainWindow::paintTextPatch(Rect area, std::string_view text)
     const QRect rect(area.x, area.y, area.width, area.height);
     backgrounds_.paintTextPatch(surface_->image(), rect, qs(text));
     surface_->update(rect);
+}
+
+// The bar stands 26 pixels above the foot of the window's surface, whatever
+// its height, across the whole width.
+QRect MainWindow::helpBarArea() const
+{
+    return {-3, surface_->height() - 26, surface_->width() + 3, 22};
+}
+
+void MainWindow::paintHelpBar(std::string_view text)
+{
+    const QRect area = helpBarArea();
+    backgrounds_.paintTextPatch(surface_->image(), area, qs(text));
+    surface_->update(area);
 }
 
 void MainWindow::refreshWindow()

@@ -26,6 +26,7 @@ class QTimer;
 
 namespace fretscape {
 
+class HelpBarTracker;
 class InfoPanel;
 class KeyboardView;
 class NeckView;
@@ -59,6 +60,7 @@ public:
     Model &model() { return model_; }
     NeckView *neckView() const { return neck_; }
     KeyboardView *keyboardView() const { return keyboard_; }
+    HelpBarTracker *helpBarTracker() const { return helpBarTracker_; }
     FormSurface *surface() const { return surface_; }
     const NoteButtonSet &noteButtons() const { return buttons_; }
     BackgroundSurfaces &backgrounds() { return backgrounds_; }
@@ -75,6 +77,7 @@ public:
     void repaintBackground(Rect area) override;
     void paintTextPatch(Rect area, std::string_view text) override;
     void refreshWindow() override;
+    void paintHelpBar(std::string_view text) override;
     void showModeButtons(EntryMode active) override;
     void setControlVisible(Control c, bool visible) override;
     void setControlEnabled(Control c, bool enabled) override;
@@ -109,6 +112,7 @@ private:
     void exitProgram();
     void connectControls();
     void connectResultList();
+    QRect helpBarArea() const;
 
     MainWindowOptions options_;
     BackgroundSurfaces backgrounds_;
@@ -124,6 +128,7 @@ private:
     ResultListModel *resultLines_ = nullptr;
     std::map<Control, QWidget *> controls_;
     std::unique_ptr<InfoPanel> infoPanel_;
+    HelpBarTracker *helpBarTracker_ = nullptr;
     // A slider is reporting a change of its value.
     bool sliding_ = false;
     Model model_;

@@ -59,6 +59,10 @@ public:
                         + std::string(text) + "'");
     }
     void refreshWindow() override { calls.emplace_back("refresh window"); }
+    void paintHelpBar(std::string_view text) override
+    {
+        calls.push_back("help '" + std::string(text) + "'");
+    }
     void showModeButtons(EntryMode active) override
     {
         calls.push_back("mode buttons " + std::to_string(static_cast<int>(active)));

@@ -185,6 +185,7 @@ Driver::Driver(std::ostream &out, std::ostream &err, const Options &options)
             throw BadCommand("move: expected left|right|up|down");
         model_.Move(it->second);
     };
+    commands_["hover"] = [this](const Call &call) { hover(call); };
     commands_["midilog"] = [this](const Call &call) {
         if (call.args.size() != 1 || (call.args[0] != "on" && call.args[0] != "off"))
             throw BadCommand("midilog: expected on|off");
@@ -237,7 +238,8 @@ void Driver::render(std::span<const TimedMidiMessage> messages)
             || message.kind == MidiMessage::Kind::ProgramChange)
             setup.push_back(message);
     }
-    if (const auto error = RenderToWav(*options_.wavFile, setup, messages, {64, 320000})) {
+    plays_.push_back({std::move(setup), {messages.begin(), messages.end()}});
+    if (const auto error = RenderToWav(*options_.wavFile, plays_, {64, 320000})) {
         err_ << "fretscape-cli: could not render " << *options_.wavFile << ": " << *error << '\n';
         renderFailed_ = true;
     }
@@ -328,8 +330,7 @@ void Driver::setSwitch(const Args &args)
         if (DriverNameOf(id) != args[0])
             continue;
         const bool want = args[1] == "on";
-        const SwitchKind kind = KindOf(id);
-        if (kind == SwitchKind::Option && !want)
+        if (IsGroupOption(id) && !want)
             throw BadCommand("switch: option switch '" + args[0] + "' can only be turned on");
         if (model_.switches().On(id) != want)
             pressSwitch(id);
@@ -420,6 +421,25 @@ void Driver::chords()
         out_ << i << '\t' << r.Intervals << '\t' << r.Name << '\t'
              << Latin1ToUtf8(std::string(1, r.ChordFlag)) << '\t' << table.mask(i) << '\n';
     }
+}
+
+// Prints the help-text bar when the pointer's move changed it.
+void Driver::hover(const Call &call)
+{
+    HelpBar &bar = model_.helpBar();
+    const std::string before = bar.text();
+    const auto x = call.args.size() == 2 ? parseInt(call.args[0]) : std::nullopt;
+    const auto y = call.args.size() == 2 ? parseInt(call.args[1]) : std::nullopt;
+    if (x && y) {
+        bar.PointerOnSurface(*x, *y);
+    } else if (const auto target = call.args.size() == 1 ? HelpTargetNamed(call.args[0])
+                                                         : std::nullopt) {
+        bar.PointerOn(*target);
+    } else {
+        throw BadCommand("hover: expected X Y or the name of a control, not '" + call.rest + "'");
+    }
+    if (bar.text() != before)
+        out_ << "help: " << (bar.text().empty() ? "(cleared)" : bar.text()) << '\n';
 }
 
 void Driver::answer(const Args &args)

@@ -5,6 +5,7 @@
 
 #include "app/Model.h"
 #include "midi/RecordingMidiOutput.h"
+#include "midi/backends/WavRenderer.h"
 
 #include <deque>
 #include <functional>
@@ -65,6 +66,7 @@ private:
     void state();
     void setSwitch(const Args &args);
     void answer(const Args &args);
+    void hover(const Call &call);
     void press(const Args &args);
     void pressXY(const Args &args);
     void mode(const Args &args);
@@ -84,6 +86,8 @@ private:
     bool logMidi_ = false;
     Options options_;
     bool renderFailed_ = false;
+    // Every play of the run, rendered one after another into the WAV file.
+    std::vector<WavPlay> plays_;
 };
 
 // "S:F" with string 1..6 and fret 0..22, or a note name meaning string 1 at
