@@ -87,7 +87,7 @@ std::string_view HelpBar::TextOf(HelpTarget target) const
     case HelpTarget::PianoButton: return keyboardToggling_ ? std::string_view{} : h::Piano;
     case HelpTarget::Neck:
     case HelpTarget::Keyboard:
-        return byString                        ? h::NeckForPencil
+        return byString                      ? h::NeckForPencil
             : entry_.Is(EntryMode::AllNotes) ? h::NeckForAllNotes
                                              : h::NeckForTonic;
     case HelpTarget::DeviationList: return h::Deviation;
@@ -118,9 +118,9 @@ std::string_view HelpBar::SwitchTextAt(int x, int y) const
     const bool midi = playback_.available();
     const auto hit = [&](SwitchId id) { return switches_.Hits(id, x, y); };
     if (midi) {
-        for (const auto &[id, text] : {std::pair{SwitchId::StrumDown, h::StrumDown},
-                                       std::pair{SwitchId::Dong, h::Dong},
-                                       std::pair{SwitchId::StrumUp, h::StrumUp}}) {
+        for (const auto &[id, text] :
+             {std::pair{SwitchId::StrumDown, h::StrumDown}, std::pair{SwitchId::Dong, h::Dong},
+              std::pair{SwitchId::StrumUp, h::StrumUp}}) {
             if (hit(id))
                 return text;
         }

@@ -50,6 +50,10 @@ inline constexpr std::string_view LastChordFileWrongType
 inline constexpr std::string_view LastChordFileTooBig
     = "Could not load your last chord file, it was to big. (Max 30000 chords)";
 
+// The open window, choosing a background picture.
+inline constexpr std::string_view NotABackgroundPicture
+    = "Could not load the file, must be bitmap (.bmp) or JPEG (.jpg) file.";
+
 // Searches and the result list.
 inline constexpr std::string_view YourChord = "Your chord";
 inline constexpr std::string_view NoBassInPolychords

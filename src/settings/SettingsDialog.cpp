@@ -9,8 +9,14 @@ namespace {
 
 FormSwitch option(int x, int y, std::string caption)
 {
-    return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 8, 0, std::move(caption),
-            true, true, false};
+    return {static_cast<std::int16_t>(x),
+            static_cast<std::int16_t>(y),
+            8,
+            0,
+            std::move(caption),
+            true,
+            true,
+            false};
 }
 
 } // namespace

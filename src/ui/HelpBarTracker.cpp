@@ -4,11 +4,11 @@
 
 #include <QAbstractScrollArea>
 
-#include <algorithm>
 #include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QWidget>
+#include <algorithm>
 
 namespace fretscape {
 

@@ -10,6 +10,7 @@
 #include "ui/PictureFiles.h"
 #include "ui/ProgramFolder.h"
 #include "ui/ResultListModel.h"
+#include "ui/SettingsWindow.h"
 #include "ui/SwitchPainter.h"
 
 #include <QApplication>
@@ -101,7 +102,10 @@ MainWindow::MainWindow(MidiOutput *midi, MainWindowOptions options)
     connectControls();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    delete settingsWindow_;
+}
 
 void MainWindow::buildControls()
 {
@@ -242,7 +246,8 @@ void MainWindow::buildMenu()
     };
 
     QMenu *file = menu("File", "&File");
-    item(file, "Oppsettmeny", "&Settings...", false);
+    connect(item(file, "Oppsettmeny", "&Settings...", true), &QAction::triggered, this,
+            &MainWindow::openSettings);
     file->addSeparator();
     item(file, "Print", "&Print...", false);
     file->addSeparator();
@@ -375,6 +380,55 @@ void MainWindow::startUp()
 
 // ---------------------------------------------------------------------------
 // Menu commands
+
+SettingsWindow *MainWindow::settingsWindow() const
+{
+    return settingsWindow_;
+}
+
+void MainWindow::openSettings()
+{
+    if (!model_.SettingsAllowed())
+        return;
+    auto *settings = new SettingsWindow(model_.appearance(), backgrounds_, this);
+    settingsWindow_ = settings;
+    if (options_.messages) {
+        settings->messages = [this](const QString &text, MessageIcon icon) {
+            options_.messages(text.toStdString(), icon, MessageButtons::Ok);
+        };
+    }
+    settings->onGetPicture = [this, settings] { chooseBackgroundPicture(*settings); };
+    settings->onClosed = [this](const SettingsChoice &choice) {
+        model_.ApplySettings(choice);
+        helpBarTracker_->setPolling(model_.appearance().helpText());
+        setEnabled(true);
+        activateWindow();
+    };
+    setEnabled(false);
+    settings->show();
+}
+
+// "Get background picture": a picture file is picked and loaded; one that
+// cannot be loaded is refused and the picking goes on.
+void MainWindow::chooseBackgroundPicture(SettingsWindow &settings)
+{
+    settings.setEnabled(false);
+    for (;;) {
+        const QString path = QFileDialog::getOpenFileName(
+            &settings, QStringLiteral("Open background file (.bmp or .jpg)"), QString(),
+            QStringLiteral("Pictures (*.bmp *.jpg);;All files (*)"));
+        if (path.isEmpty())
+            break;
+        const LoadedPicture picture = ReadPicturePart(path, SettingsWindow::StagingSize);
+        if (!picture.image.isNull()) {
+            settings.TakeBackgroundPicture(path, picture.image);
+            break;
+        }
+        message(texts::NotABackgroundPicture, MessageIcon::Information, MessageButtons::Ok);
+    }
+    settings.setEnabled(true);
+    settings.activateWindow();
+}
 
 void MainWindow::useBuiltInButtons()
 {
@@ -638,7 +692,8 @@ bool MainWindow::loadBackgroundPicture(const std::string &path)
     const LoadedPicture picture = ReadPicturePart(QString::fromStdString(path), area);
     if (picture.image.isNull())
         return false;
-    backgrounds_.setPicture(TilePicture(picture.image, area));
+    // A palette or greyscale picture is made plain RGB once, here.
+    backgrounds_.setPicture(TilePicture(picture.image.convertToFormat(QImage::Format_RGB32), area));
     return true;
 }
 

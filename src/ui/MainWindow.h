@@ -10,6 +10,7 @@
 #include "ui/NoteButtonSet.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -28,6 +29,7 @@ namespace fretscape {
 
 class HelpBarTracker;
 class InfoPanel;
+class SettingsWindow;
 class KeyboardView;
 class NeckView;
 class ResultListModel;
@@ -66,6 +68,7 @@ public:
     BackgroundSurfaces &backgrounds() { return backgrounds_; }
     QWidget *control(Control c) const;
     QAction *menuAction(const QString &objectName) const;
+    SettingsWindow *settingsWindow() const;
 
     // Frontend
     void drawNotePicture(int x, int y, NotePicture picture) override;
@@ -106,6 +109,8 @@ protected:
 private:
     void buildControls();
     void buildMenu();
+    void openSettings();
+    void chooseBackgroundPicture(SettingsWindow &settings);
     void useBuiltInButtons();
     void chooseNeckPicture();
     void useBuiltInNeck();
@@ -129,6 +134,8 @@ private:
     std::map<Control, QWidget *> controls_;
     std::unique_ptr<InfoPanel> infoPanel_;
     HelpBarTracker *helpBarTracker_ = nullptr;
+    // Open secondary windows are not children: this window is disabled meanwhile.
+    QPointer<SettingsWindow> settingsWindow_;
     // A slider is reporting a change of its value.
     bool sliding_ = false;
     Model model_;

@@ -1,9 +1,13 @@
 #include "Driver.h"
 
+#include "core/Files.h"
+#include "core/MainTexts.h"
 #include "core/Text.h"
 #include "midi/backends/WavRenderer.h"
 
+#include <array>
 #include <charconv>
+#include <fstream>
 #include <ostream>
 #include <sstream>
 
@@ -111,8 +115,23 @@ void TextFrontend::beep()
     out_ << "beep\n";
 }
 
+bool TextFrontend::loadBackgroundPicture(const std::string &path)
+{
+    if (!ReadableFileLength(path))
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    char start[3] = {};
+    in.read(start, sizeof start);
+    const bool bitmap = start[0] == 'B' && start[1] == 'M';
+    const bool jpeg = static_cast<unsigned char>(start[0]) == 0xFF
+        && static_cast<unsigned char>(start[1]) == 0xD8
+        && static_cast<unsigned char>(start[2]) == 0xFF;
+    return in && (bitmap || jpeg);
+}
+
 Driver::Driver(std::ostream &out, std::ostream &err, const Options &options)
-    : out_(out), err_(err), frontend_(out), model_(frontend_, &midi_), options_(options)
+    : out_(out), err_(err), frontend_(out), model_(frontend_, &midi_), options_(options),
+      settings_(model_.appearance(), frontend_)
 {
     const auto noArgs = [](const std::string &name, auto action) {
         return [name, action](const Call &call) {
@@ -186,6 +205,7 @@ Driver::Driver(std::ostream &out, std::ostream &err, const Options &options)
         model_.Move(it->second);
     };
     commands_["hover"] = [this](const Call &call) { hover(call); };
+    commands_["settings"] = [this](const Call &call) { settings(call); };
     commands_["midilog"] = [this](const Call &call) {
         if (call.args.size() != 1 || (call.args[0] != "on" && call.args[0] != "off"))
             throw BadCommand("midilog: expected on|off");
@@ -432,14 +452,65 @@ void Driver::hover(const Call &call)
     const auto y = call.args.size() == 2 ? parseInt(call.args[1]) : std::nullopt;
     if (x && y) {
         bar.PointerOnSurface(*x, *y);
-    } else if (const auto target = call.args.size() == 1 ? HelpTargetNamed(call.args[0])
-                                                         : std::nullopt) {
+    } else if (const auto target
+               = call.args.size() == 1 ? HelpTargetNamed(call.args[0]) : std::nullopt) {
         bar.PointerOn(*target);
     } else {
         throw BadCommand("hover: expected X Y or the name of a control, not '" + call.rest + "'");
     }
     if (bar.text() != before)
         out_ << "help: " << (bar.text().empty() ? "(cleared)" : bar.text()) << '\n';
+}
+
+void Driver::settings(const Call &call)
+{
+    const Args &a = call.args;
+    const std::string what = a.empty() ? "" : a[0];
+    if (what == "open" && a.size() == 1) {
+        if (!settings_.isOpen() && model_.SettingsAllowed())
+            settings_.Open();
+        return;
+    }
+    if (!settings_.isOpen())
+        throw BadCommand("settings: the settings window is not open");
+    if (what == "close" && a.size() == 1) {
+        model_.ApplySettings(settings_.Close());
+    } else if (what == "state" && a.size() == 1) {
+        settingsState();
+    } else if (what == "press" && a.size() == 3 && parseInt(a[1]) && parseInt(a[2])) {
+        settings_.Press(*parseInt(a[1]), *parseInt(a[2]));
+    } else if (what == "colour" && a.size() == 5 && (a[1] == "text" || a[1] == "background")) {
+        std::array<int, 3> parts{};
+        for (int i = 0; i < 3; ++i) {
+            const auto part = parseInt(a[static_cast<std::size_t>(2 + i)]);
+            if (!part || *part < 0 || *part > 255)
+                throw BadCommand("settings: colour parts run from 0 to 255");
+            parts[static_cast<std::size_t>(i)] = *part;
+        }
+        settings_.ColourChosen(a[1] == "text", Rgb(parts[0], parts[1], parts[2]));
+    } else if (what == "picture" && a.size() >= 2) {
+        const std::string path = call.rest.substr(call.rest.find_first_not_of(' ', 7));
+        if (frontend_.loadBackgroundPicture(path))
+            settings_.PictureTaken(path);
+        else
+            frontend_.message(texts::NotABackgroundPicture, MessageIcon::Information);
+    } else {
+        throw BadCommand("settings: expected open, close, state, press X Y, colour "
+                         "text|background R G B or picture PATH");
+    }
+}
+
+void Driver::settingsState()
+{
+    using S = SettingsDialog;
+    const FormSwitch &picture = settings_[S::ActivatePicture];
+    out_ << "picture " << onOff(picture.Value) << (picture.Enabled ? "" : " disabled") << '\n'
+         << "colour " << onOff(settings_[S::ActivateColour].Value) << '\n'
+         << "helptext " << onOff(settings_[S::ShowHelpText].Value) << '\n';
+    for (const auto &[name, colour] : {std::pair{"pendingtext", settings_.pendingText()},
+                                       std::pair{"pendingback", settings_.pendingBack()}})
+        out_ << name << ' ' << RedOf(colour) << ' ' << GreenOf(colour) << ' ' << BlueOf(colour)
+             << '\n';
 }
 
 void Driver::answer(const Args &args)

@@ -25,13 +25,22 @@ public:
 };
 
 // Prints message boxes, questions and beeps; answers questions from the script.
-class TextFrontend : public SilentFrontend
+class TextFrontend : public SilentFrontend, public SettingsFrontend
 {
 public:
     explicit TextFrontend(std::ostream &out) : out_(out) { }
 
     MessageAnswer message(std::string_view text, MessageIcon icon, MessageButtons buttons) override;
+    void message(std::string_view text, MessageIcon icon) override
+    {
+        message(text, icon, MessageButtons::Ok);
+    }
     void beep() override;
+    void settingsChanged() override { }
+    // Without a window the driver cannot show pictures; a file that starts
+    // as a bitmap or JPEG picture does is taken for one.
+    bool loadBackgroundPicture(const std::string &path) override;
+    bool loadNeckPicture(const std::string &path) override { return loadBackgroundPicture(path); }
 
     // Answers for the questions to come, in order.
     std::deque<MessageAnswer> answers;
@@ -67,6 +76,8 @@ private:
     void setSwitch(const Args &args);
     void answer(const Args &args);
     void hover(const Call &call);
+    void settings(const Call &call);
+    void settingsState();
     void press(const Args &args);
     void pressXY(const Args &args);
     void mode(const Args &args);
@@ -86,6 +97,7 @@ private:
     bool logMidi_ = false;
     Options options_;
     bool renderFailed_ = false;
+    SettingsDialog settings_;
     // Every play of the run, rendered one after another into the WAV file.
     std::vector<WavPlay> plays_;
 };

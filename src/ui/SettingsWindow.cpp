@@ -1,0 +1,246 @@
+#include "ui/SettingsWindow.h"
+
+#include "settings/Appearance.h"
+#include "ui/BackgroundSurfaces.h"
+#include "ui/SwitchPainter.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+
+namespace fretscape {
+
+namespace {
+
+QColor qColour(ColourValue c)
+{
+    return {RedOf(c), GreenOf(c), BlueOf(c)};
+}
+
+constexpr Qt::WindowFlags FixedWindow = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+const QRect PictureSample(12, 6, 118, 91);
+const QRect ColourSample(180, 6, 118, 91);
+// The transparent label over the sample texts.
+const QRect TextSample(99, 183, 151, 67);
+constexpr std::array<const char *, 3> SampleTexts
+    = {"A B C a b c", "1 2 3 4 5", "This is a colour sample"};
+
+} // namespace
+
+void CentreOver(QWidget *window, const QWidget *over)
+{
+    const QRect frame = over->frameGeometry();
+    window->move(frame.x() + (frame.width() / 2 - window->width() / 2),
+                 frame.y() + (frame.height() / 2 - window->height() / 2));
+}
+
+SettingsWindow::SettingsWindow(Appearance &appearance, BackgroundSurfaces &backgrounds,
+                               QWidget *opener)
+    // Not a child of its opener: the opener is disabled while this is open.
+    : BackedWidget(nullptr), dialog_(appearance, *this), backgrounds_(backgrounds), opener_(opener)
+{
+    setObjectName(QStringLiteral("OppsettForm"));
+    setWindowTitle(QStringLiteral("Settings"));
+    setWindowFlags(FixedWindow);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(ClientSize);
+    setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 8.25));
+    const auto button = [this](const char *name, const char *caption, QRect place) {
+        auto *b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(place);
+        return b;
+    };
+    connect(button("FinnSplashBilde", "Get background picture", {6, 102, 133, 28}),
+            &QPushButton::clicked, this, [this] {
+                if (onGetPicture)
+                    onGetPicture();
+            });
+    connect(button("VelgBakFarge", "Get background colour", {174, 102, 133, 28}),
+            &QPushButton::clicked, this, [this] { openChooser(false); });
+    connect(button("Command1", "Get text colour", {6, 288, 133, 28}), &QPushButton::clicked, this,
+            [this] { openChooser(true); });
+    CentreOver(this, opener);
+    dialog_.Open();
+}
+
+void SettingsWindow::settingsChanged()
+{
+    paintWindow();
+}
+
+void SettingsWindow::message(std::string_view text, MessageIcon icon)
+{
+    QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (messages) {
+        messages(shown, icon);
+        return;
+    }
+    QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information
+                                                     : QMessageBox::NoIcon,
+                    QStringLiteral("Fretscape"), shown, QMessageBox::Ok, this);
+    box.exec();
+}
+
+// The background the window previews, the two samples, the switches and
+// the sample texts in the text colour chosen.
+void SettingsWindow::paintWindow()
+{
+    const QImage &picture = dialog_.pictureChanged() ? staging_ : backgrounds_.picture();
+    backing_ = QImage(ClientSize, QImage::Format_RGB32);
+    backing_.fill(qColour(dialog_.pendingBack()));
+    QPainter p(&backing_);
+    if (dialog_.preview() == SettingsPreview::Picture && !picture.isNull())
+        p.drawImage(0, 0, picture);
+    if (dialog_[SettingsDialog::ActivatePicture].Enabled && !picture.isNull())
+        p.drawImage(PictureSample.topLeft(), picture, QRect(QPoint(0, 0), PictureSample.size()));
+    else
+        p.fillRect(PictureSample, Qt::lightGray);
+    p.fillRect(ColourSample, qColour(dialog_.pendingBack()));
+    for (const QRect &sample : {PictureSample, ColourSample}) {
+        p.setPen(Qt::black);
+        p.drawRect(sample.adjusted(0, 0, -1, -1));
+    }
+    const SwitchLook look{qColour(dialog_.pendingText()), font()};
+    for (const auto i : {SettingsDialog::ActivatePicture, SettingsDialog::ActivateColour,
+                         SettingsDialog::ShowHelpText})
+        PaintSwitch(p, dialog_[i], SettingsDialog::KindOf(i), SwitchDrawMode::Draw, look);
+    p.setPen(look.textColour);
+    p.setFont(font());
+    for (std::size_t line = 0; line < SampleTexts.size(); ++line)
+        p.drawText(QRect(99, 183 + 20 * static_cast<int>(line), 200, 20),
+                   Qt::AlignLeft | Qt::AlignTop, QString::fromLatin1(SampleTexts[line]));
+    p.end();
+    update();
+}
+
+void SettingsWindow::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (PictureSample.contains(at))
+        dialog_.PictureSampleClicked();
+    else if (ColourSample.contains(at))
+        dialog_.ColourSampleClicked();
+    else if (TextSample.contains(at))
+        dialog_.TextSampleClicked();
+    else
+        dialog_.Press(at.x(), at.y());
+}
+
+void SettingsWindow::TakeBackgroundPicture(const QString &path, const QImage &picture)
+{
+    staging_ = TilePicture(picture.convertToFormat(QImage::Format_RGB32), StagingSize);
+    dialog_.PictureTaken(path.toStdString());
+}
+
+SettingsWindow::~SettingsWindow()
+{
+    delete chooser_;
+}
+
+void SettingsWindow::openChooser(bool forText)
+{
+    chooser_ = new ColourChooser(dialog_.ChooserStart(forText), this);
+    chooser_->onClosed = [this, forText](ColourValue colour) {
+        chooser_ = nullptr;
+        setEnabled(true);
+        activateWindow();
+        dialog_.ColourChosen(forText, colour);
+    };
+    setEnabled(false);
+    chooser_->show();
+}
+
+void SettingsWindow::closeEvent(QCloseEvent *event)
+{
+    if (chooser_ != nullptr) {
+        event->ignore();
+        return;
+    }
+    const SettingsChoice choice = dialog_.Close();
+    // The new picture takes the place of the old in the picture surface.
+    if (choice.pictureChanged) {
+        QImage surface = backgrounds_.picture();
+        if (surface.isNull()) {
+            surface = QImage(800, 600, QImage::Format_RGB32);
+            surface.fill(Qt::black);
+        }
+        QPainter p(&surface);
+        p.drawImage(0, 0, staging_, 0, 0, StagingSize.width(), StagingSize.height());
+        p.end();
+        backgrounds_.setPicture(surface);
+    }
+    event->accept();
+    if (onClosed)
+        onClosed(choice);
+}
+
+// ---------------------------------------------------------------------------
+
+ColourChooser::ColourChooser(ColourValue start, QWidget *opener) : QWidget(nullptr)
+{
+    setObjectName(QStringLiteral("Bakfarge"));
+    setWindowTitle(QStringLiteral("Chose colour"));
+    setWindowFlags(FixedWindow);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(ClientSize);
+    setAutoFillBackground(true);
+    static constexpr std::array<std::pair<const char *, Qt::GlobalColor>, 3> parts
+        = {{{"Red", Qt::red}, {"Green", Qt::green}, {"Blue", Qt::blue}}};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const int x = 30 + 57 * static_cast<int>(i);
+        auto *label = new QLabel(QString::fromLatin1(parts[i].first), this);
+        label->setGeometry(x, 6, 42, 16);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(LayoutFont(QStringLiteral("Arial"), 9.75, true));
+        QPalette labelColours = label->palette();
+        labelColours.setColor(QPalette::WindowText, parts[i].second);
+        label->setPalette(labelColours);
+        auto *slider = new QSlider(Qt::Vertical, this);
+        slider->setObjectName(QString::fromLatin1(parts[i].first));
+        slider->setGeometry(x, 24, 42, 82);
+        // The largest amount at the top, as vertical sliders have it.
+        slider->setRange(0, 255);
+        slider->setPageStep(16);
+        connect(slider, &QSlider::valueChanged, this, &ColourChooser::showColour);
+        sliders_[i] = slider;
+    }
+    setColour(start);
+    CentreOver(this, opener);
+}
+
+ColourValue ColourChooser::colour() const
+{
+    return Rgb(sliders_[0]->value(), sliders_[1]->value(), sliders_[2]->value());
+}
+
+void ColourChooser::setColour(ColourValue colour)
+{
+    sliders_[0]->setValue(RedOf(colour));
+    sliders_[1]->setValue(GreenOf(colour));
+    sliders_[2]->setValue(BlueOf(colour));
+    showColour();
+}
+
+void ColourChooser::showColour()
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, qColour(colour()));
+    setPalette(colours);
+}
+
+void ColourChooser::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (onClosed)
+        onClosed(colour());
+}
+
+} // namespace fretscape
