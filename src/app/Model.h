@@ -6,6 +6,7 @@
 
 #include "assets/NeckPictures.h"
 #include "chordfiles/ChordSets.h"
+#include "chordfiles/FilePlaces.h"
 #include "core/Fretboard.h"
 #include "core/Frontend.h"
 #include "core/Switches.h"
@@ -63,6 +64,8 @@ public:
     const Playback &playback() const { return playback_; }
     // The device, instrument, bank and octave lists, the sliders and the preview timer.
     Playback &playback() { return playback_; }
+    // Where the open window starts; it remembers the places itself.
+    FilePlaces &filePlaces() { return filePlaces_; }
 
     // --- presses on the neck, the keyboard and the window surface -------------------
     // A mouse press on the neck picture at pixel (x, y).
@@ -90,6 +93,8 @@ public:
     void PianoButtonPressed();
 
     // --- the menu ----------------------------------------------------------------------
+    // A menu command that opens a window: false (after a beep) while a search runs.
+    bool WindowMayOpen() { return !BeepWhenBusy(); }
     // "Choose built-in chord file".
     void UseBuiltInChordSet();
     // A chord file picked in the open window for the main window: the checks,
@@ -145,6 +150,7 @@ private:
     PianoKeyboard piano_;
     Moves moves_;
     SearchSession session_;
+    FilePlaces filePlaces_;
     // The chord list is refilled by a file picked in the open window; that
     // choice is not a user's.
     bool ignoreComboChoice_ = false;

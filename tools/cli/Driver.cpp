@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <ostream>
+#include <set>
 #include <sstream>
 
 namespace fretscape::cli {
@@ -112,7 +113,8 @@ void TextFrontend::beep()
 }
 
 Driver::Driver(std::ostream &out, std::ostream &err, const Options &options)
-    : out_(out), err_(err), frontend_(out), model_(frontend_, &midi_), options_(options)
+    : out_(out), err_(err), frontend_(out), model_(frontend_, &midi_), options_(options),
+      windows_(out, frontend_, model_, options.folder)
 {
     const auto noArgs = [](const std::string &name, auto action) {
         return [name, action](const Call &call) {
@@ -160,8 +162,9 @@ Driver::Driver(std::ostream &out, std::ostream &err, const Options &options)
     commands_["load"] = [this](const Call &call) {
         if (call.rest.empty())
             throw BadCommand("load: expected a path");
-        load(call.rest);
+        windows_.ChooseChordFile(call.rest);
     };
+    commands_["editor"] = [this](const Call &call) { windows_.Run(call.args, call.rest); };
 
     commands_["play"] = noArgs("play", [this] { model_.PlayNeck(); });
     commands_["piano"] = noArgs("piano", [this] { model_.PianoButtonPressed(); });
@@ -275,6 +278,12 @@ void Driver::execute(const std::string &name, const Call &call)
     const auto it = commands_.find(name);
     if (it == commands_.end())
         throw BadCommand("unknown command '" + name + "'");
+    // While the editor is up the main window takes no input; what it shows can be printed.
+    static const std::set<std::string> stillAllowed
+        = {"editor", "answer", "midilog", "state", "dump", "results", "chords"};
+    if (windows_.editorOpen() && stillAllowed.count(name) == 0)
+        throw BadCommand(name
+                         + ": the main window is disabled while the chord file editor is open");
     it->second(call);
 }
 
@@ -401,15 +410,6 @@ void Driver::combo(const Args &args)
         throw BadCommand("combo: the chord list has no entry '" + (args.empty() ? "" : args[0])
                          + "'");
     model_.ChordComboChosen(*k);
-}
-
-void Driver::load(const std::string &path)
-{
-    if (model_.session().busy()) {
-        frontend_.beep();
-        return;
-    }
-    model_.PickChordFile(path);
 }
 
 void Driver::chords()

@@ -3,6 +3,7 @@
 // of the window does, through the same model operation, and prints what a
 // user would see.
 
+#include "ChordFileWindows.h"
 #include "app/Model.h"
 #include "midi/RecordingMidiOutput.h"
 
@@ -46,6 +47,8 @@ public:
         std::optional<std::string> chordFile;
         // Every play is also rendered through the built-in synthesizer into this WAV file.
         std::optional<std::string> wavFile;
+        // The program's folder ("New.cho"); nothing: a temporary one for the run.
+        std::optional<std::string> folder;
     };
     Driver(std::ostream &out, std::ostream &err, const Options &options = {});
 
@@ -70,7 +73,6 @@ private:
     void mode(const Args &args);
     void interval(const Args &args);
     void combo(const Args &args);
-    void load(const std::string &path);
     void chords();
     void pressSwitch(SwitchId id);
     void render(std::span<const TimedMidiMessage> messages);
@@ -84,6 +86,7 @@ private:
     bool logMidi_ = false;
     Options options_;
     bool renderFailed_ = false;
+    ChordFileWindows windows_;
 };
 
 // "S:F" with string 1..6 and fret 0..22, or a note name meaning string 1 at
