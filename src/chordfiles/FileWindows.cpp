@@ -152,13 +152,17 @@ std::optional<std::string> ChordFileSaver::Target(const std::string &folder,
         frontend_.message(text, MessageIcon::Information);
         return std::nullopt;
     };
-    std::string name(TrimBlanks(typedName));
-    if (name.empty())
+    const std::string typed(TrimBlanks(typedName));
+    if (typed.empty())
         return refuse(texts::files::NoName);
+    std::string name = typed;
     if (name.find(".cho") == std::string::npos)
         name += ".cho";
-    if (sameIgnoringCase(name, "Temp.cho") || sameIgnoringCase(name, "New.cho"))
-        return refuse(texts::files::ReservedName);
+    // "TEMP.CHO" is reserved as typed, though the ".cho" test makes it "TEMP.CHO.cho".
+    for (const std::string_view reserved : {"Temp.cho", "New.cho"}) {
+        if (sameIgnoringCase(typed, reserved) || sameIgnoringCase(name, reserved))
+            return refuse(texts::files::ReservedName);
+    }
     std::string target = JoinFolder(folder, name);
     if (!writableTarget(folder, name, target))
         return refuse(texts::files::NotWritable);
