@@ -3,6 +3,8 @@
 #include "assets/NeckPictures.h"
 #include "core/MainTexts.h"
 #include "ui/Artwork.h"
+#include "ui/EditorWindow.h"
+#include "ui/FileDialogs.h"
 #include "ui/InfoPanel.h"
 #include "ui/KeyboardView.h"
 #include "ui/NeckView.h"
@@ -248,8 +250,10 @@ void MainWindow::buildMenu()
             &MainWindow::exitProgram);
 
     QMenu *chords = menu("HovedAkk", "&Chord file");
-    item(chords, "VelgAkkFil", "C&hord file editor...", false);
-    item(chords, "EditAkkFil", "Ch&oose chord file...", false);
+    connect(item(chords, "VelgAkkFil", "C&hord file editor...", true), &QAction::triggered, this,
+            [this] { ShowChordFileEditor(*this); });
+    connect(item(chords, "EditAkkFil", "Ch&oose chord file...", true), &QAction::triggered, this,
+            [this] { ShowChordFileChooser(*this); });
     connect(item(chords, "VelgInnebyget", "Choose &built-in chord file", true), &QAction::triggered,
             this, [this] { model_.UseBuiltInChordSet(); });
 
@@ -346,6 +350,11 @@ QAction *MainWindow::menuAction(const QString &objectName) const
     return menuBar()->findChild<QAction *>(objectName);
 }
 
+QString MainWindow::programFolder() const
+{
+    return options_.programFolder.isEmpty() ? ProgramFolder() : options_.programFolder;
+}
+
 void MainWindow::startUp()
 {
     // Place the window centred on the screen before anything is drawn on it.
@@ -356,9 +365,7 @@ void MainWindow::startUp()
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
     Model::StartUpOptions options;
-    options.programFolder
-        = (options_.programFolder.isEmpty() ? ProgramFolder() : options_.programFolder)
-              .toStdString();
+    options.programFolder = programFolder().toStdString();
     model_.StartUp(options);
 }
 
@@ -501,13 +508,19 @@ void MainWindow::setControlEnabled(Control c, bool enabled)
 
 MessageAnswer MainWindow::message(std::string_view text, MessageIcon icon, MessageButtons buttons)
 {
+    return messageOver(isVisible() ? this : nullptr, text, icon, buttons);
+}
+
+MessageAnswer MainWindow::messageOver(QWidget *parent, std::string_view text, MessageIcon icon,
+                                      MessageButtons buttons)
+{
     if (options_.messages)
         return options_.messages(std::string(text), icon, buttons);
     static constexpr std::array<QMessageBox::Icon, 4> icons
         = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Critical,
            QMessageBox::Question};
     QMessageBox box(icons[static_cast<std::size_t>(icon)], QStringLiteral("Fretscape"),
-                    messageText(text), QMessageBox::NoButton, isVisible() ? this : nullptr);
+                    messageText(text), QMessageBox::NoButton, parent);
     switch (buttons) {
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;

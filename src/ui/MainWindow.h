@@ -64,6 +64,12 @@ public:
     BackgroundSurfaces &backgrounds() { return backgrounds_; }
     QWidget *control(Control c) const;
     QAction *menuAction(const QString &objectName) const;
+    // Where "Fretscape.ini", "New.cho" and "Background.bmp" live.
+    QString programFolder() const;
+    // A message box over another window of the program, answered by the
+    // options' hook when one is given.
+    MessageAnswer messageOver(QWidget *parent, std::string_view text, MessageIcon icon,
+                              MessageButtons buttons);
 
     // Frontend
     void drawNotePicture(int x, int y, NotePicture picture) override;
