@@ -4,6 +4,7 @@
 #include "chordfiles/FileWindows.h"
 #include "chordfiles/ChordFile.h"
 #include "chordfiles/ChordFileEditor.h"
+#include "support/ModelFixture.h"
 #include "support/RecordingEditorFrontend.h"
 #include "support/TempFolder.h"
 #include "support/Unprivileged.h"
@@ -374,6 +375,22 @@ TEST_F(SaveAs, AFailedCopyKeepsTheWorkingFile)
     EXPECT_EQ(window.closes, 0);
     EXPECT_TRUE(editor.workingFileIsNew());
     EXPECT_EQ(TempFolder::read(program.file("moved.cho")), chord);
+}
+
+// "C&hord file editor..." and "Ch&oose chord file..." only beep while a search runs.
+class WindowCommands : public test::ModelFixture
+{
+};
+
+TEST_F(WindowCommands, OnlyBeepWhileASearchRuns)
+{
+    EXPECT_TRUE(model.WindowMayOpen());
+    EXPECT_EQ(frontend.beeps, 0);
+    whileSearching([&] {
+        frontend.clear();
+        EXPECT_FALSE(model.WindowMayOpen());
+        EXPECT_EQ(frontend.calls, std::vector<std::string>{"beep"});
+    });
 }
 
 } // namespace
