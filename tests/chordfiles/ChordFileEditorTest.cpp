@@ -3,6 +3,7 @@
 
 #include "chordfiles/ChordFileEditor.h"
 #include "chordfiles/ChordFile.h"
+#include "support/FullDisk.h"
 #include "support/RecordingEditorFrontend.h"
 #include "support/TempFolder.h"
 #include "support/Unprivileged.h"
@@ -580,6 +581,21 @@ TEST_F(Editor, AReadOnlyWorkingFileIsNotChanged)
     });
     EXPECT_TRUE(refused);
     EXPECT_EQ(TempFolder::read(path), records(3));
+}
+
+TEST_F(Editor, AFullDiskLosesNothing)
+{
+    const std::string path = open(2);
+    const bool refused = test::RunWithFullDisk(80, [&] {
+        compose("third", {7});
+        editor.SaveThisChord();
+        return frontend.messages.size() == 1
+            && frontend.messages[0].text
+            == "Could not change the chord file " + path + ": File too large"
+            && editor.newChordMode() && editor.count() == 2 && TempFolder::read(path) == records(2)
+            && std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()) == 1;
+    });
+    EXPECT_TRUE(refused);
 }
 
 TEST_F(Editor, AFileThatCannotBeReadIsNotOpened)

@@ -4,6 +4,7 @@
 #include "chordfiles/FileWindows.h"
 #include "chordfiles/ChordFile.h"
 #include "chordfiles/ChordFileEditor.h"
+#include "support/FullDisk.h"
 #include "support/ModelFixture.h"
 #include "support/RecordingEditorFrontend.h"
 #include "support/TempFolder.h"
@@ -352,7 +353,6 @@ TEST_F(SaveAs, CancelDropsWhatWaitedAndWritesNothing)
 TEST_F(SaveAs, AFailedCopyKeepsTheWorkingFile)
 {
     newFileWithAChord();
-    const std::string chord = TempFolder::read(newFile());
     // The target folder may not be written: refused before anything is done.
     fs::permissions(target.path(),
                     fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read
@@ -365,6 +365,23 @@ TEST_F(SaveAs, AFailedCopyKeepsTheWorkingFile)
     fs::permissions(target.path(), fs::perms::owner_all);
     EXPECT_TRUE(refused);
 
+    // The disk fills up during the copy: no target, "New.cho" whole.
+    editor.EnterNewChord();
+    editor.NameEdited("second");
+    editor.MouseDown(editor.key(7).X + 7, editor.key(7).Y + 7);
+    editor.SaveThisChord();
+    const std::string chords = TempFolder::read(newFile());
+    window.messages.clear();
+    const bool full = test::RunWithFullDisk(40, [&] {
+        saver.Save(target.path(), "z");
+        return window.messages
+            == std::vector<std::string>{"Could not write the chord file " + target.file("z.cho")
+                                        + ": File too large"}
+        && fs::is_empty(target.path()) && TempFolder::read(newFile()) == chords
+            && editor.workingFileIsNew() && window.closes == 0;
+    });
+    EXPECT_TRUE(full);
+
     // The working file went away behind the editor's back: the copy fails
     // with the file and the reason, and nothing is written.
     fs::rename(newFile(), program.file("moved.cho"));
@@ -374,7 +391,7 @@ TEST_F(SaveAs, AFailedCopyKeepsTheWorkingFile)
     EXPECT_FALSE(fs::exists(target.file("y.cho")));
     EXPECT_EQ(window.closes, 0);
     EXPECT_TRUE(editor.workingFileIsNew());
-    EXPECT_EQ(TempFolder::read(program.file("moved.cho")), chord);
+    EXPECT_EQ(TempFolder::read(program.file("moved.cho")), chords);
 }
 
 // "C&hord file editor..." and "Ch&oose chord file..." only beep while a search runs.

@@ -425,6 +425,27 @@ private slots:
         QCOMPARE(window->model().chordSets().table().ChordCount(), 61);
     }
 
+    void aDriveThatCannotBeReadIsRefusedInTheSystemsWords()
+    {
+        trigger(window.get(), "EditAkkFil");
+        auto *drives = child<QComboBox>(dialog("FinnFil"), "Drive1");
+        QCOMPARE(drives->itemText(0), QStringLiteral("/"));
+        const int before = drives->currentIndex();
+        // A volume that went away after the list was made.
+        drives->addItem(workFile(QStringLiteral("gone")));
+        drives->setCurrentIndex(drives->count() - 1);
+        emit drives->activated(drives->count() - 1);
+        QCOMPARE(messageTexts(), QStringList{"No such file or directory"});
+        QCOMPARE(messages[0].icon, MessageIcon::None);
+        QCOMPARE(drives->currentIndex(), before);
+        drives->setCurrentIndex(0);
+        emit drives->activated(0);
+        auto *files = child<QListView>(dialog("FinnFil"), "File1");
+        QCOMPARE(static_cast<QFileSystemModel *>(files->model())->filePath(files->rootIndex()),
+                 QStringLiteral("/"));
+        QCOMPARE(messages.size(), 1);
+    }
+
     void thePictureUseHandsOverTheLoadedPicture()
     {
         QImage picture(4, 3, QImage::Format_RGB32);
