@@ -98,6 +98,23 @@ private:
         list->setCurrentIndex(file);
     }
     QString workFile(const QString &name) { return work->filePath(name); }
+    // The tonic at the first fret given on string 1, notes at the others, then Chords.
+    QStringList searchOnString1(std::initializer_list<int> frets)
+    {
+        bool first = true;
+        for (const int fret : frets) {
+            const NeckCell &c = window->model().board().cell(1, fret);
+            QTest::mouseClick(window->neckView(), first ? Qt::RightButton : Qt::LeftButton, {},
+                              QPoint(c.ButtonX + 6, c.ButtonY + 6));
+            first = false;
+        }
+        click(window->surface(), "Sok");
+        const SearchSession &session = window->model().session();
+        QStringList lines;
+        for (int k = 0; k < session.lineCount(); ++k)
+            lines << QString::fromStdString(session.line(k));
+        return lines;
+    }
     QStringList messageTexts()
     {
         QStringList texts;
@@ -254,6 +271,7 @@ private slots:
         QVERIFY(!editor()->isEnabled());
         QCOMPARE(saveAs->windowTitle(), QStringLiteral("Save file as"));
         chooseFolder(saveAs, work->path());
+        // Enter in the name field saves.
         QTest::keyClicks(child<QLineEdit>(saveAs, "Text1"), QStringLiteral("Mine"));
         QTest::keyClick(child<QLineEdit>(saveAs, "Text1"), Qt::Key_Return);
         settle();
@@ -304,20 +322,7 @@ private slots:
         QCOMPARE(window->model().chordSets().table().ChordCount(), 3);
 
         // C, E, G and B found as Cmaj7 of the new set.
-        NeckView *neck = window->neckView();
-        for (const auto &[button, fret] : {std::pair{Qt::RightButton, 8},
-                                           {Qt::LeftButton, 12},
-                                           {Qt::LeftButton, 15},
-                                           {Qt::LeftButton, 19}}) {
-            const NeckCell &c = window->model().board().cell(1, fret);
-            QTest::mouseClick(neck, button, {}, QPoint(c.ButtonX + 6, c.ButtonY + 6));
-        }
-        click(window->surface(), "Sok");
-        const SearchSession &session = window->model().session();
-        QStringList lines;
-        for (int k = 0; k < session.lineCount(); ++k)
-            lines << QString::fromStdString(session.line(k));
-        QCOMPARE(lines, (QStringList{"Your chord", "Cmaj7"}));
+        QCOMPARE(searchOnString1({8, 12, 15, 19}), (QStringList{"Your chord", "Cmaj7"}));
     }
 
     void theSaveAsWindowRefusesAndCancelDropsTheClosing()

@@ -171,8 +171,12 @@ void ChordFileWindows::Open()
 
 void ChordFileWindows::Run(const std::vector<std::string> &words, const std::string &rest)
 {
-    const std::string command = words.empty() ? std::string() : words[0];
-    if (command == "open" && words.size() == 1) {
+    if (words.empty())
+        throw BadCommand("editor: expected a command");
+    const std::string &command = words[0];
+    if (command == "open") {
+        if (words.size() != 1)
+            throw BadCommand("editor open: takes no argument");
         Open();
         return;
     }
@@ -246,6 +250,7 @@ void ChordFileWindows::Settle()
         saveAs_.reset();
         open_.reset();
         editor_.reset();
+        pathToOpen_.reset();
         return;
     }
     if (std::exchange(view.saveAsWanted, false))
