@@ -13,6 +13,8 @@
 #include <QStorageInfo>
 #include <QTreeView>
 
+#include <algorithm>
+
 namespace fretscape {
 
 void DisableOpener(QWidget &opener)
