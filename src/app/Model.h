@@ -7,6 +7,7 @@
 #include "app/HelpBar.h"
 #include "assets/NeckPictures.h"
 #include "chordfiles/ChordSets.h"
+#include "chordfiles/FilePlaces.h"
 #include "core/Fretboard.h"
 #include "core/Frontend.h"
 #include "core/Switches.h"
@@ -72,6 +73,8 @@ public:
     const HelpBar &helpBar() const { return helpBar_; }
     // The device, instrument, bank and octave lists, the sliders and the preview timer.
     Playback &playback() { return playback_; }
+    // Where the open window starts; it remembers the places itself.
+    FilePlaces &filePlaces() { return filePlaces_; }
 
     // --- presses on the neck, the keyboard and the window surface -------------------
     // A mouse press on the neck picture at pixel (x, y).
@@ -99,6 +102,8 @@ public:
     void PianoButtonPressed();
 
     // --- the menu ----------------------------------------------------------------------
+    // A menu command that opens a window: false (after a beep) while a search runs.
+    bool WindowMayOpen() { return !BeepWhenBusy(); }
     // "Choose built-in chord file".
     void UseBuiltInChordSet();
     // A chord file picked in the open window for the main window: the checks,
@@ -112,8 +117,6 @@ public:
     // After the window put another neck picture into the clean neck.
     void NeckPictureChanged(std::string path);
 
-    // "&Settings...": false (after a beep) while a search runs.
-    bool SettingsAllowed() { return !BeepWhenBusy(); }
     // The settings window closed: its colours, picture and help setting
     // take effect, and the window's surface is painted anew with them.
     void ApplySettings(const SettingsChoice &choice);
@@ -165,6 +168,7 @@ private:
     Moves moves_;
     SearchSession session_;
     HelpBar helpBar_;
+    FilePlaces filePlaces_;
     // The chord list is refilled by a file picked in the open window; that
     // choice is not a user's.
     bool ignoreComboChoice_ = false;

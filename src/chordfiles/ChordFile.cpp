@@ -37,7 +37,52 @@ FileError replaceWith(const std::string &path, const std::string &bytes)
     return ReplaceFile(path, bytes, "Could not change the chord file " + path);
 }
 
+std::size_t offsetOf(long long n)
+{
+    return static_cast<std::size_t>(n - 1) * ChordRecordSize;
+}
+
+long long recordsIn(const std::string &wholeRecords)
+{
+    return static_cast<long long>(wholeRecords.size() / ChordRecordSize);
+}
+
+// The file's records for a rewrite, whole records only: a short last record
+// is padded with blanks and a tail too short to count is dropped, as the
+// file is read. A file the user may not write is refused: the rename would
+// replace it all the same.
+FileError loadForRewrite(const std::string &path, std::string &records)
+{
+    const auto bytes = readAll(path);
+    if (!bytes || !ReadableFileLength(path))
+        return failure(path, UnreadableReason(path));
+    if (::access(path.c_str(), W_OK) != 0)
+        return failure(path, SystemReason(errno));
+    const std::size_t length
+        = static_cast<std::size_t>(RecordCountOf(bytes->size())) * ChordRecordSize;
+    records = bytes->substr(0, length);
+    records.resize(length, ' ');
+    return std::nullopt;
+}
+
 } // namespace
+
+std::string UnreadableReason(const std::string &path)
+{
+    struct stat info {
+    };
+    if (::stat(path.c_str(), &info) != 0)
+        return SystemReason(errno);
+    if (S_ISDIR(info.st_mode))
+        return SystemReason(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return "not a regular file";
+    if (::access(path.c_str(), R_OK) != 0)
+        return SystemReason(errno);
+    if (info.st_size > static_cast<off_t>(MaxChordFileBytes))
+        return SystemReason(EFBIG);
+    return SystemReason(EIO);
+}
 
 ChordFileRecord EncodeChordRecord(const std::string &name, const std::string &intervals, char flag)
 {
@@ -142,55 +187,47 @@ FileError ChordFileStorage::Write(const std::string &path, long long n,
 FileError ChordFileStorage::InsertAfter(const std::string &path, long long n,
                                         const ChordFileRecord &record)
 {
-    const auto bytes = readAll(path);
-    if (!bytes || !ReadableFileLength(path))
-        return failure(path, "the file cannot be read");
-    const long long count = RecordCountOf(bytes->size());
+    std::string records;
+    if (FileError error = loadForRewrite(path, records))
+        return error;
+    const long long count = recordsIn(records);
+    // A file of no or one record takes the new record at its end.
+    if (count <= 1)
+        n = count;
     if (n < 0 || n > count)
         return failure(path, "there is no record " + std::to_string(n));
-    // Whole records only: a short last record is padded with blanks, a
-    // tail too short to count is dropped, as the file is read.
-    std::string out;
-    out.reserve(static_cast<std::size_t>(count + 1) * ChordRecordSize);
-    for (long long i = 1; i <= count; ++i) {
-        std::string one
-            = bytes->substr(static_cast<std::size_t>(i - 1) * ChordRecordSize, ChordRecordSize);
-        one.resize(ChordRecordSize, ' ');
-        out += one;
-        if (i == n)
-            out.append(record.data(), ChordRecordSize);
-    }
-    if (n == 0)
-        out.insert(0, record.data(), ChordRecordSize);
-    return replaceWith(path, out);
+    records.insert(offsetOf(n + 1), record.data(), ChordRecordSize);
+    return replaceWith(path, records);
+}
+
+FileError ChordFileStorage::Overwrite(const std::string &path, long long n,
+                                      const ChordFileRecord &record)
+{
+    std::string records;
+    if (FileError error = loadForRewrite(path, records))
+        return error;
+    if (n < 1 || n > recordsIn(records))
+        return failure(path, "there is no record " + std::to_string(n));
+    records.replace(offsetOf(n), ChordRecordSize, record.data(), ChordRecordSize);
+    return replaceWith(path, records);
 }
 
 FileError ChordFileStorage::Remove(const std::string &path, long long n)
 {
-    const auto bytes = readAll(path);
-    if (!bytes || !ReadableFileLength(path))
-        return failure(path, "the file cannot be read");
-    const long long count = RecordCountOf(bytes->size());
-    if (n < 1 || n > count)
+    std::string records;
+    if (FileError error = loadForRewrite(path, records))
+        return error;
+    if (n < 1 || n > recordsIn(records))
         return failure(path, "there is no record " + std::to_string(n));
-    std::string out;
-    out.reserve(static_cast<std::size_t>(count) * ChordRecordSize);
-    for (long long i = 1; i <= count; ++i) {
-        if (i == n)
-            continue;
-        std::string one
-            = bytes->substr(static_cast<std::size_t>(i - 1) * ChordRecordSize, ChordRecordSize);
-        one.resize(ChordRecordSize, ' ');
-        out += one;
-    }
-    return replaceWith(path, out);
+    records.erase(offsetOf(n), ChordRecordSize);
+    return replaceWith(path, records);
 }
 
 FileError ChordFileStorage::Copy(const std::string &from, const std::string &to)
 {
     const auto bytes = readAll(from);
-    if (!bytes)
-        return "Could not read the chord file " + from + ": " + SystemReason(errno);
+    if (!bytes || !ReadableFileLength(from))
+        return "Could not read the chord file " + from + ": " + UnreadableReason(from);
     return ReplaceFile(to, *bytes, "Could not write the chord file " + to);
 }
 

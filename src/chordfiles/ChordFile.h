@@ -42,10 +42,15 @@ std::vector<ChordRecord> ParseChordFile(std::string_view bytes);
 // Reads every record of a file. Nothing when the file cannot be read.
 std::optional<std::vector<ChordRecord>> ReadChordFile(const std::string &path);
 
+// Why a file cannot be read as a chord file ("No such file or directory",
+// "Is a directory", ...), for messages.
+std::string UnreadableReason(const std::string &path);
+
 // The storage operations the chord file editor performs on its working file.
-// Records are numbered from 1. Insert and remove rewrite the file through a
-// temporary file in the same folder, renamed over it, so that a failure at
-// any step leaves the old file whole.
+// Records are numbered from 1. Insert, overwrite and remove rewrite the file
+// through a temporary file in the same folder, renamed over it, so that a
+// failure at any step leaves the old file whole; a file the user may not
+// write is refused rather than replaced.
 class ChordFileStorage
 {
 public:
@@ -53,9 +58,12 @@ public:
     static std::optional<ChordFileRecord> Read(const std::string &path, long long n);
     // Overwrites record n in place; n = count + 1 appends.
     static FileError Write(const std::string &path, long long n, const ChordFileRecord &record);
-    // The new record becomes record n + 1.
+    // The new record becomes record n + 1; in a file of 0 or 1 records it
+    // is appended whatever n is.
     static FileError InsertAfter(const std::string &path, long long n,
                                  const ChordFileRecord &record);
+    // Replaces record n.
+    static FileError Overwrite(const std::string &path, long long n, const ChordFileRecord &record);
     static FileError Remove(const std::string &path, long long n);
     // Replaces `to` with a copy of `from`, through a temporary file beside `to`.
     static FileError Copy(const std::string &from, const std::string &to);

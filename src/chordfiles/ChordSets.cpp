@@ -24,6 +24,19 @@ long long recordCount(const std::string &path)
 
 } // namespace
 
+std::optional<PickRefusal> CheckChordFilePick(const std::string &path)
+{
+    const std::string fileName = std::filesystem::path(path).filename().string();
+    if (!mentionsChoExtension(fileName))
+        return PickRefusal{texts::NotAChordFile, MessageIcon::Stop};
+    const long long count = recordCount(path);
+    if (count > MaxChordFileRecords)
+        return PickRefusal{texts::TooManyChords, MessageIcon::Information};
+    if (count == 0)
+        return PickRefusal{texts::ZeroChords, MessageIcon::Information};
+    return std::nullopt;
+}
+
 ChordSets::ChordSets(Frontend &frontend) : frontend_(frontend), table_(BuiltInChordSet()) { }
 
 std::string ChordSets::origin() const
@@ -49,21 +62,10 @@ void ChordSets::UseBuiltIn()
 
 bool ChordSets::CheckPicked(const std::string &path)
 {
-    const std::string fileName = std::filesystem::path(path).filename().string();
-    if (!mentionsChoExtension(fileName)) {
-        frontend_.message(texts::NotAChordFile, MessageIcon::Stop);
-        return false;
-    }
-    const long long count = recordCount(path);
-    if (count > MaxChordFileRecords) {
-        frontend_.message(texts::TooManyChords, MessageIcon::Information);
-        return false;
-    }
-    if (count == 0) {
-        frontend_.message(texts::ZeroChords, MessageIcon::Information);
-        return false;
-    }
-    return true;
+    const auto refusal = CheckChordFilePick(path);
+    if (refusal)
+        frontend_.message(refusal->text, refusal->icon);
+    return !refusal;
 }
 
 bool ChordSets::LoadPicked(const std::string &path)

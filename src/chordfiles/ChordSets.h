@@ -3,12 +3,22 @@
 // from, and the entry chosen in the chord list under the results.
 
 #include "core/ChordTable.h"
+#include "core/Frontend.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace fretscape {
 
-class Frontend;
+// Why a file picked in the open window is refused: the message and its icon.
+struct PickRefusal {
+    std::string_view text;
+    MessageIcon icon;
+};
+// The checks of a chord file picked in the open window, for the main window
+// and the editor alike: ".cho" in the file name, 1 to 30000 records.
+std::optional<PickRefusal> CheckChordFilePick(const std::string &path);
 
 class ChordSets
 {

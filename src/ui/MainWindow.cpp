@@ -4,6 +4,8 @@
 #include "core/MainTexts.h"
 #include "ui/Artwork.h"
 #include "ui/HelpBarTracker.h"
+#include "ui/EditorWindow.h"
+#include "ui/FileDialogs.h"
 #include "ui/InfoPanel.h"
 #include "ui/KeyboardView.h"
 #include "ui/NeckView.h"
@@ -255,8 +257,10 @@ void MainWindow::buildMenu()
             &MainWindow::exitProgram);
 
     QMenu *chords = menu("HovedAkk", "&Chord file");
-    item(chords, "VelgAkkFil", "C&hord file editor...", false);
-    item(chords, "EditAkkFil", "Ch&oose chord file...", false);
+    connect(item(chords, "VelgAkkFil", "C&hord file editor...", true), &QAction::triggered, this,
+            [this] { ShowChordFileEditor(*this); });
+    connect(item(chords, "EditAkkFil", "Ch&oose chord file...", true), &QAction::triggered, this,
+            [this] { ShowChordFileChooser(*this); });
     connect(item(chords, "VelgInnebyget", "Choose &built-in chord file", true), &QAction::triggered,
             this, [this] { model_.UseBuiltInChordSet(); });
 
@@ -356,6 +360,11 @@ QAction *MainWindow::menuAction(const QString &objectName) const
     return menuBar()->findChild<QAction *>(objectName);
 }
 
+QString MainWindow::programFolder() const
+{
+    return options_.programFolder.isEmpty() ? ProgramFolder().own : options_.programFolder;
+}
+
 void MainWindow::startUp()
 {
     // Place the window centred on the screen before anything is drawn on it.
@@ -388,7 +397,7 @@ SettingsWindow *MainWindow::settingsWindow() const
 
 void MainWindow::openSettings()
 {
-    if (!model_.SettingsAllowed())
+    if (!model_.WindowMayOpen())
         return;
     auto *settings = new SettingsWindow(model_.appearance(), backgrounds_, this);
     settingsWindow_ = settings;
@@ -397,7 +406,12 @@ void MainWindow::openSettings()
             options_.messages(text.toStdString(), icon, MessageButtons::Ok);
         };
     }
-    settings->onGetPicture = [this, settings] { chooseBackgroundPicture(*settings); };
+    settings->onGetPicture = [this, settings] {
+        ShowPictureChooser(*settings, *this, [settings](const QString &path, const QImage &image) {
+            settings->TakeBackgroundPicture(path, image);
+            return true;
+        });
+    };
     settings->onClosed = [this](const SettingsChoice &choice) {
         model_.ApplySettings(choice);
         helpBarTracker_->setPolling(model_.appearance().helpText());
@@ -406,28 +420,6 @@ void MainWindow::openSettings()
     };
     setEnabled(false);
     settings->show();
-}
-
-// "Get background picture": a picture file is picked and loaded; one that
-// cannot be loaded is refused and the picking goes on.
-void MainWindow::chooseBackgroundPicture(SettingsWindow &settings)
-{
-    settings.setEnabled(false);
-    for (;;) {
-        const QString path = QFileDialog::getOpenFileName(
-            &settings, QStringLiteral("Open background file (.bmp or .jpg)"), QString(),
-            QStringLiteral("Pictures (*.bmp *.jpg);;All files (*)"));
-        if (path.isEmpty())
-            break;
-        const LoadedPicture picture = ReadPicturePart(path, SettingsWindow::StagingSize);
-        if (!picture.image.isNull()) {
-            settings.TakeBackgroundPicture(path, picture.image);
-            break;
-        }
-        message(texts::NotABackgroundPicture, MessageIcon::Information, MessageButtons::Ok);
-    }
-    settings.setEnabled(true);
-    settings.activateWindow();
 }
 
 void MainWindow::useBuiltInButtons()
@@ -587,13 +579,19 @@ MessageAnswer MainWindow::message(std::string_view text, MessageIcon icon, Messa
         });
         return MessageAnswer::Ok;
     }
+    return messageOver(isVisible() ? this : nullptr, text, icon, buttons);
+}
+
+MessageAnswer MainWindow::messageOver(QWidget *parent, std::string_view text, MessageIcon icon,
+                                      MessageButtons buttons)
+{
     if (options_.messages)
         return options_.messages(std::string(text), icon, buttons);
     static constexpr std::array<QMessageBox::Icon, 4> icons
         = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Critical,
            QMessageBox::Question};
     QMessageBox box(icons[static_cast<std::size_t>(icon)], QStringLiteral("Fretscape"),
-                    messageText(text), QMessageBox::NoButton, isVisible() ? this : nullptr);
+                    messageText(text), QMessageBox::NoButton, parent);
     switch (buttons) {
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;

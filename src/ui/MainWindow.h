@@ -69,6 +69,12 @@ public:
     QWidget *control(Control c) const;
     QAction *menuAction(const QString &objectName) const;
     SettingsWindow *settingsWindow() const;
+    // Where "Fretscape.ini", "New.cho" and "Background.bmp" live.
+    QString programFolder() const;
+    // A message box over another window of the program, answered by the
+    // options' hook when one is given.
+    MessageAnswer messageOver(QWidget *parent, std::string_view text, MessageIcon icon,
+                              MessageButtons buttons);
 
     // Frontend
     void drawNotePicture(int x, int y, NotePicture picture) override;
@@ -110,7 +116,6 @@ private:
     void buildControls();
     void buildMenu();
     void openSettings();
-    void chooseBackgroundPicture(SettingsWindow &settings);
     void useBuiltInButtons();
     void chooseNeckPicture();
     void useBuiltInNeck();

@@ -1,4 +1,5 @@
 #include "chordfiles/ChordFile.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
+#include <functional>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fretscape {
@@ -145,11 +146,34 @@ TEST_F(ChordFiles, InsertAfterPutsTheRecordInPlaceAndKeepsTheOthers)
     EXPECT_EQ(ChordFileStorage::Read(path, 4), EncodeChordRecord("new", "1m5x", 'Y'));
 }
 
-TEST_F(ChordFiles, InsertIntoAnEmptyFileMakesTheFirstRecord)
+TEST_F(ChordFiles, InsertIntoAFileOfNoOrOneRecordAppends)
 {
-    const std::string path = write("empty.cho", "");
-    ASSERT_FALSE(ChordFileStorage::InsertAfter(path, 0, EncodeChordRecord("a", "13", 'Y')));
-    EXPECT_EQ(read(path), record("a", "13", 'Y'));
+    struct Case {
+        std::string before;
+        long long after;
+    };
+    const std::string one = record("one", "15", 'Y');
+    const Case cases[] = {{"", 0}, {"", 1}, {one, 0}, {one, 1}};
+    for (const Case &c : cases) {
+        const std::string path = write("small.cho", c.before);
+        ASSERT_FALSE(
+            ChordFileStorage::InsertAfter(path, c.after, EncodeChordRecord("a", "13", 'Y')))
+            << c.before.size() << " bytes, after " << c.after;
+        EXPECT_EQ(read(path), c.before + record("a", "13", 'Y'));
+    }
+    const std::string path = write("two.cho", one + one);
+    EXPECT_TRUE(ChordFileStorage::InsertAfter(path, 3, EncodeChordRecord("a", "13", 'Y')));
+    EXPECT_EQ(read(path), one + one);
+}
+
+TEST_F(ChordFiles, OverwriteReplacesOneRecord)
+{
+    const std::string path = five();
+    const std::string before = read(path);
+    ASSERT_FALSE(ChordFileStorage::Overwrite(path, 2, EncodeChordRecord("changed", "1m5", 'N')));
+    EXPECT_EQ(read(path), before.substr(0, 33) + record("changed", "1m5", 'N') + before.substr(66));
+    EXPECT_TRUE(ChordFileStorage::Overwrite(path, 6, EncodeChordRecord("x", "15", 'Y')));
+    EXPECT_EQ(read(path).size(), 5u * 33);
 }
 
 TEST_F(ChordFiles, RemoveTakesOutOneRecord)
@@ -181,23 +205,6 @@ TEST_F(ChordFiles, WriteReplacesInPlaceOrAppends)
     EXPECT_TRUE(ChordFileStorage::Write(path, 8, EncodeChordRecord("gap", "15", 'Y')));
 }
 
-// Runs a check without root's rights (in a child process when the tests run
-// as root), so that a read-only folder really refuses to be written.
-template<typename Check> bool checkUnprivileged(Check check)
-{
-    if (::geteuid() != 0)
-        return check();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-            ::_exit(2);
-        ::_exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 TEST_F(ChordFiles, AFailedRewriteLeavesTheOldFileWholeAndSaysWhy)
 {
     const std::string path = five();
@@ -205,11 +212,13 @@ TEST_F(ChordFiles, AFailedRewriteLeavesTheOldFileWholeAndSaysWhy)
     fs::permissions(dir,
                     fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
                         | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    const bool refused = checkUnprivileged([&] {
+    const bool refused = test::RunUnprivileged([&] {
         const FileError insert
             = ChordFileStorage::InsertAfter(path, 2, EncodeChordRecord("x", "15", 'Y'));
         const FileError remove = ChordFileStorage::Remove(path, 2);
-        return insert && remove && insert->find(path) != std::string::npos
+        const FileError overwrite
+            = ChordFileStorage::Overwrite(path, 2, EncodeChordRecord("x", "15", 'Y'));
+        return insert && remove && overwrite && insert->find(path) != std::string::npos
             && insert->find("Permission denied") != std::string::npos && read(path) == before;
     });
     fs::permissions(dir, fs::perms::owner_all);
@@ -265,6 +274,46 @@ TEST_F(ChordFiles, StaleTemporariesOfAFileAreRemovedYoungOnesAndOthersKept)
     for (const Case &c : cases)
         EXPECT_EQ(fs::exists(dir / c.name), c.kept) << c.name;
     EXPECT_EQ(read(path).size(), 165u);
+}
+
+TEST_F(ChordFiles, ARewriteOfAFileThatIsNoLongerOneSaysWhy)
+{
+    struct Case {
+        const char *what;
+        std::function<void(const std::string &)> spoil;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"deleted", [](const std::string &p) { fs::remove(p); }, "No such file or directory"},
+        {"replaced by a folder",
+         [](const std::string &p) {
+             fs::remove(p);
+             fs::create_directory(p);
+         },
+         "Is a directory"},
+    };
+    for (const Case &c : cases) {
+        const std::string path = five();
+        c.spoil(path);
+        const FileError error = ChordFileStorage::Remove(path, 1);
+        ASSERT_TRUE(error) << c.what;
+        EXPECT_EQ(*error, "Could not change the chord file " + path + ": " + c.reason) << c.what;
+        EXPECT_EQ(UnreadableReason(path), c.reason);
+        fs::remove_all(path);
+    }
+}
+
+TEST_F(ChordFiles, AReadOnlyFileIsNotReplaced)
+{
+    const std::string path = five();
+    const std::string before = read(path);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const bool refused = test::RunUnprivileged([&] {
+        const FileError error = ChordFileStorage::Remove(path, 1);
+        return error && *error == "Could not change the chord file " + path + ": Permission denied"
+            && read(path) == before;
+    });
+    EXPECT_TRUE(refused);
 }
 
 TEST_F(ChordFiles, CopyDuplicatesTheBytes)

@@ -1,8 +1,10 @@
-// Every script in tests/cli/golden is run through the driver from that
-// folder, and what it prints (standard error folded in, then its exit
-// status) must match the recorded .out file byte for byte.
+// Every script in tests/cli/golden is run through the driver from a fresh
+// copy of that folder (scripts may write files), and what it prints
+// (standard error folded in, then its exit status) must match the recorded
+// .out file byte for byte.
 
 #include "support/RunCli.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +33,11 @@ TEST(CliGolden, EveryScriptPrintsItsRecordedOutput)
         if (entry.path().extension() != ".txt")
             continue;
         ++scripts;
+        const test::TempFolder copy("-" + entry.path().stem().string());
+        fs::copy(folder, copy.path(), fs::copy_options::recursive);
         const fs::path expected = fs::path(entry.path()).replace_extension(".out");
         const auto r = test::RunCli("--script " + test::Quoted(entry.path().filename().string()),
-                                    folder.string());
+                                    copy.path());
         EXPECT_EQ(r.out + "status " + std::to_string(r.status) + "\n", readFile(expected))
             << entry.path().filename();
     }

@@ -133,10 +133,10 @@ TEST_F(SettingsWindow, TheSettingsOnlyBeepWhileASearchRuns)
 {
     whileSearching([&] {
         frontend.clear();
-        EXPECT_FALSE(model.SettingsAllowed());
+        EXPECT_FALSE(model.WindowMayOpen());
         EXPECT_EQ(frontend.beeps, 1);
     });
-    EXPECT_TRUE(model.SettingsAllowed());
+    EXPECT_TRUE(model.WindowMayOpen());
 }
 
 } // namespace

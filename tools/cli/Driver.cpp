@@ -9,6 +9,7 @@
 #include <charconv>
 #include <fstream>
 #include <ostream>
+#include <set>
 #include <sstream>
 
 namespace fretscape::cli {
@@ -131,7 +132,8 @@ bool TextFrontend::loadBackgroundPicture(const std::string &path)
 
 Driver::Driver(std::ostream &out, std::ostream &err, const Options &options)
     : out_(out), err_(err), frontend_(out), model_(frontend_, &midi_), options_(options),
-      settings_(model_.appearance(), frontend_)
+      settings_(model_.appearance(), frontend_),
+      windows_(out, frontend_, model_, options.folder)
 {
     const auto noArgs = [](const std::string &name, auto action) {
         return [name, action](const Call &call) {
@@ -179,8 +181,9 @@ Driver::Driver(std::ostream &out, std::ostream &err, const Options &options)
     commands_["load"] = [this](const Call &call) {
         if (call.rest.empty())
             throw BadCommand("load: expected a path");
-        load(call.rest);
+        windows_.ChooseChordFile(call.rest);
     };
+    commands_["editor"] = [this](const Call &call) { windows_.Run(call.args, call.rest); };
 
     commands_["play"] = noArgs("play", [this] { model_.PlayNeck(); });
     commands_["piano"] = noArgs("piano", [this] { model_.PianoButtonPressed(); });
@@ -297,6 +300,16 @@ void Driver::execute(const std::string &name, const Call &call)
     const auto it = commands_.find(name);
     if (it == commands_.end())
         throw BadCommand("unknown command '" + name + "'");
+    // While the editor or the settings are up the main window takes no input;
+    // what it shows can be printed, and the pointer may pass over it.
+    static const std::set<std::string> stillAllowed
+        = {"answer", "midilog", "state", "dump", "results", "chords", "hover"};
+    const bool allowed = stillAllowed.count(name) != 0;
+    if (windows_.editorOpen() && !allowed && name != "editor")
+        throw BadCommand(name
+                         + ": the main window is disabled while the chord file editor is open");
+    if (settings_.isOpen() && !allowed && name != "settings")
+        throw BadCommand(name + ": the main window is disabled while the settings window is open");
     it->second(call);
 }
 
@@ -424,15 +437,6 @@ void Driver::combo(const Args &args)
     model_.ChordComboChosen(*k);
 }
 
-void Driver::load(const std::string &path)
-{
-    if (model_.session().busy()) {
-        frontend_.beep();
-        return;
-    }
-    model_.PickChordFile(path);
-}
-
 void Driver::chords()
 {
     const ChordTable &table = model_.chordSets().table();
@@ -446,6 +450,9 @@ void Driver::chords()
 // Prints the help-text bar when the pointer's move changed it.
 void Driver::hover(const Call &call)
 {
+    // A disabled window reports no pointer moves.
+    if (windows_.editorOpen() || settings_.isOpen())
+        return;
     HelpBar &bar = model_.helpBar();
     const std::string before = bar.text();
     const auto x = call.args.size() == 2 ? parseInt(call.args[0]) : std::nullopt;
@@ -467,7 +474,10 @@ void Driver::settings(const Call &call)
     const Args &a = call.args;
     const std::string what = a.empty() ? "" : a[0];
     if (what == "open" && a.size() == 1) {
-        if (!settings_.isOpen() && model_.SettingsAllowed())
+        if (windows_.editorOpen())
+            throw BadCommand("settings: the main window is disabled while the chord file editor "
+                             "is open");
+        if (!settings_.isOpen() && model_.WindowMayOpen())
             settings_.Open();
         return;
     }
@@ -490,10 +500,8 @@ void Driver::settings(const Call &call)
         settings_.ColourChosen(a[1] == "text", Rgb(parts[0], parts[1], parts[2]));
     } else if (what == "picture" && a.size() >= 2) {
         const std::string path = call.rest.substr(call.rest.find_first_not_of(' ', 7));
-        if (frontend_.loadBackgroundPicture(path))
-            settings_.PictureTaken(path);
-        else
-            frontend_.message(texts::NotABackgroundPicture, MessageIcon::Information);
+        windows_.ChooseBackgroundPicture(
+            path, [this](const std::string &picked) { settings_.PictureTaken(picked); });
     } else {
         throw BadCommand("settings: expected open, close, state, press X Y, colour "
                          "text|background R G B or picture PATH");

@@ -3,6 +3,7 @@
 // of the window does, through the same model operation, and prints what a
 // user would see.
 
+#include "ChordFileWindows.h"
 #include "app/Model.h"
 #include "midi/RecordingMidiOutput.h"
 #include "midi/backends/WavRenderer.h"
@@ -56,6 +57,8 @@ public:
         std::optional<std::string> chordFile;
         // Every play is also rendered through the built-in synthesizer into this WAV file.
         std::optional<std::string> wavFile;
+        // The program's folder ("New.cho"); nothing: a temporary one for the run.
+        std::optional<std::string> folder;
     };
     Driver(std::ostream &out, std::ostream &err, const Options &options = {});
 
@@ -83,7 +86,6 @@ private:
     void mode(const Args &args);
     void interval(const Args &args);
     void combo(const Args &args);
-    void load(const std::string &path);
     void chords();
     void pressSwitch(SwitchId id);
     void render(std::span<const TimedMidiMessage> messages);
@@ -100,6 +102,7 @@ private:
     SettingsDialog settings_;
     // Every play of the run, rendered one after another into the WAV file.
     std::vector<WavPlay> plays_;
+    ChordFileWindows windows_;
 };
 
 // "S:F" with string 1..6 and fret 0..22, or a note name meaning string 1 at

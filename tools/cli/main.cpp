@@ -11,7 +11,7 @@ namespace {
 
 int usage()
 {
-    std::cerr << "usage: fretscape-cli [--chord-file PATH] [--wav FILE] "
+    std::cerr << "usage: fretscape-cli [--chord-file PATH] [--wav FILE] [--folder DIR] "
                  "(-c 'CMD; CMD; ...' | --script FILE | reads standard input)\n";
     return 2;
 }
@@ -43,6 +43,8 @@ int main(int argc, char **argv)
             options.chordFile = argv[++i];
         } else if (arg == "--wav" && hasValue) {
             options.wavFile = argv[++i];
+        } else if (arg == "--folder" && hasValue) {
+            options.folder = argv[++i];
         } else {
             return usage();
         }
