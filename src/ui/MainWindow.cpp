@@ -367,8 +367,6 @@ void MainWindow::startUp()
 
 void MainWindow::useBuiltInButtons()
 {
-    buttons_.setMaskColour(qRgb(255, 255, 255));
-    buttons_.cut(ArtImage(QStringLiteral("buttons.png")), BuiltInButtonWidth, BuiltInButtonHeight);
     model_.UseBuiltInButtons(true);
 }
 
@@ -616,6 +614,23 @@ bool MainWindow::loadNeckPicture(const std::string &path)
 void MainWindow::useBuiltInNeckPicture()
 {
     neck_->setCleanNeck(ArtImage(QStringLiteral("neck.png")));
+}
+
+bool MainWindow::cutButtonStrip(const ButtonStrip &strip)
+{
+    // Cut into a set of its own: a strip that fails leaves the pictures in use whole.
+    NoteButtonSet set;
+    if (!set.cutFile(QString::fromStdString(strip.path), strip.width, strip.height,
+                     qRgb(strip.red, strip.green, strip.blue)))
+        return false;
+    buttons_ = std::move(set);
+    return true;
+}
+
+void MainWindow::useBuiltInButtonStrip()
+{
+    buttons_.setMaskColour(qRgb(255, 255, 255));
+    buttons_.cut(ArtImage(QStringLiteral("buttons.png")), BuiltInButtonWidth, BuiltInButtonHeight);
 }
 
 } // namespace fretscape

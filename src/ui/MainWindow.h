@@ -90,6 +90,8 @@ public:
     bool loadBackgroundPicture(const std::string &path) override;
     bool loadNeckPicture(const std::string &path) override;
     void useBuiltInNeckPicture() override;
+    bool cutButtonStrip(const ButtonStrip &strip) override;
+    void useBuiltInButtonStrip() override;
     void startPreviewTimer(int milliseconds) override;
     void stopPreviewTimer() override;
     void midiDevicesListed() override;
