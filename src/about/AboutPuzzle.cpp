@@ -40,7 +40,7 @@ void AboutPuzzle::Press(int slot)
     // Checked after every press: a puzzle opened solved ends at the first one.
     if (outcome.solved) {
         frontend_.message(PuzzleSolvedMessage);
-        frontend_.close();
+        frontend_.closeWindow();
     }
 }
 

@@ -18,7 +18,7 @@ public:
     virtual void beep() = 0;
     // A plain message box with an OK button.
     virtual void message(std::string_view text) = 0;
-    virtual void close() = 0;
+    virtual void closeWindow() = 0;
 };
 
 class AboutPuzzle

@@ -3,6 +3,7 @@
 #include "assets/NeckPictures.h"
 #include "core/MainTexts.h"
 #include "ui/Artwork.h"
+#include "ui/HelpWindow.h"
 #include "ui/InfoPanel.h"
 #include "ui/KeyboardView.h"
 #include "ui/NeckView.h"
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -97,9 +99,14 @@ MainWindow::MainWindow(MidiOutput *midi, MainWindowOptions options)
     buildControls();
     buildMenu();
     connectControls();
+    InstallHelpLinks(this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The help window belongs to the program's main window.
+    CloseHelp();
+}
 
 void MainWindow::buildControls()
 {
@@ -242,7 +249,8 @@ void MainWindow::buildMenu()
     QMenu *file = menu("File", "&File");
     item(file, "Oppsettmeny", "&Settings...", false);
     file->addSeparator();
-    item(file, "Print", "&Print...", false);
+    connect(item(file, "Print", "&Print...", true), &QAction::triggered, this,
+            &MainWindow::printPictures);
     file->addSeparator();
     connect(item(file, "Avslutte", "&Exit", true), &QAction::triggered, this,
             &MainWindow::exitProgram);
@@ -259,14 +267,18 @@ void MainWindow::buildMenu()
     connect(item(neck, "BuiltInGuitarNeck", "&Choose built-in guitar neck", true),
             &QAction::triggered, this, &MainWindow::useBuiltInNeck);
     neck->addSeparator();
-    item(neck, "LoadButtonsFrom", "L&oad new note buttons...", false);
+    connect(item(neck, "LoadButtonsFrom", "L&oad new note buttons...", true), &QAction::triggered,
+            this, &MainWindow::chooseNoteButtons);
     connect(item(neck, "ButtonChoose", "Choose &built-in note buttons", true), &QAction::triggered,
             this, &MainWindow::useBuiltInButtons);
 
     QMenu *help = menu("Help", "&Help");
-    item(help, "Contents", "&Contents", false)->setShortcut(Qt::Key_F1);
+    QAction *contents = item(help, "Contents", "&Contents", true);
+    contents->setShortcut(Qt::Key_F1);
+    connect(contents, &QAction::triggered, this, [] { ShowHelp(); });
     help->addSeparator();
-    item(help, "About", "&About...", false);
+    connect(item(help, "About", "&About...", true), &QAction::triggered, this,
+            &MainWindow::showAbout);
 }
 
 void MainWindow::connectControls()
@@ -348,6 +360,15 @@ QAction *MainWindow::menuAction(const QString &objectName) const
 
 void MainWindow::startUp()
 {
+    Model::StartUpOptions options;
+    options.programFolder
+        = (options_.programFolder.isEmpty() ? ProgramFolder() : options_.programFolder)
+              .toStdString();
+    startUp(options);
+}
+
+void MainWindow::startUp(const Model::StartUpOptions &options)
+{
     // Place the window centred on the screen before anything is drawn on it.
     adjustSize();
     setFixedSize(sizeHint());
@@ -355,10 +376,6 @@ void MainWindow::startUp()
         const QRect area = screen->availableGeometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
-    Model::StartUpOptions options;
-    options.programFolder
-        = (options_.programFolder.isEmpty() ? ProgramFolder() : options_.programFolder)
-              .toStdString();
     model_.StartUp(options);
 }
 
@@ -523,7 +540,10 @@ MessageAnswer MainWindow::message(std::string_view text, MessageIcon icon, Messa
 
 void MainWindow::beep()
 {
-    QApplication::beep();
+    if (options_.beeps)
+        options_.beeps();
+    else
+        QApplication::beep();
 }
 
 void MainWindow::processEvents()

@@ -3,6 +3,7 @@
 // switches, the search and MIDI controls and the menu. It turns input into
 // model calls and shows what the model tells it through the Frontend.
 
+#include "about/SlidingPuzzle.h"
 #include "app/Model.h"
 #include "core/Frontend.h"
 #include "ui/BackedWidget.h"
@@ -18,6 +19,7 @@
 
 class QAbstractButton;
 class QAction;
+class QPrinter;
 class QComboBox;
 class QListView;
 class QPushButton;
@@ -31,6 +33,7 @@ class KeyboardView;
 class NeckView;
 class ResultListModel;
 class FormSurface;
+enum class PrintChoice;
 
 struct MainWindowOptions {
     // How long the information panel stays up at the end of start-up.
@@ -39,6 +42,8 @@ struct MainWindowOptions {
     QString programFolder;
     // Answers message boxes instead of showing them (for tests).
     std::function<MessageAnswer(const std::string &text, MessageIcon, MessageButtons)> messages;
+    // Sounds the beep another way (for the driver).
+    std::function<void()> beeps;
 };
 
 class MainWindow : public QMainWindow, public Frontend
@@ -55,6 +60,15 @@ public:
 
     // Runs the start-up steps; the window is shown afterwards.
     void startUp();
+    // The same with the model's start-up options given (for the driver).
+    void startUp(const Model::StartUpOptions &options);
+
+    // Prints the choice on the printer as "Print..." does once it is chosen:
+    // the keyboard is redrawn first, a fault is told to the user.
+    void printTo(QPrinter &printer, PrintChoice choice);
+    // The printer "Print..." offers; one for the program's life, so that the
+    // print dialog remembers the user's last choices.
+    QPrinter &printer();
 
     Model &model() { return model_; }
     NeckView *neckView() const { return neck_; }
@@ -105,6 +119,9 @@ private:
     void buildControls();
     void buildMenu();
     void useBuiltInButtons();
+    void chooseNoteButtons();
+    void printPictures();
+    void showAbout();
     void chooseNeckPicture();
     void useBuiltInNeck();
     void exitProgram();
@@ -125,6 +142,9 @@ private:
     ResultListModel *resultLines_ = nullptr;
     std::map<Control, QWidget *> controls_;
     std::unique_ptr<InfoPanel> infoPanel_;
+    // One puzzle for the program's life: its generator is seeded once.
+    SlidingPuzzle puzzle_;
+    std::unique_ptr<QPrinter> printer_;
     Model model_;
 };
 

@@ -26,7 +26,7 @@ public:
     {
         calls.push_back("message " + std::string(text));
     }
-    void close() override { calls.emplace_back("close"); }
+    void closeWindow() override { calls.emplace_back("close"); }
 };
 
 class AboutPuzzleTest : public ::testing::Test
