@@ -194,5 +194,19 @@ TEST_F(ShutDown, IsRefusedWithABeepWhileASearchRuns)
     EXPECT_TRUE(model.ShutDownAllowed());
 }
 
+class WindowCommands : public test::ModelFixture
+{
+};
+
+// "Print..." and "About..." open no window while a search runs.
+TEST_F(WindowCommands, OnlyBeepWhileASearchRuns)
+{
+    whileSearching([&] {
+        EXPECT_FALSE(model.OpenWindowAllowed());
+        EXPECT_EQ(frontend.beeps, 1);
+    });
+    EXPECT_TRUE(model.OpenWindowAllowed());
+}
+
 } // namespace
 } // namespace fretscape
