@@ -72,6 +72,10 @@ HelpWindow::HelpWindow()
     browser_ = new QTextBrowser;
     browser_->setObjectName(QStringLiteral("HelpPage"));
     browser_->setOpenExternalLinks(true);
+    // Headings in the wood colour of the neck; the help bar's own words in grey.
+    browser_->document()->setDefaultStyleSheet(
+        QStringLiteral("body { font-family: 'Liberation Sans'; } h1, h2 { color: #3a241b; } "
+                       ".bar { color: #5a4a3a; }"));
 
     auto *side = new QWidget;
     auto *sideLayout = new QVBoxLayout(side);
@@ -82,7 +86,7 @@ HelpWindow::HelpWindow()
     splitter->addWidget(side);
     splitter->addWidget(browser_);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({230, 630});
+    splitter->setSizes({270, 590});
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(splitter);
 

@@ -58,18 +58,19 @@ protected:
     test::TempFolder folder{"-sets"};
 };
 
-TEST_F(NoteButtonSets, LoadWholeOrShowWhyAndKeepOrDropTheSet)
+struct LoadCase {
+    const char *what;
+    std::function<std::string(ButtonSetSections)> text;
+    std::string strip; // the bytes of strip.bmp
+    std::vector<std::string> messages; // each compared as a start; "%" is the strip's path
+    SetInUse after;
+};
+
+std::vector<LoadCase> loadCases()
 {
-    struct Case {
-        const char *what;
-        std::function<std::string(ButtonSetSections)> text;
-        std::string strip; // the bytes of strip.bmp
-        std::vector<std::string> messages; // each compared as a start
-        SetInUse after;
-    };
     const auto usual = [](ButtonSetSections s) { return s.text(); };
     const auto bmp = test::BmpPicture;
-    const Case cases[] = {
+    return {
         {"19 x 20 with a 228 x 200 strip", usual, bmp(228, 200), {}, SetInUse::Tried},
         {"sections in reverse order",
          [](ButtonSetSections s) { return s.reversed(); },
@@ -142,7 +143,11 @@ TEST_F(NoteButtonSets, LoadWholeOrShowWhyAndKeepOrDropTheSet)
          {BadPath},
          SetInUse::First},
     };
-    for (const Case &c : cases) {
+}
+
+TEST_F(NoteButtonSets, LoadWholeOrShowWhyAndKeepOrDropTheSet)
+{
+    for (const LoadCase &c : loadCases()) {
         SCOPED_TRACE(c.what);
         loadFirstSet();
         run("R 1:0");
