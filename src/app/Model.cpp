@@ -75,6 +75,8 @@ void Model::StartUp(const StartUpOptions &options)
         playback_.OpenFirstDevice();
     frontend_.controlValuesChanged();
     ShowStartUpNeckPicture();
+    if (pictures_.buttonSetPath() != BuiltInName)
+        LoadButtonSet(pictures_.buttonSetPath(), true);
     frontend_.closeInfoPanel();
     frontend_.processEvents();
 }
@@ -528,18 +530,28 @@ void Model::UseBuiltInButtons(bool fromMenu)
 {
     if (fromMenu)
         frontend_.resetNeckView();
+    frontend_.useBuiltInButtonStrip();
     pictures_.UseBuiltInButtons(board_);
     painter_.RedrawShownNotes();
     frontend_.refreshNeck();
 }
 
-void Model::UseNoteButtonSet(std::string path, int width, int height,
-                             const NeckGrid<ButtonPlace> &places)
+void Model::LoadNoteButtonSet(const std::string &path)
 {
-    frontend_.resetNeckView();
-    pictures_.UseButtonSet(board_, std::move(path), width, height, places);
-    painter_.RedrawShownNotes();
-    frontend_.refreshNeck();
+    LoadButtonSet(path, false);
+}
+
+void Model::LoadButtonSet(const std::string &path, bool startingUp)
+{
+    switch (pictures_.LoadButtonSet(board_, frontend_, path, startingUp)) {
+    case NeckPictures::ButtonSetLoad::Refused: break;
+    case NeckPictures::ButtonSetLoad::StripFailed: UseBuiltInButtons(true); break;
+    case NeckPictures::ButtonSetLoad::Loaded:
+        frontend_.resetNeckView();
+        painter_.RedrawShownNotes();
+        frontend_.refreshNeck();
+        break;
+    }
 }
 
 void Model::NeckPictureChanged(std::string path)

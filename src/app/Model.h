@@ -109,17 +109,18 @@ public:
     // A chord file picked in the open window for the main window: the checks,
     // then the load. False (the window stays open) when a check failed.
     bool PickChordFile(const std::string &path);
-    // After the window replaced the picture lists with the built-in strip.
+    // "Choose built-in note buttons" (fromMenu), or after a set failed.
     void UseBuiltInButtons(bool fromMenu);
-    // After the window cut a loaded set's pictures: its size and places.
-    void UseNoteButtonSet(std::string path, int width, int height,
-                          const NeckGrid<ButtonPlace> &places);
+    // "Load new note buttons..." with the configuration file chosen.
+    void LoadNoteButtonSet(const std::string &path);
     // After the window put another neck picture into the clean neck.
     void NeckPictureChanged(std::string path);
 
     // The settings window closed: its colours, picture and help setting
     // take effect, and the window's surface is painted anew with them.
     void ApplySettings(const SettingsChoice &choice);
+    // Paints the keyboard with the current notes, shown or not (for printing).
+    void RedrawPiano() { piano_.Redraw(); }
 
     // How long a search works before the window runs its events.
     void SetSearchYieldInterval(std::chrono::milliseconds interval)
@@ -143,6 +144,7 @@ private:
     // Everything the model paints on the window's surface, over a fresh background.
     void PaintSurface();
     void ShowStartUpNeckPicture();
+    void LoadButtonSet(const std::string &path, bool startingUp);
     void Click(MouseButton button, int x, int y, PressUpdates updates);
     // What Clear does, also while a search runs (a chord file load resets so).
     void ResetNeck();

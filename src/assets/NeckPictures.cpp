@@ -1,5 +1,9 @@
 #include "assets/NeckPictures.h"
 
+#include "assets/NoteButtonConfig.h"
+
+#include <variant>
+
 namespace fretscape {
 
 NeckCell *NeckPictures::ButtonAt(Fretboard &board, int x, int y) const
@@ -31,6 +35,35 @@ void NeckPictures::UseButtonSet(Fretboard &board, std::string path, int width, i
         c.ButtonY = place.y;
     }
     buttonSetPath_ = std::move(path);
+}
+
+NeckPictures::ButtonSetLoad NeckPictures::LoadButtonSet(Fretboard &board, Frontend &frontend,
+                                                        const std::string &path, bool startingUp)
+{
+    const NoteButtonConfigResult result = ReadNoteButtonConfig(path);
+    if (const auto *error = std::get_if<NoteButtonConfigError>(&result)) {
+        frontend.message(error->Message, MessageIcon::None);
+        // The settings file stops naming a set that cannot be loaded.
+        if (startingUp)
+            buttonSetPath_ = BuiltInName;
+        return ButtonSetLoad::Refused;
+    }
+    const auto &config = std::get<NoteButtonConfig>(result);
+    const std::vector<std::string> messages
+        = StripMessages(config.BitmapPath, config.ButtonWidth, config.ButtonHeight,
+                        ReadPictureSize(config.BitmapPath));
+    for (const std::string &m : messages)
+        frontend.message(m, MessageIcon::None);
+    if (!messages.empty())
+        return ButtonSetLoad::StripFailed;
+    const ButtonStrip strip{config.BitmapPath,     config.ButtonWidth,      config.ButtonHeight,
+                            config.MaskColour.red, config.MaskColour.green, config.MaskColour.blue};
+    if (!frontend.cutButtonStrip(strip)) {
+        frontend.message(BuiltInButtonsChosenMessage, MessageIcon::None);
+        return ButtonSetLoad::StripFailed;
+    }
+    UseButtonSet(board, path, config.ButtonWidth, config.ButtonHeight, config.Places);
+    return ButtonSetLoad::Loaded;
 }
 
 } // namespace fretscape

@@ -3,6 +3,7 @@
 // for the program's own), and the size of one note button.
 
 #include "core/Fretboard.h"
+#include "core/Frontend.h"
 #include "core/MainTexts.h"
 
 #include <string>
@@ -27,11 +28,24 @@ public:
 
     // The built-in buttons at their places on the neck.
     void UseBuiltInButtons(Fretboard &board);
-    // A loaded set: its buttons' size and places, by string and fret.
+
+    enum class ButtonSetLoad {
+        Loaded,
+        // Nothing changed (at start-up the set's path is forgotten).
+        Refused,
+        // The strip could not be used: the caller brings back the built-in set.
+        StripFailed,
+    };
+    // Loads the set a configuration file describes, all or nothing: the
+    // file, then the strip's header, then the frontend cuts the strip; only
+    // then the size and places change. Every refusal is told to the user.
+    ButtonSetLoad LoadButtonSet(Fretboard &board, Frontend &frontend, const std::string &path,
+                                bool startingUp);
+
+private:
     void UseButtonSet(Fretboard &board, std::string path, int width, int height,
                       const NeckGrid<ButtonPlace> &places);
 
-private:
     std::string neckPath_{BuiltInName};
     std::string buttonSetPath_{BuiltInName};
     int buttonWidth_ = BuiltInButtonWidth;

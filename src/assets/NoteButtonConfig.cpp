@@ -230,4 +230,12 @@ std::vector<std::string> StripSizeMessages(std::string_view path, int buttonWidt
             std::string(BuiltInButtonsChosenMessage)};
 }
 
+std::vector<std::string> StripMessages(std::string_view path, int buttonWidth, int buttonHeight,
+                                       std::optional<PictureSize> strip)
+{
+    if (!strip || static_cast<long long>(strip->width) * strip->height > MaxStripPixels)
+        return {std::string(BuiltInButtonsChosenMessage)};
+    return StripSizeMessages(path, buttonWidth, buttonHeight, strip->width, strip->height);
+}
+
 } // namespace fretscape

@@ -11,10 +11,12 @@
 //
 // A value line is "key=value" (the key is ignored) or a bare value.
 
+#include "assets/PictureSize.h"
 #include "core/Fretboard.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -87,5 +89,16 @@ std::vector<std::string> StripSizeMessages(std::string_view path, int buttonWidt
 // Shown also when the strip cannot be loaded as a picture.
 inline constexpr std::string_view BuiltInButtonsChosenMessage
     = "Error! Could not load all graphics, built-in buttons choosen.";
+
+// Strips with more pixels (4096 x 4096) are refused unread: decoding one
+// would take far more memory than any set needs (the largest, 255 x 255
+// buttons, uses 3060 x 2550 pixels).
+inline constexpr long long MaxStripPixels = 1LL << 24;
+
+// What the user is told about a set's strip from the size its header
+// declares (nothing: it is not a picture): empty when the set can be cut
+// from it.
+std::vector<std::string> StripMessages(std::string_view path, int buttonWidth, int buttonHeight,
+                                       std::optional<PictureSize> strip);
 
 } // namespace fretscape

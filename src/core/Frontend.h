@@ -8,6 +8,7 @@
 #include "core/Switches.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,18 @@ struct DisplayFacts {
     int height = 0;
     int bitsPerPixel = 0;
     int planes = 1;
+};
+
+// A note-button strip to cut into the ten picture lists: 12 buttons of
+// width x height across and 10 down from its top-left corner; pixels of the
+// mask colour are left out when a button is drawn.
+struct ButtonStrip {
+    std::string path;
+    int width = 0;
+    int height = 0;
+    std::uint8_t red = 255;
+    std::uint8_t green = 255;
+    std::uint8_t blue = 255;
 };
 
 class Frontend
@@ -104,6 +117,10 @@ public:
     // A neck picture, into the clean neck.
     virtual bool loadNeckPicture(const std::string &path) = 0;
     virtual void useBuiltInNeckPicture() = 0;
+    // The note-button pictures, cut from a strip whose header showed it large
+    // enough; false when it cannot be decoded, and then the pictures in use stay.
+    virtual bool cutButtonStrip(const ButtonStrip &strip) = 0;
+    virtual void useBuiltInButtonStrip() = 0;
 
     // Line breaks in the text are "\r" or "\r\n".
     virtual MessageAnswer message(std::string_view text, MessageIcon icon,
@@ -148,6 +165,8 @@ public:
     bool loadBackgroundPicture(const std::string &) override { return false; }
     bool loadNeckPicture(const std::string &) override { return false; }
     void useBuiltInNeckPicture() override { }
+    bool cutButtonStrip(const ButtonStrip &) override { return true; }
+    void useBuiltInButtonStrip() override { }
     MessageAnswer message(std::string_view, MessageIcon, MessageButtons buttons) override
     {
         return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;

@@ -6,6 +6,7 @@
 #include "ui/HelpBarTracker.h"
 #include "ui/EditorWindow.h"
 #include "ui/FileDialogs.h"
+#include "ui/HelpWindow.h"
 #include "ui/InfoPanel.h"
 #include "ui/KeyboardView.h"
 #include "ui/NeckView.h"
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -102,11 +104,14 @@ MainWindow::MainWindow(MidiOutput *midi, MainWindowOptions options)
     buildControls();
     buildMenu();
     connectControls();
+    InstallHelpLinks(this);
 }
 
 MainWindow::~MainWindow()
 {
     delete settingsWindow_;
+    // The help window belongs to the program's main window.
+    CloseHelp();
 }
 
 void MainWindow::buildControls()
@@ -251,7 +256,8 @@ void MainWindow::buildMenu()
     connect(item(file, "Oppsettmeny", "&Settings...", true), &QAction::triggered, this,
             &MainWindow::openSettings);
     file->addSeparator();
-    item(file, "Print", "&Print...", false);
+    connect(item(file, "Print", "&Print...", true), &QAction::triggered, this,
+            &MainWindow::printPictures);
     file->addSeparator();
     connect(item(file, "Avslutte", "&Exit", true), &QAction::triggered, this,
             &MainWindow::exitProgram);
@@ -270,14 +276,18 @@ void MainWindow::buildMenu()
     connect(item(neck, "BuiltInGuitarNeck", "&Choose built-in guitar neck", true),
             &QAction::triggered, this, &MainWindow::useBuiltInNeck);
     neck->addSeparator();
-    item(neck, "LoadButtonsFrom", "L&oad new note buttons...", false);
+    connect(item(neck, "LoadButtonsFrom", "L&oad new note buttons...", true), &QAction::triggered,
+            this, &MainWindow::chooseNoteButtons);
     connect(item(neck, "ButtonChoose", "Choose &built-in note buttons", true), &QAction::triggered,
             this, &MainWindow::useBuiltInButtons);
 
     QMenu *help = menu("Help", "&Help");
-    item(help, "Contents", "&Contents", false)->setShortcut(Qt::Key_F1);
+    QAction *contents = item(help, "Contents", "&Contents", true);
+    contents->setShortcut(Qt::Key_F1);
+    connect(contents, &QAction::triggered, this, [] { ShowHelp(); });
     help->addSeparator();
-    item(help, "About", "&About...", false);
+    connect(item(help, "About", "&About...", true), &QAction::triggered, this,
+            &MainWindow::showAbout);
 }
 
 void MainWindow::connectControls()
@@ -367,13 +377,6 @@ QString MainWindow::programFolder() const
 
 void MainWindow::startUp()
 {
-    // Place the window centred on the screen before anything is drawn on it.
-    adjustSize();
-    setFixedSize(sizeHint());
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
     Model::StartUpOptions options;
     if (options_.programFolder.isEmpty()) {
         const ProgramFolders folders = ProgramFolder();
@@ -381,6 +384,18 @@ void MainWindow::startUp()
         options.fallbackFolder = folders.defaults.toStdString();
     } else {
         options.programFolder = options_.programFolder.toStdString();
+    }
+    startUp(options);
+}
+
+void MainWindow::startUp(const Model::StartUpOptions &options)
+{
+    // Place the window centred on the screen before anything is drawn on it.
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
     model_.StartUp(options);
     helpBarTracker_ = new HelpBarTracker(model_, this, surface_);
@@ -424,8 +439,6 @@ void MainWindow::openSettings()
 
 void MainWindow::useBuiltInButtons()
 {
-    buttons_.setMaskColour(qRgb(255, 255, 255));
-    buttons_.cut(ArtImage(QStringLiteral("buttons.png")), BuiltInButtonWidth, BuiltInButtonHeight);
     model_.UseBuiltInButtons(true);
 }
 
@@ -609,7 +622,10 @@ MessageAnswer MainWindow::messageOver(QWidget *parent, std::string_view text, Me
 
 void MainWindow::beep()
 {
-    QApplication::beep();
+    if (options_.beeps)
+        options_.beeps();
+    else
+        QApplication::beep();
 }
 
 void MainWindow::processEvents()
@@ -708,6 +724,23 @@ bool MainWindow::loadNeckPicture(const std::string &path)
 void MainWindow::useBuiltInNeckPicture()
 {
     neck_->setCleanNeck(ArtImage(QStringLiteral("neck.png")));
+}
+
+bool MainWindow::cutButtonStrip(const ButtonStrip &strip)
+{
+    // Cut into a set of its own: a strip that fails leaves the pictures in use whole.
+    NoteButtonSet set;
+    if (!set.cutFile(QString::fromStdString(strip.path), strip.width, strip.height,
+                     qRgb(strip.red, strip.green, strip.blue)))
+        return false;
+    buttons_ = std::move(set);
+    return true;
+}
+
+void MainWindow::useBuiltInButtonStrip()
+{
+    buttons_.setMaskColour(qRgb(255, 255, 255));
+    buttons_.cut(ArtImage(QStringLiteral("buttons.png")), BuiltInButtonWidth, BuiltInButtonHeight);
 }
 
 } // namespace fretscape

@@ -3,6 +3,7 @@
 // switches, the search and MIDI controls and the menu. It turns input into
 // model calls and shows what the model tells it through the Frontend.
 
+#include "about/SlidingPuzzle.h"
 #include "app/Model.h"
 #include "core/Frontend.h"
 #include "ui/BackedWidget.h"
@@ -19,6 +20,7 @@
 
 class QAbstractButton;
 class QAction;
+class QPrinter;
 class QComboBox;
 class QListView;
 class QPushButton;
@@ -34,6 +36,7 @@ class KeyboardView;
 class NeckView;
 class ResultListModel;
 class FormSurface;
+enum class PrintChoice;
 
 struct MainWindowOptions {
     // How long the information panel stays up at the end of start-up.
@@ -42,6 +45,8 @@ struct MainWindowOptions {
     QString programFolder;
     // Answers message boxes instead of showing them (for tests).
     std::function<MessageAnswer(const std::string &text, MessageIcon, MessageButtons)> messages;
+    // Sounds the beep another way (for the driver).
+    std::function<void()> beeps;
 };
 
 class MainWindow : public QMainWindow, public Frontend
@@ -58,6 +63,15 @@ public:
 
     // Runs the start-up steps; the window is shown afterwards.
     void startUp();
+    // The same with the model's start-up options given (for the driver).
+    void startUp(const Model::StartUpOptions &options);
+
+    // Prints the choice on the printer as "Print..." does once it is chosen:
+    // the keyboard is redrawn first, a fault is told to the user.
+    void printTo(QPrinter &printer, PrintChoice choice);
+    // The printer "Print..." offers; one for the program's life, so that the
+    // print dialog remembers the user's last choices.
+    QPrinter &printer();
 
     Model &model() { return model_; }
     NeckView *neckView() const { return neck_; }
@@ -103,6 +117,8 @@ public:
     bool loadBackgroundPicture(const std::string &path) override;
     bool loadNeckPicture(const std::string &path) override;
     void useBuiltInNeckPicture() override;
+    bool cutButtonStrip(const ButtonStrip &strip) override;
+    void useBuiltInButtonStrip() override;
     void startPreviewTimer(int milliseconds) override;
     void stopPreviewTimer() override;
     void midiDevicesListed() override;
@@ -117,6 +133,9 @@ private:
     void buildMenu();
     void openSettings();
     void useBuiltInButtons();
+    void chooseNoteButtons();
+    void printPictures();
+    void showAbout();
     void chooseNeckPicture();
     void useBuiltInNeck();
     void exitProgram();
@@ -143,6 +162,9 @@ private:
     QPointer<SettingsWindow> settingsWindow_;
     // A slider is reporting a change of its value.
     bool sliding_ = false;
+    // One puzzle for the program's life: its generator is seeded once.
+    SlidingPuzzle puzzle_;
+    std::unique_ptr<QPrinter> printer_;
     Model model_;
 };
 

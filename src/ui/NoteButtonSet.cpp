@@ -1,6 +1,6 @@
 #include "ui/NoteButtonSet.h"
 
-#include "core/Text.h"
+#include <QImageReader>
 
 namespace fretscape {
 
@@ -36,16 +36,22 @@ QImage NoteButtonSet::picture(NotePicture which) const
     return list[static_cast<std::size_t>(which.number - 1)];
 }
 
-QString NoteButtonSet::stripSizeError(const QString &path, int width, int height, QSize stripSize)
+bool NoteButtonSet::cutFile(const QString &path, int width, int height, QRgb mask)
 {
-    if (12 * width <= stripSize.width() && 10 * height <= stripSize.height())
-        return {};
-    const auto n = [](long long v) { return QString::fromStdString(NumberText(v)); };
-    return QStringLiteral("Error! The bitmapfile:  ") + path
-        + QStringLiteral("  is not large enought.\r") + QStringLiteral("Minimum size: ")
-        + n(12LL * width) + QStringLiteral(" * ") + n(10LL * height)
-        + QStringLiteral("\rActually size: ") + n(stripSize.width()) + QStringLiteral(" * ")
-        + n(stripSize.height());
+    const QRect needed(0, 0, 12 * width, 10 * height);
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (size.width() < needed.width() || size.height() < needed.height())
+        return false;
+    // Formats that cannot decode a part decode the whole picture first; the
+    // model refuses strips too large for that (MaxStripPixels).
+    reader.setClipRect(needed);
+    const QImage strip = reader.read();
+    if (strip.isNull() || strip.width() < needed.width() || strip.height() < needed.height())
+        return false;
+    mask_ = mask;
+    cut(strip, width, height);
+    return true;
 }
 
 } // namespace fretscape

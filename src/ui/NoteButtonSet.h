@@ -29,8 +29,10 @@ public:
     // the list has no such picture.
     QImage picture(NotePicture which) const;
 
-    // The message for a strip smaller than 12 W x 10 H; empty when it is large enough.
-    static QString stripSizeError(const QString &path, int width, int height, QSize stripSize);
+    // Reads only the part of the strip file the lists are cut from; false,
+    // and the lists unchanged, when it cannot be decoded or is smaller than
+    // 12 W x 10 H.
+    bool cutFile(const QString &path, int width, int height, QRgb mask);
 
 private:
     int width_ = 0;

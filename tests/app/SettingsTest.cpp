@@ -209,8 +209,10 @@ TEST_F(Settings, HugeLinesDuplicatesAndBinaryFilesAreSurvived)
     auto model
         = start("[General]\nGuitar Neck=" + longPath + "\nGuitar Neck=/second\nHelp Text=True\n");
     // The value arrives cut to 254 characters, and the first of two keys counts.
-    EXPECT_EQ(frontend->messages.back(),
-              "Error! Could not load Guitar neck bitmap: \r\n" + longPath.substr(0, 254));
+    EXPECT_EQ(
+        std::count(frontend->messages.begin(), frontend->messages.end(),
+                   "Error! Could not load Guitar neck bitmap: \r\n" + longPath.substr(0, 254)),
+        1);
     EXPECT_TRUE(model->appearance().helpText());
 }
 

@@ -394,7 +394,8 @@ TEST_F(SaveAs, AFailedCopyKeepsTheWorkingFile)
     EXPECT_EQ(TempFolder::read(program.file("moved.cho")), chords);
 }
 
-// "C&hord file editor..." and "Ch&oose chord file..." only beep while a search runs.
+// The menu commands that open a window (the editor, the chord file chooser,
+// the settings, printing, About) only beep while a search runs.
 class WindowCommands : public test::ModelFixture
 {
 };

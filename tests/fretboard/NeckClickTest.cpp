@@ -178,7 +178,7 @@ TEST_F(NeckClick, PressesOffTheButtonsOrLowDownDoNothing)
     for (const NeckCell &c : model.board())
         places.atPosition(c.PositionIndex) = {c.ButtonX, c.ButtonY};
     places.at(1, 0).y = 190;
-    model.UseNoteButtonSet("/sets/low.ini", 19, 20, places);
+    useButtonSet(places);
     model.NeckClick(MouseButton::Left, 9, 200);
     EXPECT_EQ(roles(1, 0), "");
     model.NeckClick(MouseButton::Left, 9, 199);

@@ -206,7 +206,7 @@ TEST_F(DisplayChanges, BuiltInButtonsRestorePlacesAndRedraw)
     for (ButtonPlace &p : places)
         p = {700, 180};
     places.at(1, 0) = {500, 10};
-    model.UseNoteButtonSet("/x/set.ini", 30, 25, places);
+    useButtonSet(places, 30, 25);
     model.NeckClick(MouseButton::Left, 510, 20);
     EXPECT_EQ(roles(1, 0), "active,ordinary");
     frontend.clear();
@@ -216,7 +216,7 @@ TEST_F(DisplayChanges, BuiltInButtonsRestorePlacesAndRedraw)
     EXPECT_EQ(model.pictures().buttonWidth(), 19);
     EXPECT_EQ(model.pictures().buttonSetPath(), "Built-in");
     const std::vector<std::string> expected
-        = {"reset neck", "draw 9,123 list 0 #1", "refresh neck"};
+        = {"reset neck", "built-in strip", "draw 9,123 list 0 #1", "refresh neck"};
     EXPECT_EQ(frontend.calls, expected);
 }
 

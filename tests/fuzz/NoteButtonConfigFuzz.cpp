@@ -28,5 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (messages.size()
         != (fretscape::StripFits(config.ButtonWidth, config.ButtonHeight, 228, 200) ? 0u : 2u))
         std::abort();
+    // The same bytes as the strip's header: no picture, any size.
+    for (const std::string &m :
+         fretscape::StripMessages(config.BitmapPath, config.ButtonWidth, config.ButtonHeight,
+                                  fretscape::PictureSizeOf(text))) {
+        if (m.empty())
+            std::abort();
+    }
     return 0;
 }

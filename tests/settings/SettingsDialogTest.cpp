@@ -129,15 +129,5 @@ TEST_F(SettingsWindow, TheTextColourAndTheHelpSwitchTakeEffectAsTheParts)
     EXPECT_FALSE(model.appearance().helpText());
 }
 
-TEST_F(SettingsWindow, TheSettingsOnlyBeepWhileASearchRuns)
-{
-    whileSearching([&] {
-        frontend.clear();
-        EXPECT_FALSE(model.WindowMayOpen());
-        EXPECT_EQ(frontend.beeps, 1);
-    });
-    EXPECT_TRUE(model.WindowMayOpen());
-}
-
 } // namespace
 } // namespace fretscape

@@ -5,6 +5,7 @@
 #include "app/Model.h"
 #include "chordfiles/ChordFile.h"
 #include "midi/RecordingMidiOutput.h"
+#include "support/ButtonSetFiles.h"
 #include "support/RecordingFrontend.h"
 #include "support/TempFolder.h"
 
@@ -121,6 +122,17 @@ protected:
         for (int i = 0; i < 5000; ++i)
             bytes.append(major.data(), major.size());
         ASSERT_TRUE(model.PickChordFile(folder_.write("large.cho", bytes)));
+    }
+
+    // Loads a note-button set with these places and button size, as the
+    // menu command does with a configuration file.
+    void useButtonSet(const NeckGrid<ButtonPlace> &places, int width = 19, int height = 20)
+    {
+        folder_.write("strip.bmp", BmpPicture(12 * width, 10 * height));
+        ButtonSetSections sections(places);
+        sections.size = "[Size]\n" + std::to_string(width) + "\n" + std::to_string(height) + "\n";
+        model.LoadNoteButtonSet(folder_.write("set.ini", sections.text()));
+        ASSERT_EQ(model.pictures().buttonSetPath(), folder_.file("set.ini"));
     }
 
     // Runs the check while a long search keeps the program busy, as a user's

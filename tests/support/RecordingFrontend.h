@@ -133,9 +133,19 @@ public:
         return loadablePictures.count(path) != 0;
     }
     void useBuiltInNeckPicture() override { calls.emplace_back("built-in neck picture"); }
+    bool cutButtonStrip(const ButtonStrip &s) override
+    {
+        calls.push_back("cut strip " + s.path + " " + std::to_string(s.width) + "x"
+                        + std::to_string(s.height) + " mask " + std::to_string(s.red) + ","
+                        + std::to_string(s.green) + "," + std::to_string(s.blue));
+        return undecodableStrips.count(s.path) == 0;
+    }
+    void useBuiltInButtonStrip() override { calls.emplace_back("built-in strip"); }
 
     // Paths the picture loads succeed with.
     std::set<std::string> loadablePictures;
+    // Strips whose header reads well but whose pixels cannot be decoded.
+    std::set<std::string> undecodableStrips;
     // Runs at the next time the model lets events run, as a user's action
     // arriving then (during a search, for one).
     std::function<void()> onProcessEvents;

@@ -287,16 +287,6 @@ private slots:
         }
     }
 
-    void stripSizeCheckNamesMinimumAndActualSize()
-    {
-        QVERIFY(NoteButtonSet::stripSizeError(QStringLiteral("/b/strip.bmp"), 19, 20, {228, 200})
-                    .isEmpty());
-        QCOMPARE(NoteButtonSet::stripSizeError(QStringLiteral("/b/strip.bmp"), 19, 20, {227, 200}),
-                 QStringLiteral("Error! The bitmapfile:  /b/strip.bmp  is not large enought.\r"
-                                "Minimum size:  228 *  200\rActually size:  227 *  200"));
-        QVERIFY(!NoteButtonSet::stripSizeError(QStringLiteral("x"), 19, 20, {228, 199}).isEmpty());
-    }
-
     void pressesOnTheNeckMarkNotesInTheirColours()
     {
         NeckView *neck = window->neckView();

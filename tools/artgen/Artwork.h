@@ -7,6 +7,9 @@ namespace fretscape::art {
 
 QImage renderNeck();
 QImage renderButtonStrip();
+// The example set beside the program: square buttons on a magenta mask.
+inline constexpr int SquareButtonSize = 18;
+QImage renderSquareButtonStrip();
 
 enum class ModeIcon { Pencil, Logical, AllNotes, Intervals, Chord };
 enum class ArrowDirection { Left, Right, Up, Down };
@@ -21,5 +24,20 @@ QImage renderPianoIcon();
 
 QImage renderInfoPanel();
 QImage renderKeyboard();
+
+// The About window: its background (title, version, text and the link
+// along the last line) and the picture its puzzle is cut from.
+inline constexpr int AboutWidth = 506;
+inline constexpr int AboutHeight = 176;
+inline constexpr int PuzzleSize = 132;
+QImage renderAboutPicture(const QString &version);
+QImage renderPuzzlePicture();
+// The small picture of the print options window.
+QImage renderPrintOptionsPicture();
+
+// Pieces of the neck for the help pages.
+QImage renderHelpRoles();
+QImage renderHelpAllNotes();
+QImage renderHelpIntervals();
 
 } // namespace fretscape::art

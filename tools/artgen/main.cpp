@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir outDir(args.at(1));
-    if (!outDir.mkpath(QStringLiteral("."))) {
+    if (!outDir.mkpath(QStringLiteral("help"))) {
         err << "fretscape-artgen: cannot create " << outDir.path() << '\n';
         return 1;
     }
@@ -68,6 +68,13 @@ int main(int argc, char *argv[])
         {"piano.png", renderPianoIcon},
         {"infopanel.png", renderInfoPanel},
         {"keyboard.png", renderKeyboard},
+        {"about.png", [] { return renderAboutPicture(QStringLiteral(FRETSCAPE_VERSION)); }},
+        {"puzzle.png", renderPuzzlePicture},
+        {"print-options.png", renderPrintOptionsPicture},
+        {"help/roles.png", renderHelpRoles},
+        {"help/allnotes.png", renderHelpAllNotes},
+        {"help/intervals.png", renderHelpIntervals},
+        {"squares.png", renderSquareButtonStrip},
     };
 
     for (const Picture &picture : pictures) {

@@ -8,8 +8,8 @@
 #include <array>
 #include <charconv>
 #include <fstream>
-#include <ostream>
 #include <set>
+#include <ostream>
 #include <sstream>
 
 namespace fretscape::cli {
@@ -28,15 +28,6 @@ std::string escaped(std::string_view text)
             out += c;
     }
     return out;
-}
-
-std::vector<std::string> splitWords(const std::string &line)
-{
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;)
-        words.push_back(w);
-    return words;
 }
 
 std::optional<int> parseInt(const std::string &text)
@@ -80,6 +71,25 @@ MouseButton mouseButtonOf(const std::string &command, const std::string &name)
 }
 
 } // namespace
+
+std::vector<std::string> SplitWords(const std::string &text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    return words;
+}
+
+std::string AfterFirstWord(const std::string &text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    const auto gap = first == std::string::npos ? first : text.find_first_of(" \t", first);
+    const auto rest = gap == std::string::npos ? gap : text.find_first_not_of(" \t", gap);
+    if (rest == std::string::npos)
+        return {};
+    return text.substr(rest, text.find_last_not_of(" \t\r") - rest + 1);
+}
 
 std::optional<int> ParsePosition(const std::string &text)
 {
@@ -130,10 +140,42 @@ bool TextFrontend::loadBackgroundPicture(const std::string &path)
     return in && (bitmap || jpeg);
 }
 
-Driver::Driver(std::ostream &out, std::ostream &err, const Options &options)
-    : out_(out), err_(err), frontend_(out), model_(frontend_, &midi_), options_(options),
-      settings_(model_.appearance(), frontend_),
-      windows_(out, frontend_, model_, options.folder)
+Driver::Driver(DriverHost host, std::ostream &out, std::ostream &err, const Options &options)
+    : out_(out), err_(err), text_(host.text), midi_(host.midi), model_(host.model),
+      options_(options), settings_(model_.appearance(), text_),
+      windows_(out, text_, model_, options.folder)
+{
+    addModelCommands();
+    addPlayCommands();
+    addWindowCommands();
+
+    midi_.onSend = [this](const MidiMessage &message) {
+        if (logMidi_)
+            out_ << "send " << message.status() << ' ' << int{message.data1} << ' '
+                 << int{message.data2} << '\n';
+    };
+    midi_.onPlay = [this](std::span<const TimedMidiMessage> messages) {
+        for (const TimedMidiMessage &m : messages)
+            out_ << "event " << m.tick << ' ' << int{m.message.data1}
+                 << (m.message.kind == MidiMessage::Kind::NoteOn ? " on" : " off") << '\n';
+        if (options_.wavFile)
+            render(messages);
+    };
+}
+
+Model::StartUpOptions Driver::StartUpOptionsOf(const Options &options)
+{
+    Model::StartUpOptions startUp;
+    startUp.chordFile = options.chordFile;
+    return startUp;
+}
+
+void Driver::addCommand(const std::string &name, Command command)
+{
+    commands_[name] = std::move(command);
+}
+
+void Driver::addModelCommands()
 {
     const auto noArgs = [](const std::string &name, auto action) {
         return [name, action](const Call &call) {
@@ -181,20 +223,7 @@ Driver::Driver(std::ostream &out, std::ostream &err, const Options &options)
     commands_["load"] = [this](const Call &call) {
         if (call.rest.empty())
             throw BadCommand("load: expected a path");
-        windows_.ChooseChordFile(call.rest);
-    };
-    commands_["editor"] = [this](const Call &call) { windows_.Run(call.args, call.rest); };
-
-    commands_["play"] = noArgs("play", [this] { model_.PlayNeck(); });
-    commands_["piano"] = noArgs("piano", [this] { model_.PianoButtonPressed(); });
-    commands_["key"] = [this](const Call &call) {
-        if (call.args.size() != 2)
-            throw BadCommand("key: expected left|right K");
-        const MouseButton button = mouseButtonOf("key", call.args[0]);
-        const auto k = parseInt(call.args[1]);
-        if (!k || *k < FirstKey || *k > LastKey)
-            throw BadCommand("key: expected a key from 4 to 50");
-        model_.PianoKeyClick(button, *k);
+        load(call.rest);
     };
     commands_["move"] = [this](const Call &call) {
         static const std::map<std::string, MoveDirection> directions
@@ -207,8 +236,29 @@ Driver::Driver(std::ostream &out, std::ostream &err, const Options &options)
             throw BadCommand("move: expected left|right|up|down");
         model_.Move(it->second);
     };
-    commands_["hover"] = [this](const Call &call) { hover(call); };
-    commands_["settings"] = [this](const Call &call) { settings(call); };
+}
+
+void Driver::addPlayCommands()
+{
+    commands_["play"] = [this](const Call &call) {
+        if (!call.args.empty())
+            throw BadCommand("play: takes no argument");
+        model_.PlayNeck();
+    };
+    commands_["piano"] = [this](const Call &call) {
+        if (!call.args.empty())
+            throw BadCommand("piano: takes no argument");
+        model_.PianoButtonPressed();
+    };
+    commands_["key"] = [this](const Call &call) {
+        if (call.args.size() != 2)
+            throw BadCommand("key: expected left|right K");
+        const MouseButton button = mouseButtonOf("key", call.args[0]);
+        const auto k = parseInt(call.args[1]);
+        if (!k || *k < FirstKey || *k > LastKey)
+            throw BadCommand("key: expected a key from 4 to 50");
+        model_.PianoKeyClick(button, *k);
+    };
     commands_["midilog"] = [this](const Call &call) {
         if (call.args.size() != 1 || (call.args[0] != "on" && call.args[0] != "off"))
             throw BadCommand("midilog: expected on|off");
@@ -233,23 +283,15 @@ Driver::Driver(std::ostream &out, std::ostream &err, const Options &options)
             throw BadCommand("octave: expected a number from +2 to -2");
         model_.playback().SelectOctave(OctaveZeroIndex - *k);
     };
+}
 
-    midi_.onSend = [this](const MidiMessage &message) {
-        if (logMidi_)
-            out_ << "send " << message.status() << ' ' << int{message.data1} << ' '
-                 << int{message.data2} << '\n';
-    };
-    midi_.onPlay = [this](std::span<const TimedMidiMessage> messages) {
-        for (const TimedMidiMessage &m : messages)
-            out_ << "event " << m.tick << ' ' << int{m.message.data1}
-                 << (m.message.kind == MidiMessage::Kind::NoteOn ? " on" : " off") << '\n';
-        if (options_.wavFile)
-            render(messages);
-    };
-
-    Model::StartUpOptions startUp;
-    startUp.chordFile = options.chordFile;
-    model_.StartUp(startUp);
+void Driver::addWindowCommands()
+{
+    commands_["buttons"] = [this](const Call &call) { buttons(call); };
+    commands_["puzzle"] = [this](const Call &call) { puzzle(call); };
+    commands_["editor"] = [this](const Call &call) { windows_.Run(call.args, call.rest); };
+    commands_["hover"] = [this](const Call &call) { hover(call); };
+    commands_["settings"] = [this](const Call &call) { settings(call); };
 }
 
 void Driver::render(std::span<const TimedMidiMessage> messages)
@@ -263,7 +305,8 @@ void Driver::render(std::span<const TimedMidiMessage> messages)
     }
     plays_.push_back({std::move(setup), {messages.begin(), messages.end()}});
     if (const auto error = RenderToWav(*options_.wavFile, plays_, {64, 320000})) {
-        err_ << "fretscape-cli: could not render " << *options_.wavFile << ": " << *error << '\n';
+        err_ << options_.programName << ": could not render " << *options_.wavFile << ": " << *error
+             << '\n';
         renderFailed_ = true;
     }
 }
@@ -279,7 +322,7 @@ int Driver::run(const std::string &script)
                 const auto first = command.find_first_not_of(" \t\r");
                 if (first == std::string::npos || command[first] == '#')
                     continue;
-                const Args words = splitWords(command);
+                const Args words = SplitWords(command);
                 std::string rest = command.substr(first + words.front().size());
                 const auto from = rest.find_first_not_of(" \t");
                 const auto to = rest.find_last_not_of(" \t\r");
@@ -289,7 +332,7 @@ int Driver::run(const std::string &script)
         }
     } catch (const BadCommand &e) {
         out_.flush();
-        err_ << "fretscape-cli: " << e.what() << '\n';
+        err_ << options_.programName << ": " << e.what() << '\n';
         return 2;
     }
     return renderFailed_ ? 1 : 0;
@@ -437,6 +480,11 @@ void Driver::combo(const Args &args)
     model_.ChordComboChosen(*k);
 }
 
+void Driver::load(const std::string &path)
+{
+    windows_.ChooseChordFile(path);
+}
+
 void Driver::chords()
 {
     const ChordTable &table = model_.chordSets().table();
@@ -444,6 +492,54 @@ void Driver::chords()
         const ChordRecord &r = table.record(i);
         out_ << i << '\t' << r.Intervals << '\t' << r.Name << '\t'
              << Latin1ToUtf8(std::string(1, r.ChordFlag)) << '\t' << table.mask(i) << '\n';
+    }
+}
+
+void Driver::buttons(const Call &call)
+{
+    if (call.args.size() == 1 && call.args[0] == "builtin") {
+        model_.UseBuiltInButtons(true);
+        return;
+    }
+    const std::string path = AfterFirstWord(call.rest);
+    if (call.args.empty() || call.args[0] != "load" || path.empty())
+        throw BadCommand("buttons: expected load PATH or builtin");
+    model_.LoadNoteButtonSet(path);
+}
+
+void Driver::puzzle(const Call &call)
+{
+    const std::string what = call.args.empty() ? "" : call.args[0];
+    if (what == "new") {
+        SlidingPuzzle::Squares squares{};
+        bool good = call.args.size() == squares.size() + 1;
+        for (std::size_t i = 0; good && i < squares.size(); ++i) {
+            const auto n = parseInt(call.args[i + 1]);
+            good = n.has_value();
+            squares[i] = n.value_or(-1);
+        }
+        // The order is checked before the window would open.
+        if (!good || !SlidingPuzzle(0).setSquares(squares))
+            throw BadCommand("puzzle new: expected the squares 0 to 15, each once");
+        if (model_.WindowMayOpen())
+            aboutOpen_ = about_.Open(squares);
+    } else if (what == "press") {
+        const auto slot = call.args.size() == 2 ? parseInt(call.args[1]) : std::nullopt;
+        if (!slot || *slot < 0 || *slot >= SlidingPuzzle::SlotCount)
+            throw BadCommand("puzzle press: expected a slot from 0 to 15");
+        if (!aboutOpen_)
+            throw BadCommand("puzzle press: the About window is not open");
+        about_.Press(*slot);
+    } else if (what == "state" && call.args.size() == 1) {
+        if (!aboutOpen_) {
+            out_ << "closed\n";
+            return;
+        }
+        for (int slot = 0; slot < SlidingPuzzle::SlotCount; ++slot)
+            out_ << (slot == 0 ? "" : " ") << about_.puzzle().square(slot);
+        out_ << '\n';
+    } else {
+        throw BadCommand("puzzle: expected new P0 ... P15, press S or state");
     }
 }
 
@@ -526,11 +622,11 @@ void Driver::answer(const Args &args)
     if (args.size() != 1)
         throw BadCommand("answer: expected yes|no|cancel");
     if (args[0] == "yes")
-        frontend_.answers.push_back(MessageAnswer::Yes);
+        text_.answers.push_back(MessageAnswer::Yes);
     else if (args[0] == "no")
-        frontend_.answers.push_back(MessageAnswer::No);
+        text_.answers.push_back(MessageAnswer::No);
     else if (args[0] == "cancel")
-        frontend_.answers.push_back(MessageAnswer::Cancel);
+        text_.answers.push_back(MessageAnswer::Cancel);
     else
         throw BadCommand("answer: expected yes|no|cancel");
 }

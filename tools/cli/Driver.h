@@ -4,6 +4,7 @@
 // user would see.
 
 #include "ChordFileWindows.h"
+#include "about/AboutPuzzle.h"
 #include "app/Model.h"
 #include "midi/RecordingMidiOutput.h"
 #include "midi/backends/WavRenderer.h"
@@ -12,6 +13,8 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,6 +53,16 @@ private:
     std::ostream &out_;
 };
 
+// What a driver runs on: the model, the MIDI output the model sends to,
+// and the text frontend that prints its messages and beeps and answers its
+// questions. The model's own frontend is the text frontend (fretscape-cli)
+// or the window, which passes them on (fretscape-render).
+struct DriverHost {
+    Model &model;
+    RecordingMidiOutput &midi;
+    TextFrontend &text;
+};
+
 class Driver
 {
 public:
@@ -57,53 +70,98 @@ public:
         std::optional<std::string> chordFile;
         // Every play is also rendered through the built-in synthesizer into this WAV file.
         std::optional<std::string> wavFile;
+        // Starts the driver's messages on standard error.
+        std::string programName = "fretscape-cli";
         // The program's folder ("New.cho"); nothing: a temporary one for the run.
         std::optional<std::string> folder;
     };
-    Driver(std::ostream &out, std::ostream &err, const Options &options = {});
-
-    // Runs a script; returns the exit status (0, or 2 after a bad command).
-    int run(const std::string &script);
-
-private:
     using Args = std::vector<std::string>;
     // A command's words after its name, and the same text as written.
     struct Call {
         Args args;
         std::string rest;
     };
+    using Command = std::function<void(const Call &)>;
+
+    // The host's model is started by the host, with StartUpOptionsOf(options).
+    Driver(DriverHost host, std::ostream &out, std::ostream &err, const Options &options);
+    static Model::StartUpOptions StartUpOptionsOf(const Options &options);
+
+    // A command of the program the driver is linked into.
+    void addCommand(const std::string &name, Command command);
+
+    // Runs a script; returns the exit status (0, or 2 after a bad command).
+    int run(const std::string &script);
+
+private:
+    // The About window's puzzle, shown as text: it only beeps, says and closes.
+    class PuzzleText : public PuzzleFrontend
+    {
+    public:
+        explicit PuzzleText(Driver &driver) : driver_(driver) { }
+        void showSquare(int, int) override { }
+        void beep() override { driver_.text_.beep(); }
+        void message(std::string_view text) override
+        {
+            driver_.text_.message(text, MessageIcon::None, MessageButtons::Ok);
+        }
+        void closeWindow() override { driver_.aboutOpen_ = false; }
+
+    private:
+        Driver &driver_;
+    };
+
     void execute(const std::string &name, const Call &call);
+    void addModelCommands();
+    void addPlayCommands();
+    void addWindowCommands();
 
     void dump();
     void state();
     void setSwitch(const Args &args);
     void answer(const Args &args);
-    void hover(const Call &call);
-    void settings(const Call &call);
-    void settingsState();
     void press(const Args &args);
     void pressXY(const Args &args);
     void mode(const Args &args);
     void interval(const Args &args);
     void combo(const Args &args);
+    void load(const std::string &path);
     void chords();
+    void buttons(const Call &call);
+    void puzzle(const Call &call);
+    void hover(const Call &call);
+    void settings(const Call &call);
+    void settingsState();
     void pressSwitch(SwitchId id);
     void render(std::span<const TimedMidiMessage> messages);
 
     std::ostream &out_;
     std::ostream &err_;
-    TextFrontend frontend_;
-    RecordingMidiOutput midi_;
-    Model model_;
-    std::map<std::string, std::function<void(const Call &)>> commands_;
+    TextFrontend &text_;
+    RecordingMidiOutput &midi_;
+    Model &model_;
+    std::map<std::string, Command> commands_;
     bool logMidi_ = false;
     Options options_;
     bool renderFailed_ = false;
+    SlidingPuzzle puzzle_;
+    PuzzleText puzzleText_{*this};
+    AboutPuzzle about_{puzzle_, puzzleText_};
+    bool aboutOpen_ = false;
     SettingsDialog settings_;
+    ChordFileWindows windows_;
     // Every play of the run, rendered one after another into the WAV file.
     std::vector<WavPlay> plays_;
-    ChordFileWindows windows_;
 };
+
+// The words of a text, split at blanks.
+std::vector<std::string> SplitWords(const std::string &text);
+// The text after the first word, without the blanks around it.
+std::string AfterFirstWord(const std::string &text);
+
+// Provided by the program the driver is linked into: runs the script on a
+// model of its own and returns the exit status.
+int RunDriver(int argc, char **argv, const Driver::Options &options, const std::string &script);
 
 // "S:F" with string 1..6 and fret 0..22, or a note name meaning string 1 at
 // the fret of that pitch class. Nothing for anything else.

@@ -1,17 +1,20 @@
 // fretscape-cli: the program's state without a window, driven by commands.
+// fretscape-render is the same with the window's painting, offscreen.
 
 #include "Driver.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 namespace {
 
-int usage()
+int usage(const std::string &program)
 {
-    std::cerr << "usage: fretscape-cli [--chord-file PATH] [--wav FILE] [--folder DIR] "
+    std::cerr << "usage: " << program
+              << " [--chord-file PATH] [--wav FILE] [--folder DIR] "
                  "(-c 'CMD; CMD; ...' | --script FILE | reads standard input)\n";
     return 2;
 }
@@ -23,6 +26,7 @@ int main(int argc, char **argv)
     std::string script;
     bool haveScript = false;
     fretscape::cli::Driver::Options options;
+    options.programName = std::filesystem::path(argc > 0 ? argv[0] : "fretscape-cli").filename();
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -32,7 +36,7 @@ int main(int argc, char **argv)
         } else if (arg == "--script" && hasValue) {
             std::ifstream in(argv[++i], std::ios::binary);
             if (!in) {
-                std::cerr << "fretscape-cli: cannot read script '" << argv[i] << "'\n";
+                std::cerr << options.programName << ": cannot read script '" << argv[i] << "'\n";
                 return 2;
             }
             std::ostringstream text;
@@ -46,7 +50,7 @@ int main(int argc, char **argv)
         } else if (arg == "--folder" && hasValue) {
             options.folder = argv[++i];
         } else {
-            return usage();
+            return usage(options.programName);
         }
     }
     if (!haveScript) {
@@ -54,6 +58,5 @@ int main(int argc, char **argv)
         text << std::cin.rdbuf();
         script = text.str();
     }
-    fretscape::cli::Driver driver(std::cout, std::cerr, options);
-    return driver.run(script);
+    return fretscape::cli::RunDriver(argc, argv, options, script);
 }

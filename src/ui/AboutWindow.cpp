@@ -1,0 +1,114 @@
+#include "ui/AboutWindow.h"
+
+#include "core/Frontend.h"
+#include "ui/Artwork.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
+
+namespace fretscape {
+
+namespace {
+
+constexpr int PieceSize = 33;
+constexpr int SlotSize = 35;
+constexpr std::array<int, 4> SlotEdges = {6, 39, 72, 105};
+constexpr std::array<int, 4> SlotTops = {11, 44, 77, 110};
+
+// The invisible strip over the picture's last line.
+class LinkStrip : public QLabel
+{
+public:
+    explicit LinkStrip(QWidget *parent) : QLabel(parent)
+    {
+        setObjectName(QStringLiteral("Label7"));
+        setGeometry(176, 160, 316, 8);
+        setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            QDesktopServices::openUrl(HomePageUrl());
+    }
+};
+
+} // namespace
+
+QUrl HomePageUrl()
+{
+    return QUrl(QStringLiteral(FRETSCAPE_HOME_PAGE));
+}
+
+AboutWindow::AboutWindow(SlidingPuzzle &puzzle, Frontend &main, QWidget *parent)
+    : QDialog(parent), main_(main), about_(puzzle, *this)
+{
+    setObjectName(QStringLiteral("Aboutfrm"));
+    setWindowTitle(QStringLiteral("About Fretscape"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(ClientSize);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    auto *background = new QLabel(this);
+    background->setObjectName(QStringLiteral("Picture"));
+    background->setPixmap(QPixmap::fromImage(ArtImage(QStringLiteral("about.png"))));
+    background->setGeometry(QRect(QPoint(0, 0), ClientSize));
+
+    const QImage picture = ArtImage(QStringLiteral("puzzle.png"));
+    for (int square = 0; square < SlidingPuzzle::BlankSquare; ++square)
+        pieces_[static_cast<std::size_t>(square)] = QIcon(QPixmap::fromImage(
+            picture.copy(square % 4 * PieceSize, square / 4 * PieceSize, PieceSize, PieceSize)));
+    for (int i = 0; i < SlidingPuzzle::SlotCount; ++i) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
+        b->setGeometry(SlotEdges[static_cast<std::size_t>(i % 4)],
+                       SlotTops[static_cast<std::size_t>(i / 4)], SlotSize, SlotSize);
+        b->setIconSize(QSize(PieceSize, PieceSize));
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QToolButton::clicked, this, [this, i] { about_.Press(i); });
+        slots_[static_cast<std::size_t>(i)] = b;
+    }
+    new LinkStrip(this);
+}
+
+void AboutWindow::startPuzzle()
+{
+    about_.Open();
+}
+
+bool AboutWindow::startPuzzle(const SlidingPuzzle::Squares &squares)
+{
+    return about_.Open(squares);
+}
+
+void AboutWindow::showSquare(int slot, int square)
+{
+    slots_[static_cast<std::size_t>(slot)]->setIcon(
+        square == SlidingPuzzle::BlankSquare ? QIcon() : pieces_[static_cast<std::size_t>(square)]);
+}
+
+void AboutWindow::beep()
+{
+    main_.beep();
+}
+
+void AboutWindow::message(std::string_view text)
+{
+    main_.message(text, MessageIcon::None, MessageButtons::Ok);
+}
+
+void AboutWindow::closeWindow()
+{
+    close();
+}
+
+} // namespace fretscape

@@ -1,0 +1,73 @@
+// The main window's menu commands that open other windows: the note-button
+// file dialog, printing, the About window. ("&Contents" opens the help.)
+
+#include "ui/MainWindow.h"
+
+#include "ui/AboutWindow.h"
+#include "ui/KeyboardView.h"
+#include "ui/NeckView.h"
+#include "ui/Printing.h"
+#include "ui/SecondaryWindow.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrinter>
+
+namespace fretscape {
+
+void MainWindow::chooseNoteButtons()
+{
+    // Start where the set in use lives, else at the example sets beside the program.
+    const std::string &current = model_.pictures().buttonSetPath();
+    const QString folder = current != BuiltInName
+        ? QFileInfo(QString::fromStdString(current)).absolutePath()
+        : QCoreApplication::applicationDirPath() + QStringLiteral("/buttons");
+    const QString path = QFileDialog::getOpenFileName(
+        this, QString(), QFileInfo(folder).isDir() ? folder : QString(),
+        QStringLiteral("Note button configuration file (*.ini)"), nullptr, QFileDialog::ReadOnly);
+    if (!path.isEmpty())
+        model_.LoadNoteButtonSet(path.toStdString());
+}
+
+void MainWindow::printPictures()
+{
+    if (!model_.WindowMayOpen())
+        return;
+    // Enabled and focused again however the printing ends.
+    const DisabledWhileUp disabled(this);
+    PrintOptionsWindow options(this);
+    ExecOver(this, options);
+    if (!options.choice())
+        return;
+    if (!AskForPrinter(printer(), this))
+        return;
+    printTo(printer(), *options.choice());
+}
+
+QPrinter &MainWindow::printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void MainWindow::printTo(QPrinter &printer, PrintChoice choice)
+{
+    // The keyboard shows the current notes even while it is hidden.
+    if (choice != PrintChoice::Neck)
+        model_.RedrawPiano();
+    if (!PrintPicture(printer, PrintSurface(choice, neck_->view(), keyboard_->view())))
+        message(PrintFailedMessage, MessageIcon::None, MessageButtons::Ok);
+}
+
+void MainWindow::showAbout()
+{
+    if (!model_.WindowMayOpen())
+        return;
+    auto *about = new AboutWindow(puzzle_, *this, this);
+    about->startPuzzle();
+    ShowOver(this, about);
+}
+
+} // namespace fretscape

@@ -1,0 +1,106 @@
+// fretscape-render: the driver with the window's painting. Its PDF is read
+// back through pdftoppm, as a user would look at the printed page.
+
+#include "support/RunCli.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+namespace fretscape {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// A binary PPM picture as pdftoppm writes it.
+class Ppm
+{
+public:
+    static std::optional<Ppm> read(const std::string &path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::string magic;
+        Ppm p;
+        int most = 0;
+        in >> magic >> p.width >> p.height >> most;
+        in.get();
+        if (!in || magic != "P6" || most != 255)
+            return std::nullopt;
+        p.bytes.resize(static_cast<std::size_t>(p.width * p.height * 3));
+        in.read(p.bytes.data(), static_cast<std::streamsize>(p.bytes.size()));
+        return in ? std::optional<Ppm>(p) : std::nullopt;
+    }
+    Rgb at(int x, int y) const
+    {
+        const auto i = static_cast<std::size_t>((y * width + x) * 3);
+        const auto c = [&](std::size_t k) { return static_cast<unsigned char>(bytes[i + k]); };
+        return {c(0), c(1), c(2)};
+    }
+    // The first row holding a pixel that passes the test, or -1.
+    template<typename Test> int firstRow(Test test) const
+    {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (test(at(x, y)))
+                    return y;
+        return -1;
+    }
+
+    int width = 0;
+    int height = 0;
+    std::string bytes;
+};
+
+TEST(Render, PrintingBothGivesOnePageWithTheTonicAboveTheKeyboard)
+{
+    test::TempFolder folder;
+    const std::string pdf = folder.file("both.pdf");
+    const auto r = test::RunCli("-c " + test::Quoted("press right C; print both " + pdf));
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string pages = folder.file("page");
+    ASSERT_EQ(std::system(("pdftoppm -r 96 '" + pdf + "' '" + pages + "'").c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(pages + "-2.ppm"));
+    const auto page = Ppm::read(pages + "-1.ppm");
+    ASSERT_TRUE(page.has_value());
+
+    // The neck's dark wood, the tonic's green ball on it, and below them the
+    // keyboard with the tonic's key in plain green.
+    const int wood = page->firstRow([](Rgb c) { return c.r < 80 && c.g < 60 && c.b < 50; });
+    const int ball = page->firstRow(
+        [](Rgb c) { return c.g > c.r + 50 && c.g > c.b + 50 && c.g < 230 && c.r > 30; });
+    const int key = page->firstRow([](Rgb c) { return c.r < 30 && c.g > 230 && c.b < 30; });
+    ASSERT_GE(wood, 0);
+    ASSERT_GT(ball, wood);
+    ASSERT_GT(key, ball);
+    // At the screen's size the keyboard starts about 150 pixels below the neck's top.
+    EXPECT_NEAR(key - wood, 150, 12);
+    // Nothing is printed below the keyboard's 78 rows.
+    for (int y = key + 90; y < page->height; y += 7)
+        for (int x = 0; x < page->width; x += 7)
+            ASSERT_GT(page->at(x, y).r + page->at(x, y).g + page->at(x, y).b, 3 * 250)
+                << x << "," << y;
+}
+
+TEST(Render, SnapshotsShowTheViewsAndAFaultyPrinterIsTold)
+{
+    test::TempFolder folder;
+    const auto r = test::RunCli(
+        "-c "
+        + test::Quoted("press right C; snapshot neck " + folder.file("neck.png")
+                       + "; snapshot piano " + folder.file("piano.png") + "; snapshot window "
+                       + folder.file("window.png") + "; print neck /nonexistent-folder/x.pdf"));
+    EXPECT_EQ(r.out.substr(r.out.find("message:")),
+              "message: Could not print.\\rThe printer did not take the page.\n");
+    EXPECT_EQ(r.status, 0);
+    for (const char *name : {"neck.png", "piano.png", "window.png"})
+        EXPECT_GT(std::filesystem::file_size(folder.file(name)), 1000u) << name;
+}
+
+} // namespace
+} // namespace fretscape
