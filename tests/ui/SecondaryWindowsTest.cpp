@@ -1,6 +1,7 @@
 // The windows the main window's menu opens, under the offscreen platform:
 // the note-button file dialog, printing, the About window and the help.
 
+#include "core/MainTexts.h"
 #include "ui/AboutWindow.h"
 #include "ui/BackgroundSurfaces.h"
 #include "ui/HelpWindow.h"
@@ -430,68 +431,60 @@ private slots:
     void everyHelpBarTextIsExplainedOnSomePage();
 };
 
-// The texts of the help bar at the bottom of the main window, each without
-// its two leading blanks.
+// Every text of the help bar at the bottom of the main window.
 void SecondaryWindowsTest::everyHelpBarTextIsExplainedOnSomePage()
 {
-    const QStringList texts = {
-        "Delet all notes on guitar neck",
-        "Pencil modus. Activate one by one note",
-        "Logical move modus. Notes moves to the next notes in the selected chord",
-        "All notes modus. Activates all notes with the same note name",
-        "Interval modus. You activate notes by selecting intervals, tonic must first have been "
-        "\"marked\" on the guitar neck",
-        "Chord modus. Activates all notes in a selected chord",
-        "Move notes up the guitar neck",
-        "Move notes down the guitar neck",
-        "Move notes down one string",
-        "Move notes up one string",
-        "Move notes down the guitarneck",
-        "Search for chords",
-        "Search for polychords. Only the search criterio about drone note and exact search "
-        "matters",
-        "Play the notes that are active on the guitar neck",
-        "Stop the playing or chord search",
-        "Stop the chord search",
-        "Selected chord or scale will be displayed on the guitar neck, you must have a active "
-        "tonic",
-        "Show all chords found in the search",
-        "List all chords and scales in the chord file",
-        "List all chords in the chord file with intervals",
-        "Adjust the MIDI volume",
-        "Set the rest time between two notes. 1 unit equals 5 ms",
-        "Set the note duration. 1 unit equals 5 ms",
-        "Show/hide piano keys",
-        "Left mouse button: activate note or delete note. Right mouse button: activate tonic, "
-        "bass, drone or ordinary note",
-        "Left mouse button: activate ordinary note or delete note. Right mouse button: activate "
-        "tonic, bass or ordinary note",
-        "Use left or right mouse button to activate tonic",
-        "Strum down or play up the guitar neck",
-        "Play note each time you click a not activated note",
-        "Strum up or play down the guitar neck",
-        "Search criterion: tonic must be one of the active notes",
-        "Search criterion: allow chords with bass note",
-        "Search criterion: include drone notes in search",
-        "Search criterion: chords must have exact equal number of notes, as marked on guitarneck. "
-        "Or only search for pure polychords.",
-        "Display notes only with colour",
-        "Display notes with note names",
-        "Display notes with intervals,  you must have a active tonic",
-        "Play automaticly each time one moves the notes",
-        "Search automaticly each time one moves the notes",
-        "Move the tonic up or down to the next active note",
-        "Search criterion: allow search for chords, if you only search for scales you can uncheck "
-        "this",
-        "Search criterion: allow search for scales, if you only search for chords you can uncheck "
-        "this",
-        "Select intervals that will be shown",
-        "Search criterio: number of notes in found chords compared to number marked on guitar neck",
-        "All chords that one have in ones active chord file",
-        "Select the octave to your MIDI instrument",
-        "Select your MIDI bank",
-        "Select your MIDI-out device",
-        "Select MIDI instrument",
+    namespace h = texts::help;
+    const std::string_view texts[] = {
+        h::Clear,
+        h::Pencil,
+        h::LogicalMove,
+        h::AllNotes,
+        h::Intervals,
+        h::Chord,
+        h::NotesUpTheNeck,
+        h::NotesDownTheNeck,
+        h::NotesDownAString,
+        h::NotesUpAString,
+        h::NotesDownTheNeckArrow,
+        h::Chords,
+        h::Polychords,
+        h::Play,
+        h::StopWithMidi,
+        h::StopWithoutMidi,
+        h::ResultsInChordList,
+        h::Results,
+        h::List,
+        h::ListWithIntervals,
+        h::Volume,
+        h::Rest,
+        h::Duration,
+        h::Piano,
+        h::NeckForPencil,
+        h::NeckForAllNotes,
+        h::NeckForTonic,
+        h::StrumDown,
+        h::Dong,
+        h::StrumUp,
+        h::TonicAmongActive,
+        h::AllowBassChords,
+        h::IncludeDrones,
+        h::ExactSearch,
+        h::ColourOnly,
+        h::NoteNames,
+        h::IntervalsDisplay,
+        h::AutoPlay,
+        h::AutoSearch,
+        h::MoveTonic,
+        h::AllowChords,
+        h::AllowScales,
+        h::IntervalSwitches,
+        h::Deviation,
+        h::ChordList,
+        h::Octave,
+        h::Bank,
+        h::Device,
+        h::Instrument,
     };
     QString all;
     for (const QString &page : QDir(QStringLiteral(":/help")).entryList({"*.html"})) {
@@ -501,8 +494,10 @@ void SecondaryWindowsTest::everyHelpBarTextIsExplainedOnSomePage()
         document.setHtml(QString::fromUtf8(in.readAll()));
         all += document.toPlainText().simplified() + u'\n';
     }
-    for (const QString &text : texts)
-        QVERIFY2(all.contains(text.simplified()), qPrintable(text));
+    for (const std::string_view text : texts) {
+        const QString wanted = QString::fromUtf8(text.data(), qsizetype(text.size())).simplified();
+        QVERIFY2(all.contains(wanted), qPrintable(wanted));
+    }
 }
 
 QTEST_MAIN(SecondaryWindowsTest)
