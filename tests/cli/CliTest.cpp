@@ -75,7 +75,8 @@ TEST(Cli, DisabledSwitchesStayAsTheyAre)
 TEST(Cli, ScriptsIgnoreBlankAndCommentLines)
 {
     const std::string path = ::testing::TempDir() + "/script.txt";
-    std::ofstream(path) << "# a comment\n\n   \nswitch allow-scales off\n  # another\nstate\n";
+    std::ofstream(path)
+        << "# a comment; not a command\n\n   \nswitch allow-scales off\n  # another\nstate\n";
     const auto r = RunCli("--script " + test::Quoted(path));
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("allow-scales off\n"), std::string::npos);

@@ -8,8 +8,8 @@
 #include <array>
 #include <charconv>
 #include <fstream>
-#include <set>
 #include <ostream>
+#include <set>
 #include <sstream>
 
 namespace fretscape::cli {
@@ -317,6 +317,10 @@ int Driver::run(const std::string &script)
     std::string line;
     try {
         while (std::getline(in, line)) {
+            // A comment line is ignored whole, ";" inside it included.
+            const auto start = line.find_first_not_of(" \t\r");
+            if (start != std::string::npos && line[start] == '#')
+                continue;
             std::istringstream commands(line);
             for (std::string command; std::getline(commands, command, ';');) {
                 const auto first = command.find_first_not_of(" \t\r");
