@@ -136,8 +136,28 @@ void SettingsWindow::mousePressEvent(QMouseEvent *event)
 
 void SettingsWindow::TakeBackgroundPicture(const QString &path, const QImage &picture)
 {
-    staging_ = TilePicture(picture.convertToFormat(QImage::Format_RGB32), StagingSize);
+    staging_ = StagePicture(picture);
     dialog_.PictureTaken(path.toStdString());
+}
+
+QImage StagePicture(const QImage &picture)
+{
+    return TilePicture(picture.convertToFormat(QImage::Format_RGB32), SettingsWindow::StagingSize);
+}
+
+void PlaceStagedPicture(BackgroundSurfaces &backgrounds, const QImage &staged)
+{
+    // The new picture takes the place of the old in the picture surface.
+    QImage surface = backgrounds.picture();
+    if (surface.isNull()) {
+        surface = QImage(800, 600, QImage::Format_RGB32);
+        surface.fill(Qt::black);
+    }
+    QPainter p(&surface);
+    p.drawImage(0, 0, staged, 0, 0, SettingsWindow::StagingSize.width(),
+                SettingsWindow::StagingSize.height());
+    p.end();
+    backgrounds.setPicture(surface);
 }
 
 SettingsWindow::~SettingsWindow()
@@ -165,18 +185,8 @@ void SettingsWindow::closeEvent(QCloseEvent *event)
         return;
     }
     const SettingsChoice choice = dialog_.Close();
-    // The new picture takes the place of the old in the picture surface.
-    if (choice.pictureChanged) {
-        QImage surface = backgrounds_.picture();
-        if (surface.isNull()) {
-            surface = QImage(800, 600, QImage::Format_RGB32);
-            surface.fill(Qt::black);
-        }
-        QPainter p(&surface);
-        p.drawImage(0, 0, staging_, 0, 0, StagingSize.width(), StagingSize.height());
-        p.end();
-        backgrounds_.setPicture(surface);
-    }
+    if (choice.pictureChanged)
+        PlaceStagedPicture(backgrounds_, staging_);
     event->accept();
     if (onClosed)
         onClosed(choice);

@@ -67,6 +67,13 @@ private:
     bool closing_ = false;
 };
 
+// A newly chosen picture as the settings window holds it until it closes:
+// plain RGB, tiled over the staging size.
+QImage StagePicture(const QImage &picture);
+// Closing with a new picture: it takes the place of the old one in the
+// windows' picture surface.
+void PlaceStagedPicture(BackgroundSurfaces &backgrounds, const QImage &staged);
+
 // The colour chooser "Chose colour": three sliders for red, green and blue,
 // 0 to 255 with 255 at the top, its background the colour being chosen.
 // Closing it applies the colour; there is no cancel.

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <tuple>
 
 namespace fretscape {
 namespace {
@@ -100,6 +102,52 @@ TEST(Render, SnapshotsShowTheViewsAndAFaultyPrinterIsTold)
     EXPECT_EQ(r.status, 0);
     for (const char *name : {"neck.png", "piano.png", "window.png"})
         EXPECT_GT(std::filesystem::file_size(folder.file(name)), 1000u) << name;
+}
+
+// A 2 x 2 picture of one colour as a 24-bit BMP.
+void WriteBmp(const std::string &path, Rgb colour)
+{
+    std::string bytes = "BM";
+    const auto put32 = [&bytes](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    const auto put16 = [&bytes](std::uint16_t v) {
+        bytes += static_cast<char>(v & 0xFF);
+        bytes += static_cast<char>(v >> 8);
+    };
+    put32(54 + 16), put32(0), put32(54);
+    put32(40), put32(2), put32(2), put16(1), put16(24);
+    put32(0), put32(16), put32(2835), put32(2835), put32(0), put32(0);
+    for (int row = 0; row < 2; ++row) {
+        for (int x = 0; x < 2; ++x)
+            bytes += {static_cast<char>(colour.b), static_cast<char>(colour.g),
+                      static_cast<char>(colour.r)};
+        bytes += std::string(2, '\0');
+    }
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(Render, AChosenBackgroundPictureShowsOnceTheSettingsWindowCloses)
+{
+    test::TempFolder folder;
+    const Rgb red{200, 30, 40};
+    WriteBmp(folder.file("red.bmp"), red);
+    const auto r
+        = test::RunCli("-c "
+                       + test::Quoted("settings open; settings picture " + folder.file("red.bmp")
+                                      + "; settings press 30 160; settings close; "
+                                        "snapshot window "
+                                      + folder.file("window.png")));
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string ppm = folder.file("window.ppm");
+    ASSERT_EQ(std::system(("convert '" + folder.file("window.png") + "' '" + ppm + "'").c_str()),
+              0);
+    const auto window = Ppm::read(ppm);
+    ASSERT_TRUE(window.has_value());
+    // Open background between the controls, below the search switches.
+    const Rgb shown = window->at(300, 440);
+    EXPECT_EQ(std::tie(shown.r, shown.g, shown.b), std::tie(red.r, red.g, red.b));
 }
 
 } // namespace

@@ -584,7 +584,10 @@ void Driver::settings(const Call &call)
     if (!settings_.isOpen())
         throw BadCommand("settings: the settings window is not open");
     if (what == "close" && a.size() == 1) {
-        model_.ApplySettings(settings_.Close());
+        const SettingsChoice choice = settings_.Close();
+        if (settingsClosing)
+            settingsClosing(choice);
+        model_.ApplySettings(choice);
     } else if (what == "state" && a.size() == 1) {
         settingsState();
     } else if (what == "press" && a.size() == 3 && parseInt(a[1]) && parseInt(a[2])) {
@@ -600,8 +603,11 @@ void Driver::settings(const Call &call)
         settings_.ColourChosen(a[1] == "text", Rgb(parts[0], parts[1], parts[2]));
     } else if (what == "picture" && a.size() >= 2) {
         const std::string path = call.rest.substr(call.rest.find_first_not_of(' ', 7));
-        windows_.ChooseBackgroundPicture(
-            path, [this](const std::string &picked) { settings_.PictureTaken(picked); });
+        windows_.ChooseBackgroundPicture(path, [this](const std::string &picked) {
+            if (pictureTaken)
+                pictureTaken(picked);
+            settings_.PictureTaken(picked);
+        });
     } else {
         throw BadCommand("settings: expected open, close, state, press X Y, colour "
                          "text|background R G B or picture PATH");

@@ -90,6 +90,12 @@ public:
     // A command of the program the driver is linked into.
     void addCommand(const std::string &name, Command command);
 
+    // What the settings window shows of its picture lives in the host's
+    // window, if it has one: told of the picture picked and of the choice
+    // applied on closing, before the model repaints with it.
+    std::function<void(const std::string &path)> pictureTaken;
+    std::function<void(const SettingsChoice &)> settingsClosing;
+
     // Runs a script; returns the exit status (0, or 2 after a bad command).
     int run(const std::string &script);
 

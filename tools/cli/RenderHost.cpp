@@ -7,7 +7,9 @@
 #include "ui/KeyboardView.h"
 #include "ui/MainWindow.h"
 #include "ui/NeckView.h"
+#include "ui/PictureFiles.h"
 #include "ui/Printing.h"
+#include "ui/SettingsWindow.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -59,6 +61,19 @@ void addRenderCommands(Driver &driver, MainWindow &window)
     });
 }
 
+// The settings window's picture, staged as the window stages it.
+void showSettingsPictures(Driver &driver, MainWindow &window, QImage &staged)
+{
+    driver.pictureTaken = [&staged](const std::string &path) {
+        staged = StagePicture(
+            ReadPicturePart(QString::fromStdString(path), SettingsWindow::StagingSize).image);
+    };
+    driver.settingsClosing = [&window, &staged](const SettingsChoice &choice) {
+        if (choice.pictureChanged)
+            PlaceStagedPicture(window.backgrounds(), staged);
+    };
+}
+
 } // namespace
 
 int RunDriver(int argc, char **argv, const Driver::Options &options, const std::string &script)
@@ -79,6 +94,8 @@ int RunDriver(int argc, char **argv, const Driver::Options &options, const std::
     MainWindow window(&midi, windowOptions);
     Driver driver({window.model(), midi, text}, std::cout, std::cerr, options);
     addRenderCommands(driver, window);
+    QImage staged;
+    showSettingsPictures(driver, window, staged);
     window.startUp(Driver::StartUpOptionsOf(options));
     window.show();
     return driver.run(script);
