@@ -112,6 +112,7 @@ void Model::ShowStartUpNeckPicture()
 void Model::ApplyStartUpFiles(const StartUpOptions &options)
 {
     store_ = SettingsStore(options.programFolder, options.fallbackFolder);
+    filePlaces_.chordLibrary = options.chordLibraryFolder;
     appearance_.SetHelpText(true);
     if (store_.used()) {
         for (const char *name : {"/Fretscape.ini", "/New.cho"})

@@ -45,6 +45,9 @@ public:
         std::string fallbackFolder;
         // A chord file to load as the last chord file is loaded.
         std::optional<std::string> chordFile;
+        // The chord library shipped with the program, where the open window
+        // starts for chord files while none has been picked; empty: none.
+        std::string chordLibraryFolder;
     };
     void StartUp(const StartUpOptions &options);
     void StartUp() { StartUp(StartUpOptions{}); }

@@ -16,6 +16,9 @@ struct FilePlace {
 struct FilePlaces {
     FilePlace chordFiles;
     FilePlace pictures;
+    // Where the open window starts for chord files while none has been
+    // picked: the chord library shipped with the program (empty: none).
+    std::string chordLibrary;
 };
 
 } // namespace fretscape

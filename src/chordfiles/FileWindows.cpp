@@ -111,13 +111,19 @@ std::vector<std::string_view> FilePicker::filterEntries() const
 
 std::optional<FilePlace> FilePicker::startPlace() const
 {
-    const FilePlace &remembered = place();
-    struct stat info {
+    const auto isFolder = [](const std::string &path) {
+        struct stat info {
+        };
+        return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
     };
-    if (!remembered.known || ::stat(remembered.folder.c_str(), &info) != 0
-        || !S_ISDIR(info.st_mode))
-        return std::nullopt;
-    return remembered;
+    const FilePlace &remembered = place();
+    if (remembered.known)
+        return isFolder(remembered.folder) ? std::optional(remembered) : std::nullopt;
+    // Before the first pick the chord files worth looking at are the ones
+    // that came with the program.
+    if (purpose_ != OpenPurpose::BackgroundPicture && isFolder(places_.chordLibrary))
+        return FilePlace{places_.chordLibrary, {}, false};
+    return std::nullopt;
 }
 
 void FilePicker::Pick(const std::string &folder, const std::string &drive,

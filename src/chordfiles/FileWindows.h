@@ -57,8 +57,9 @@ public:
     std::string_view title() const;
     // The file type list; the first entry is chosen at the start.
     std::vector<std::string_view> filterEntries() const;
-    // The remembered place to start in; nothing when none is remembered or
-    // it has gone (the window then starts in the current folder).
+    // The remembered place to start in, else for chord files the shipped
+    // chord library; nothing when the remembered place has gone or there is
+    // none (the window then starts in the current folder).
     std::optional<FilePlace> startPlace() const;
 
     // "OK" or a double-click on a file: the file list's folder, the drive

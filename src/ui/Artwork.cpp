@@ -14,4 +14,12 @@ QIcon ArtIcon(const QString &name)
     return QIcon(QPixmap::fromImage(ArtImage(name)));
 }
 
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/art/icons/icon-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 } // namespace fretscape

@@ -9,5 +9,7 @@ namespace fretscape {
 // A built-in picture by file name, e.g. "neck.png".
 QImage ArtImage(const QString &name);
 QIcon ArtIcon(const QString &name);
+// The program's icon at every size it is drawn in.
+QIcon ProgramIcon();
 
 } // namespace fretscape

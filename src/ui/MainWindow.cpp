@@ -3,9 +3,9 @@
 #include "assets/NeckPictures.h"
 #include "core/MainTexts.h"
 #include "ui/Artwork.h"
-#include "ui/HelpBarTracker.h"
 #include "ui/EditorWindow.h"
 #include "ui/FileDialogs.h"
+#include "ui/HelpBarTracker.h"
 #include "ui/HelpWindow.h"
 #include "ui/InfoPanel.h"
 #include "ui/KeyboardView.h"
@@ -377,15 +377,7 @@ QString MainWindow::programFolder() const
 
 void MainWindow::startUp()
 {
-    Model::StartUpOptions options;
-    if (options_.programFolder.isEmpty()) {
-        const ProgramFolders folders = ProgramFolder();
-        options.programFolder = folders.own.toStdString();
-        options.fallbackFolder = folders.defaults.toStdString();
-    } else {
-        options.programFolder = options_.programFolder.toStdString();
-    }
-    startUp(options);
+    startUp(StartUpFolders(options_.programFolder));
 }
 
 void MainWindow::startUp(const Model::StartUpOptions &options)

@@ -7,9 +7,9 @@
 #include "ui/KeyboardView.h"
 #include "ui/NeckView.h"
 #include "ui/Printing.h"
+#include "ui/ProgramFolder.h"
 #include "ui/SecondaryWindow.h"
 
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrinter>
@@ -22,7 +22,7 @@ void MainWindow::chooseNoteButtons()
     const std::string &current = model_.pictures().buttonSetPath();
     const QString folder = current != BuiltInName
         ? QFileInfo(QString::fromStdString(current)).absolutePath()
-        : QCoreApplication::applicationDirPath() + QStringLiteral("/buttons");
+        : ShippedDataFolder(QStringLiteral("buttons"));
     const QString path = QFileDialog::getOpenFileName(
         this, QString(), QFileInfo(folder).isDir() ? folder : QString(),
         QStringLiteral("Note button configuration file (*.ini)"), nullptr, QFileDialog::ReadOnly);

@@ -7,15 +7,75 @@
 
 namespace fretscape {
 
+namespace {
+
+QString ExecutableFolder()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath());
+}
+
+bool IsFolder(const QString &path)
+{
+    return QFileInfo(path).isDir();
+}
+
+// The shipped data of an installed copy, by the same relative path from its
+// executable as the install rules use; empty for a build tree or a portable copy.
+QString InstalledDataFolder(const QString &executableFolder)
+{
+    const QString data
+        = QDir::cleanPath(executableFolder + u'/' + QStringLiteral(FRETSCAPE_DATA_FROM_BIN));
+    return IsFolder(data) ? data : QString();
+}
+
+} // namespace
+
+ProgramFolders ProgramFolderFor(const QString &executableFolder, const QString &userDataFolder)
+{
+    const QString installed = InstalledDataFolder(executableFolder);
+    // An installed copy keeps its files apart from its prefix even where it
+    // could write there (an install into the user's own prefix).
+    if (installed.isEmpty() && QFileInfo(executableFolder).isWritable()
+        && IsFolder(executableFolder))
+        return {executableFolder, {}};
+    QDir().mkpath(userDataFolder);
+    return {QDir::cleanPath(userDataFolder), installed.isEmpty() ? executableFolder : installed};
+}
+
 ProgramFolders ProgramFolder()
 {
-    const QString executableFolder = QDir::cleanPath(QCoreApplication::applicationDirPath());
-    const QFileInfo info(executableFolder);
-    if (info.isDir() && info.isWritable())
-        return {executableFolder, {}};
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(data);
-    return {QDir::cleanPath(data), executableFolder};
+    return ProgramFolderFor(ExecutableFolder(),
+                            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QString ShippedDataFolderFor(const QString &executableFolder, const QString &name)
+{
+    const QString beside = QDir::cleanPath(executableFolder + u'/' + name);
+    if (IsFolder(beside))
+        return beside;
+    const QString installed = InstalledDataFolder(executableFolder);
+    if (!installed.isEmpty() && IsFolder(installed + u'/' + name))
+        return installed + u'/' + name;
+    return {};
+}
+
+QString ShippedDataFolder(const QString &name)
+{
+    return ShippedDataFolderFor(ExecutableFolder(), name);
+}
+
+Model::StartUpOptions StartUpFolders(const QString &explicitProgramFolder)
+{
+    Model::StartUpOptions options;
+    options.chordLibraryFolder = ShippedDataFolder(QStringLiteral("chords")).toStdString();
+    if (!explicitProgramFolder.isEmpty()) {
+        options.programFolder = explicitProgramFolder.toStdString();
+        return options;
+    }
+    const ProgramFolders folders = ProgramFolder();
+    options.programFolder = folders.own.toStdString();
+    options.fallbackFolder = folders.defaults.toStdString();
+    return options;
 }
 
 } // namespace fretscape

@@ -3,6 +3,7 @@
 #include "midi/backends/AlsaSequencerOutput.h"
 #include "midi/backends/FluidSynthOutput.h"
 #include "midi/backends/MidiDevices.h"
+#include "ui/Artwork.h"
 #include "ui/BackgroundSurfaces.h"
 #include "ui/MainWindow.h"
 
@@ -12,6 +13,9 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fretscape"));
+    // Every window carries the icon; the desktop matches the window to its entry.
+    QApplication::setWindowIcon(fretscape::ProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.fretscape.Fretscape"));
     fretscape::RegisterLayoutFonts();
 
     // The built-in synthesizer first, so that a fresh desktop sounds without any set-up.

@@ -100,6 +100,31 @@ TEST_F(OpenWindow, AChordFileIsCheckedRememberedAndHandedOver)
     EXPECT_FALSE(chords.startPlace());
 }
 
+TEST_F(OpenWindow, ChordFilesStartInTheShippedLibraryUntilAFolderIsPicked)
+{
+    const TempFolder library("-library");
+    places.chordLibrary = library.path();
+    for (const OpenPurpose purpose :
+         {OpenPurpose::MainWindowChordFile, OpenPurpose::EditorChordFile}) {
+        ASSERT_TRUE(picker(purpose).startPlace());
+        EXPECT_EQ(picker(purpose).startPlace()->folder, library.path());
+    }
+    EXPECT_FALSE(picker(OpenPurpose::BackgroundPicture).startPlace());
+
+    // A pick is remembered over the library, and a remembered folder that
+    // has gone still means the current folder.
+    folder.write("one.cho", record("a"));
+    picker(OpenPurpose::EditorChordFile).Pick(folder.path(), "/", "one.cho");
+    EXPECT_EQ(picker(OpenPurpose::MainWindowChordFile).startPlace()->folder, folder.path());
+    places.chordFiles.folder = folder.file("gone");
+    EXPECT_FALSE(picker(OpenPurpose::MainWindowChordFile).startPlace());
+
+    // A library that is not there is no place to start.
+    places = FilePlaces{};
+    places.chordLibrary = folder.file("no-library");
+    EXPECT_FALSE(picker(OpenPurpose::MainWindowChordFile).startPlace());
+}
+
 TEST_F(OpenWindow, AFileThatFailsACheckKeepsTheWindowOpen)
 {
     folder.write("zero.cho", std::string(16, ' '));

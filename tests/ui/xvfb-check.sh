@@ -16,24 +16,8 @@ printf '%s\n' "[General]" "Background Colour= 8421376" "Help Text=True" "Volume=
 (cd "$work" && exec ./fretscape) > "$work/out.log" 2>&1 &
 app=$!
 
-# Message boxes share the title; the main window is the wide one.
-main=""
-for _ in $(seq 1 100); do
-    for w in $(xdotool search --onlyvisible --name '^Fretscape$' 2>/dev/null); do
-        width=$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^WIDTH=//p')
-        if [ "$width" -ge 795 ]; then
-            main=$w
-        else
-            # A box at start-up (no sound card, say): it is answered.
-            xdotool windowfocus --sync "$w" key Return || true
-        fi
-    done
-    if [ -n "$main" ] && [ -z "$(xdotool search --onlyvisible --name '^Fretscape$' | grep -v "^$main$" || true)" ]; then
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$main" ] || { echo "the main window did not appear"; cat "$work/out.log"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/main-window.sh"
+main="$(main_window "$work/out.log")"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 left=$X
 top=$Y

@@ -3,6 +3,8 @@
 
 #include <QImage>
 
+class QDir;
+
 namespace fretscape::art {
 
 QImage renderNeck();
@@ -39,5 +41,10 @@ QImage renderPrintOptionsPicture();
 QImage renderHelpRoles();
 QImage renderHelpAllNotes();
 QImage renderHelpIntervals();
+
+// The program's icon at every size a desktop asks for ("icon-16.png" ...)
+// and as "icon.svg"; the path that could not be written, else empty.
+inline constexpr int ProgramIconSizes[] = {16, 32, 48, 64, 128, 256};
+QString writeProgramIcons(const QDir &outDir);
 
 } // namespace fretscape::art

@@ -2,6 +2,7 @@
 // time, so the artwork lives as source rather than as binary files.
 //
 //     QT_QPA_PLATFORM=offscreen fretscape-artgen OUTDIR
+//     QT_QPA_PLATFORM=offscreen fretscape-artgen --icons OUTDIR   (the program's icons)
 
 #include "Artwork.h"
 
@@ -29,8 +30,16 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
 
     const QStringList args = QGuiApplication::arguments();
+    if (args.size() == 3 && args.at(1) == QStringLiteral("--icons")) {
+        const QDir iconDir(args.at(2));
+        const QString failed
+            = iconDir.mkpath(QStringLiteral(".")) ? writeProgramIcons(iconDir) : iconDir.path();
+        if (!failed.isEmpty())
+            err << "fretscape-artgen: cannot write " << failed << '\n';
+        return failed.isEmpty() ? 0 : 1;
+    }
     if (args.size() != 2) {
-        err << "usage: fretscape-artgen OUTDIR\n";
+        err << "usage: fretscape-artgen [--icons] OUTDIR\n";
         return 2;
     }
     const QDir outDir(args.at(1));

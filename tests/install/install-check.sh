@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Installs the built program into a fresh prefix as a user or a packager
+# does, checks what lands there, and starts the installed program: on the
+# X server of $DISPLAY when there is one (closing it by its menu), else
+# offscreen. $1 is the build folder.
+set -euo pipefail
+build="$(cd "$1" && pwd)"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+work="$(mktemp -d)"
+app=""
+trap '[ -z "$app" ] || kill "$app" 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() { echo "$*" >&2; exit 1; }
+
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" > "$work/install.log"
+id=org.fretscape.Fretscape
+share="$prefix/share"
+for file in bin/fretscape bin/fretscape-cli bin/fretscape-render \
+    share/fretscape/buttons/squares.ini share/fretscape/buttons/squares.png \
+    share/fretscape/chords/Chords.cho share/fretscape/chords/Scales.cho \
+    "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
+    "share/icons/hicolor/scalable/apps/$id.svg"; do
+    [ -s "$prefix/$file" ] || fail "not installed: $file"
+done
+# A PNG's width and height stand at bytes 16 to 23.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }'; }
+for size in 16 32 48 64 128 256; do
+    icon="$share/icons/hicolor/${size}x${size}/apps/$id.png"
+    [ -f "$icon" ] || fail "no ${size}x${size} icon"
+    [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "$icon is $(png_size "$icon")"
+done
+grep -q '<svg' "$share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalable icon is no SVG"
+
+desktop-file-validate "$share/applications/$id.desktop"
+if command -v appstreamcli > /dev/null; then
+    appstreamcli validate --no-net --pedantic "$share/metainfo/$id.metainfo.xml"
+fi
+
+# The installed chord library and example buttons load in the installed driver.
+cli="$prefix/bin/fretscape-cli"
+"$cli" --chord-file "$share/fretscape/chords/Chords.cho" -c 'chords' > "$work/chords.txt"
+[ "$(wc -l < "$work/chords.txt")" -gt 100 ] || fail "the installed chord library did not load"
+loaded="$("$cli" -c "buttons load $share/fretscape/buttons/squares.ini")"
+[ -z "$loaded" ] || fail "the installed example buttons did not load: $loaded"
+
+# The Debian package: built, holding the same files, with what the program
+# opens by name declared beside the libraries dpkg-shlibdeps found.
+if command -v dpkg-shlibdeps > /dev/null; then
+    (cd "$build" && cpack -G DEB -B "$work/deb" > "$work/cpack.log" 2>&1) || fail "$(cat "$work/cpack.log")"
+    deb="$(ls "$work"/deb/fretscape_*.deb)"
+    depends="$(dpkg-deb -f "$deb" Depends)"
+    for wanted in timgm6mb-soundfont fonts-liberation2 libfluidsynth libqt6widgets6 libasound2; do
+        [[ "$depends" == *"$wanted"* ]] || fail "the package does not depend on $wanted: $depends"
+    done
+    dpkg-deb -c "$deb" > "$work/deb.txt"
+    for file in /usr/bin/fretscape "/usr/share/applications/$id.desktop" \
+        /usr/share/fretscape/chords/Chords.cho "/usr/share/icons/hicolor/48x48/apps/$id.png"; do
+        grep -q " \.$file\$" "$work/deb.txt" || fail "the package does not hold $file"
+    done
+fi
+
+# A user of the installed program: its files go to the user's data folder.
+export HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CONFIG_HOME="$work/home/config"
+mkdir -p "$HOME"
+on_x=""
+if [ -n "${DISPLAY:-}" ] && command -v xdotool > /dev/null; then on_x=yes; fi
+if [ -n "$on_x" ]; then export QT_QPA_PLATFORM=xcb; else export QT_QPA_PLATFORM=offscreen; fi
+"$prefix/bin/fretscape" > "$work/out.log" 2>&1 &
+app=$!
+if [ -n "$on_x" ]; then
+    source "$here/../ui/main-window.sh"
+    main="$(main_window "$work/out.log")"
+    if command -v xprop > /dev/null; then
+        xprop -id "$main" _NET_WM_ICON WM_CLASS > "$work/xprop.txt"
+        # The X window gets the sizes up to 128 pixels.
+        for size in 16 48 128; do
+            grep -q "Icon ($size x $size)" "$work/xprop.txt" || fail "the window has no $size-pixel icon"
+        done
+    fi
+    # File > Exit, so that the program ends as a user ends it.
+    xdotool windowfocus --sync "$main" key alt+f sleep 0.3 key e
+    for _ in $(seq 1 50); do
+        kill -0 "$app" 2> /dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$app" 2> /dev/null && fail "File > Exit did not end the installed program"
+    status=0
+    wait "$app" || status=$?
+    app=""
+    [ "$status" -eq 0 ] || fail "the installed program ended with $status: $(cat "$work/out.log")"
+    [ -f "$XDG_DATA_HOME/Fretscape/Fretscape.ini" ] || fail "no settings in the user's data folder"
+    [ ! -e "$prefix/bin/Fretscape.ini" ] || fail "the settings went into the prefix"
+else
+    sleep 3
+    kill -0 "$app" 2> /dev/null || fail "the installed program ended at start: $(cat "$work/out.log")"
+fi
+echo "installed and started"

@@ -1,0 +1,25 @@
+# Sourced by the scripts that use the program on a real X server.
+# main_window LOG: waits up to 10 s for the main window, answering any
+# message box that start-up shows (no sound card, say), and prints its id.
+main_window() {
+    local main="" w width
+    for _ in $(seq 1 100); do
+        # Message boxes share the title; the main window is the wide one.
+        for w in $(xdotool search --onlyvisible --name '^Fretscape$' 2>/dev/null); do
+            width=$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^WIDTH=//p')
+            if [ "$width" -ge 795 ]; then
+                main=$w
+            else
+                xdotool windowfocus --sync "$w" key Return || true
+            fi
+        done
+        if [ -n "$main" ] && [ -z "$(xdotool search --onlyvisible --name '^Fretscape$' | grep -v "^$main$" || true)" ]; then
+            echo "$main"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "the main window did not appear" >&2
+    cat "$1" >&2
+    return 1
+}
