@@ -97,6 +97,8 @@ void Model::DrawStartUpSwitches()
 
 void Model::ShowStartUpNeckPicture()
 {
+    if (pictures_.leftHanded())
+        frontend_.mirrorNeck(true);
     const std::string path = pictures_.neckPath();
     if (path == BuiltInName)
         return;
@@ -149,6 +151,7 @@ void Model::ApplySettings(const ProfileFile &file)
     }
     pictures_.SetNeckPath(v.neckPicture);
     pictures_.SetButtonSetPath(v.buttons);
+    pictures_.SetLeftHanded(v.leftHanded);
 }
 
 SettingsValues Model::CurrentSettings() const
@@ -166,6 +169,7 @@ SettingsValues Model::CurrentSettings() const
     v.chordFile = chordSets_.origin();
     v.neckPicture = pictures_.neckPath();
     v.buttons = pictures_.buttonSetPath();
+    v.leftHanded = pictures_.leftHanded();
     return v;
 }
 
@@ -206,7 +210,7 @@ void Model::ShutDown(bool fromExit)
 
 void Model::NeckClick(MouseButton button, int x, int y)
 {
-    Click(button, x, y, {});
+    Click(button, pictures_.ShownX(x), y, {});
 }
 
 void Model::PressNeck(MouseButton button, int positionIndex, PressUpdates updates)
@@ -561,6 +565,14 @@ void Model::NeckPictureChanged(std::string path)
     pictures_.SetNeckPath(std::move(path));
     painter_.RedrawShownNotes();
     frontend_.refreshNeck();
+}
+
+void Model::SetLeftHanded(bool on)
+{
+    if (on == pictures_.leftHanded())
+        return;
+    pictures_.SetLeftHanded(on);
+    frontend_.mirrorNeck(on);
 }
 
 } // namespace fretscape

@@ -80,7 +80,7 @@ public:
     FilePlaces &filePlaces() { return filePlaces_; }
 
     // --- presses on the neck, the keyboard and the window surface -------------------
-    // A mouse press on the neck picture at pixel (x, y).
+    // A mouse press on the neck view at pixel (x, y), mirrored or not.
     void NeckClick(MouseButton button, int x, int y);
     // A press on piano key k: a press on the neck at the key's lowest place.
     void PianoKeyClick(MouseButton button, int key);
@@ -118,6 +118,9 @@ public:
     void LoadNoteButtonSet(const std::string &path);
     // After the window put another neck picture into the clean neck.
     void NeckPictureChanged(std::string path);
+    // "Left-handed neck" checked or unchecked: the neck is shown mirrored,
+    // and presses land on the cells shown under them.
+    void SetLeftHanded(bool on);
 
     // The settings window closed: its colours, picture and help setting
     // take effect, and the window's surface is painted anew with them.

@@ -4,6 +4,7 @@
 
 #include "core/Fretboard.h"
 #include "core/Frontend.h"
+#include "core/Layout.h"
 #include "core/MainTexts.h"
 
 #include <string>
@@ -20,6 +21,13 @@ public:
     void SetNeckPath(std::string path) { neckPath_ = std::move(path); }
     const std::string &buttonSetPath() const { return buttonSetPath_; }
     void SetButtonSetPath(std::string path) { buttonSetPath_ = std::move(path); }
+
+    // A left-handed neck is shown mirrored, the nut at the right; the
+    // buttons keep their places on the neck and move with it.
+    bool leftHanded() const { return leftHanded_; }
+    void SetLeftHanded(bool on) { leftHanded_ = on; }
+    // The column of the view that shows column x of the neck, and back.
+    int ShownX(int x) const { return leftHanded_ ? MirroredX(x) : x; }
 
     int buttonWidth() const { return buttonWidth_; }
     int buttonHeight() const { return buttonHeight_; }
@@ -50,6 +58,7 @@ private:
     std::string buttonSetPath_{BuiltInName};
     int buttonWidth_ = BuiltInButtonWidth;
     int buttonHeight_ = BuiltInButtonHeight;
+    bool leftHanded_ = false;
 };
 
 } // namespace fretscape

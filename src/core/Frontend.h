@@ -78,6 +78,8 @@ public:
     virtual void eraseNoteButton(int x, int y) = 0;
     virtual void resetNeckView() = 0;
     virtual void refreshNeck() = 0;
+    // The neck is shown mirrored (left-handed) or not, with what is drawn on it.
+    virtual void mirrorNeck(bool mirrored) = 0;
 
     // The main window's surface.
     // The background colour or picture, or the text colour, changed.
@@ -144,6 +146,7 @@ public:
     void eraseNoteButton(int, int) override { }
     void resetNeckView() override { }
     void refreshNeck() override { }
+    void mirrorNeck(bool) override { }
     void appearanceChanged() override { }
     void paintSwitch(const FormSwitch &, SwitchKind, SwitchDrawMode) override { }
     void repaintBackground(Rect) override { }

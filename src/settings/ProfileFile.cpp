@@ -110,6 +110,16 @@ void ProfileFile::Set(std::string_view section, std::string_view key, std::strin
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
 }
 
+void ProfileFile::Remove(std::string_view section, std::string_view key)
+{
+    const auto s = SectionLine(section);
+    if (!s)
+        return;
+    // Every line of the key, so that no later duplicate takes its place.
+    while (const auto k = KeyLine(*s, key))
+        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*k));
+}
+
 std::string ProfileFile::Text() const
 {
     std::string text;

@@ -3,7 +3,8 @@
 // profile-string functions: sections and keys are found without regard to
 // case, the first of duplicated keys counts, a value is everything after the
 // first "=", and writing a key replaces its value in place or adds it at the
-// end of its section, leaving every other line as it was.
+// end of its section (removing one takes its line out), leaving every other
+// line as it was.
 
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ public:
     // The value as stored, or nothing when the section or key is missing.
     std::optional<std::string> Get(std::string_view section, std::string_view key) const;
     void Set(std::string_view section, std::string_view key, std::string_view value);
+    // Removes the key's lines from the section, if it has any.
+    void Remove(std::string_view section, std::string_view key);
     // The file's text with LF line ends.
     std::string Text() const;
 

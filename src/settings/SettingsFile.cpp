@@ -12,6 +12,7 @@ namespace fretscape {
 namespace {
 
 constexpr std::string_view Section = "General";
+constexpr std::string_view LeftHandedKey = "Left-Handed Neck";
 // Far beyond any settings file the program writes.
 constexpr std::uintmax_t MaxSettingsBytes = 16u << 20;
 
@@ -61,6 +62,7 @@ SettingsValues ReadSettingsValues(const ProfileFile &file, const SettingsValues 
     colour("Text Colour", v.textColour);
     v.neckPicture = profileText(file, "Guitar Neck");
     v.buttons = profileText(file, "Buttons");
+    v.leftHanded = profileText(file, LeftHandedKey) == "True";
     return v;
 }
 
@@ -77,6 +79,10 @@ void WriteSettingsValues(ProfileFile &file, const SettingsValues &v)
     file.Set(Section, "Text Colour", NumberText(v.textColour));
     file.Set(Section, "Guitar Neck", v.neckPicture);
     file.Set(Section, "Buttons", v.buttons);
+    if (v.leftHanded)
+        file.Set(Section, LeftHandedKey, trueFalse(true));
+    else
+        file.Remove(Section, LeftHandedKey);
 }
 
 std::optional<std::string> SettingsStore::Find(const std::string &name) const

@@ -45,6 +45,9 @@ struct SettingsValues {
     std::string chordFile;
     std::string neckPicture;
     std::string buttons;
+    // Stored only while on, so that a right-handed player's file keeps its
+    // twelve lines; files from before it read as right-handed.
+    bool leftHanded = false;
 };
 
 // The values a file holds; a colour outside the RGB range keeps the one given.

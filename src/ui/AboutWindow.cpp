@@ -60,13 +60,18 @@ AboutWindow::AboutWindow(SlidingPuzzle &puzzle, Frontend &main, QWidget *parent)
 
     auto *background = new QLabel(this);
     background->setObjectName(QStringLiteral("Picture"));
-    background->setPixmap(QPixmap::fromImage(ArtImage(QStringLiteral("about.png"))));
+    background->setPixmap(
+        QPixmap::fromImage(ArtImage(QStringLiteral("about.png"), devicePixelRatio())));
     background->setGeometry(QRect(QPoint(0, 0), ClientSize));
 
-    const QImage picture = ArtImage(QStringLiteral("puzzle.png"));
-    for (int square = 0; square < SlidingPuzzle::BlankSquare; ++square)
-        pieces_[static_cast<std::size_t>(square)] = QIcon(QPixmap::fromImage(
-            picture.copy(square % 4 * PieceSize, square / 4 * PieceSize, PieceSize, PieceSize)));
+    const QImage picture = ArtImage(QStringLiteral("puzzle.png"), devicePixelRatio());
+    const int scale = static_cast<int>(picture.devicePixelRatio());
+    for (int square = 0; square < SlidingPuzzle::BlankSquare; ++square) {
+        const QImage piece
+            = picture.copy(square % 4 * PieceSize * scale, square / 4 * PieceSize * scale,
+                           PieceSize * scale, PieceSize * scale);
+        pieces_[static_cast<std::size_t>(square)] = QIcon(QPixmap::fromImage(piece));
+    }
     for (int i = 0; i < SlidingPuzzle::SlotCount; ++i) {
         auto *b = new QToolButton(this);
         b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));

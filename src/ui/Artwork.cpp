@@ -1,17 +1,36 @@
 #include "ui/Artwork.h"
 
-#include <QPixmap>
-
 namespace fretscape {
 
-QImage ArtImage(const QString &name)
+namespace {
+
+QString artPath(const QString &name)
 {
-    return QImage(QStringLiteral(":/art/") + name);
+    return QStringLiteral(":/art/") + name;
+}
+
+} // namespace
+
+QImage ArtImage(const QString &name, qreal ratio)
+{
+    if (ratio <= 1)
+        return QImage(artPath(name));
+    QString doubled = name;
+    doubled.insert(doubled.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+    QImage image(artPath(doubled));
+    image.setDevicePixelRatio(2);
+    return image;
+}
+
+DualPicture ArtPictures(const QString &name)
+{
+    return {ArtImage(name), ArtImage(name, 2)};
 }
 
 QIcon ArtIcon(const QString &name)
 {
-    return QIcon(QPixmap::fromImage(ArtImage(name)));
+    // Given a file, QIcon adds the file's @2x version itself when a screen needs it.
+    return QIcon(artPath(name));
 }
 
 QIcon ProgramIcon()

@@ -1,6 +1,9 @@
 #pragma once
 // A widget that keeps a backing picture of everything drawn on it and
-// repaints from that picture, so drawing persists and never flickers.
+// repaints from that picture, so drawing persists and never flickers. On a
+// dense screen the backing picture has the screen's pixels (PixelRatio.h).
+
+#include "ui/PixelRatio.h"
 
 #include <QImage>
 #include <QPaintEvent>
@@ -17,11 +20,23 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
+    // The ratio the backing picture is made at: that of the screen the
+    // widget starts on.
+    int backingRatio() const { return DrawingRatio(*this); }
+
 protected:
     void paintEvent(QPaintEvent *event) override
     {
         QPainter p(this);
-        p.drawImage(event->rect().topLeft(), backing_, event->rect());
+        const QRect r = event->rect();
+        const qreal ratio = backing_.devicePixelRatio();
+        if (ratio == 1) {
+            p.drawImage(r.topLeft(), backing_, r);
+            return;
+        }
+        // A screen between two ratios takes the finer picture scaled down.
+        p.setRenderHint(QPainter::SmoothPixmapTransform, ratio != devicePixelRatio());
+        p.drawImage(QRectF(r), backing_, DevicePixels(r, ratio));
     }
 
     QImage backing_;

@@ -1,5 +1,7 @@
 #include "ui/BackgroundSurfaces.h"
 
+#include "ui/PixelRatio.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -43,13 +45,14 @@ BackgroundSurfaces::BackgroundSurfaces()
 {
 }
 
-QImage BackgroundSurfaces::region(const QRect &rect) const
+QImage BackgroundSurfaces::region(const QRect &rect, int ratio) const
 {
-    QImage piece(rect.size(), QImage::Format_RGB32);
+    QImage piece = RatioImage(rect.size(), ratio);
     piece.fill(colour_);
     if (pictureActive_ && !picture_.isNull()) {
+        // The picture comes at the program's pixels: at a higher ratio it is scaled up.
         QPainter p(&piece);
-        p.drawImage(QPoint(0, 0), picture_, rect);
+        p.drawImage(QRect(QPoint(0, 0), rect.size()), picture_, rect);
     }
     return piece;
 }
@@ -57,13 +60,13 @@ QImage BackgroundSurfaces::region(const QRect &rect) const
 void BackgroundSurfaces::restore(QImage &surface, const QRect &rect) const
 {
     QPainter p(&surface);
-    p.drawImage(rect.topLeft(), region(rect));
+    p.drawImage(rect.topLeft(), region(rect, DrawingRatio(surface.devicePixelRatio())));
 }
 
 void BackgroundSurfaces::paintTextPatch(QImage &surface, const QRect &rect,
                                         const QString &text) const
 {
-    QImage scratch = region(rect);
+    QImage scratch = region(rect, DrawingRatio(surface.devicePixelRatio()));
     if (!text.isEmpty()) {
         QPainter p(&scratch);
         p.setFont(textFont_);

@@ -28,9 +28,10 @@ public:
     // The font texts are printed with over a background.
     const QFont &textFont() const { return textFont_; }
 
-    // A piece of the active background.
-    QImage region(const QRect &rect) const;
+    // A piece of the active background, with ratio device pixels to each of ours.
+    QImage region(const QRect &rect, int ratio = 1) const;
     // Restores a rectangle of a window's surface from the active background.
+    // Surfaces made for a dense screen get pieces and texts at their ratio.
     void restore(QImage &surface, const QRect &rect) const;
     // Composes the text over a piece of the background on the scratch surface
     // and copies the piece to the surface, so that a changed text never

@@ -51,7 +51,7 @@ const std::array<QRect, 3> ValueStrips = {{
 
 EditorSurface::EditorSurface(QWidget *parent, QSize size) : BackedWidget(parent)
 {
-    backing_ = QImage(size, QImage::Format_RGB32);
+    backing_ = RatioImage(size, backingRatio());
     backing_.fill(Qt::black);
     setFixedSize(size);
 }
@@ -206,7 +206,7 @@ void EditorWindow::repaintSurface()
 {
     const BackgroundSurfaces &backgrounds = main_.backgrounds();
     QImage &image = surface_->image();
-    backgrounds.restore(image, image.rect());
+    backgrounds.restore(image, LogicalRect(image));
     {
         QPainter p(&image);
         const SwitchLook look{backgrounds.textColour(), surface_->font()};

@@ -1,5 +1,7 @@
 #include "ui/HelpWindow.h"
 
+#include "ui/PixelRatio.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -39,6 +41,26 @@ HelpPage loadPage(const char *file)
             document.toPlainText().toStdString()};
 }
 
+// The pages' pictures come at twice the size as well, for dense screens.
+// Qt looks for those itself only beside the current folder.
+class HelpBrowser : public QTextBrowser
+{
+public:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (type == QTextDocument::ImageResource && DrawingRatio(*this) > 1
+            && name.scheme() == QLatin1String("qrc")) {
+            QString path = QLatin1Char(':') + name.path();
+            path.insert(path.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+            // Its name gives the picture its pixel ratio of 2.
+            const QImage doubled(path);
+            if (!doubled.isNull())
+                return doubled;
+        }
+        return QTextBrowser::loadResource(type, name);
+    }
+};
+
 class HelpLinks : public QObject
 {
     Q_OBJECT
@@ -69,7 +91,7 @@ HelpWindow::HelpWindow()
     search_->setClearButtonEnabled(true);
     list_ = new QListWidget;
     list_->setObjectName(QStringLiteral("HelpContents"));
-    browser_ = new QTextBrowser;
+    browser_ = new HelpBrowser;
     browser_->setObjectName(QStringLiteral("HelpPage"));
     browser_->setOpenExternalLinks(true);
     // Headings in the wood colour of the neck; the help bar's own words in grey.

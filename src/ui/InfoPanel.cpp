@@ -11,7 +11,7 @@ namespace fretscape {
 
 InfoPanel::InfoPanel(const std::array<std::string, 3> &texts)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      background_(ArtImage(QStringLiteral("infopanel.png")))
+      background_(ArtImage(QStringLiteral("infopanel.png"), devicePixelRatio()))
 {
     setObjectName(QStringLiteral("Form2"));
     for (std::size_t i = 0; i < texts.size(); ++i)

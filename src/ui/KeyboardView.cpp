@@ -74,12 +74,12 @@ private:
 
 } // namespace
 
-KeyboardView::KeyboardView(QWidget *parent)
-    : BackedWidget(parent),
-      clean_(ArtImage(QStringLiteral("keyboard.png")).convertToFormat(QImage::Format_RGB32))
+KeyboardView::KeyboardView(QWidget *parent) : BackedWidget(parent)
 {
     setObjectName(QStringLiteral("TangenterBilde"));
     setFixedSize(ViewSize);
+    clean_ = ArtImage(QStringLiteral("keyboard.png"), backingRatio())
+                 .convertToFormat(QImage::Format_RGB32);
     backing_ = clean_;
 }
 

@@ -20,7 +20,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -76,8 +75,9 @@ constexpr std::array<ModeButtonInfo, 5> ModeButtonTable = {{
 
 FormSurface::FormSurface(QWidget *parent) : BackedWidget(parent)
 {
-    backing_ = QImage(MainWindow::ClientWidth, MainWindow::ClientHeight + MainWindow::KeyboardExtra,
-                      QImage::Format_RGB32);
+    backing_ = RatioImage(
+        QSize(MainWindow::ClientWidth, MainWindow::ClientHeight + MainWindow::KeyboardExtra),
+        backingRatio());
     backing_.fill(Qt::black);
 }
 
@@ -100,7 +100,7 @@ MainWindow::MainWindow(MidiOutput *midi, MainWindowOptions options)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
 
-    buttons_.cut(ArtImage(QStringLiteral("buttons.png")), BuiltInButtonWidth, BuiltInButtonHeight);
+    useBuiltInButtonStrip();
     buildControls();
     buildMenu();
     connectControls();
@@ -125,7 +125,7 @@ void MainWindow::buildControls()
 
     neck_ = new NeckView(surface_);
     neck_->move(0, 0);
-    neck_->setCleanNeck(ArtImage(QStringLiteral("neck.png")));
+    useBuiltInNeckPicture();
     neck_->resetView();
 
     const auto place = [](QWidget *w, const char *name, int x, int y, int width, int height) {
@@ -280,6 +280,10 @@ void MainWindow::buildMenu()
             this, &MainWindow::chooseNoteButtons);
     connect(item(neck, "ButtonChoose", "Choose &built-in note buttons", true), &QAction::triggered,
             this, &MainWindow::useBuiltInButtons);
+    neck->addSeparator();
+    QAction *leftHanded = item(neck, "LeftHandedNeck", "Left-&handed neck", true);
+    leftHanded->setCheckable(true);
+    connect(leftHanded, &QAction::triggered, this, [this](bool on) { model_.SetLeftHanded(on); });
 
     QMenu *help = menu("Help", "&Help");
     QAction *contents = item(help, "Contents", "&Contents", true);
@@ -434,29 +438,6 @@ void MainWindow::useBuiltInButtons()
     model_.UseBuiltInButtons(true);
 }
 
-void MainWindow::chooseNeckPicture()
-{
-    const QString path = QFileDialog::getOpenFileName(
-        this, QString(), QString(), QStringLiteral("Pictures (*.bmp *.jpg *.gif);;All files (*)"),
-        nullptr, QFileDialog::ReadOnly);
-    if (path.isEmpty())
-        return;
-    const LoadedPicture picture = ReadPicturePart(path, NeckView::CleanSize);
-    if (picture.image.isNull()) {
-        message(("Could not load picture.\r" + picture.error).toStdString(), MessageIcon::None,
-                MessageButtons::Ok);
-        return;
-    }
-    neck_->setCleanNeck(picture.image);
-    model_.NeckPictureChanged(path.toStdString());
-}
-
-void MainWindow::useBuiltInNeck()
-{
-    useBuiltInNeckPicture();
-    model_.NeckPictureChanged(std::string(BuiltInName));
-}
-
 void MainWindow::exitProgram()
 {
     if (!model_.ShutDownAllowed())
@@ -477,26 +458,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 // ---------------------------------------------------------------------------
 // Frontend
-
-void MainWindow::drawNotePicture(int x, int y, NotePicture picture)
-{
-    neck_->drawButton(x, y, buttons_.picture(picture));
-}
-
-void MainWindow::eraseNoteButton(int x, int y)
-{
-    neck_->eraseButton(x, y, model_.pictures().buttonWidth(), model_.pictures().buttonHeight());
-}
-
-void MainWindow::resetNeckView()
-{
-    neck_->resetView();
-}
-
-void MainWindow::refreshNeck()
-{
-    neck_->update();
-}
 
 void MainWindow::paintSwitch(const FormSwitch &sw, SwitchKind kind, SwitchDrawMode mode)
 {
@@ -701,38 +662,6 @@ bool MainWindow::loadBackgroundPicture(const std::string &path)
     // A palette or greyscale picture is made plain RGB once, here.
     backgrounds_.setPicture(TilePicture(picture.image.convertToFormat(QImage::Format_RGB32), area));
     return true;
-}
-
-bool MainWindow::loadNeckPicture(const std::string &path)
-{
-    const LoadedPicture picture
-        = ReadPicturePart(QString::fromStdString(path), NeckView::CleanSize);
-    if (picture.image.isNull())
-        return false;
-    neck_->setCleanNeck(picture.image);
-    return true;
-}
-
-void MainWindow::useBuiltInNeckPicture()
-{
-    neck_->setCleanNeck(ArtImage(QStringLiteral("neck.png")));
-}
-
-bool MainWindow::cutButtonStrip(const ButtonStrip &strip)
-{
-    // Cut into a set of its own: a strip that fails leaves the pictures in use whole.
-    NoteButtonSet set;
-    if (!set.cutFile(QString::fromStdString(strip.path), strip.width, strip.height,
-                     qRgb(strip.red, strip.green, strip.blue)))
-        return false;
-    buttons_ = std::move(set);
-    return true;
-}
-
-void MainWindow::useBuiltInButtonStrip()
-{
-    buttons_.setMaskColour(qRgb(255, 255, 255));
-    buttons_.cut(ArtImage(QStringLiteral("buttons.png")), BuiltInButtonWidth, BuiltInButtonHeight);
 }
 
 } // namespace fretscape

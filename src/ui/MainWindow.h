@@ -95,6 +95,7 @@ public:
     void eraseNoteButton(int x, int y) override;
     void resetNeckView() override;
     void refreshNeck() override;
+    void mirrorNeck(bool mirrored) override;
     void paintSwitch(const FormSwitch &sw, SwitchKind kind, SwitchDrawMode mode) override;
     void appearanceChanged() override;
     void repaintBackground(Rect area) override;

@@ -5,52 +5,141 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace fretscape {
 
 namespace {
 const QColor EmptyNeckColour(240, 240, 240);
-}
 
-NeckView::NeckView(QWidget *parent) : BackedWidget(parent), clean_(CleanSize, QImage::Format_RGB32)
+QImage cleanFrom(const QImage &picture, int ratio)
+{
+    QImage clean = RatioImage(NeckView::CleanSize, ratio);
+    clean.fill(EmptyNeckColour);
+    QPainter p(&clean);
+    p.drawImage(0, 0, picture);
+    return clean;
+}
+} // namespace
+
+NeckView::NeckView(QWidget *parent) : BackedWidget(parent), ratio_(backingRatio())
 {
     setObjectName(QStringLiteral("Picture1"));
     setFixedSize(ViewSize);
-    clean_.fill(EmptyNeckColour);
-    backing_ = QImage(ViewSize, QImage::Format_RGB32);
-    backing_.fill(EmptyNeckColour);
+    setCleanNeck(QImage());
+    resetView();
 }
 
-void NeckView::setCleanNeck(const QImage &picture)
+void NeckView::setCleanNeck(const QImage &picture, const QImage &doubled)
 {
-    clean_.fill(EmptyNeckColour);
-    QPainter p(&clean_);
-    p.drawImage(0, 0, picture);
+    clean_.normal = cleanFrom(picture, 1);
+    clean_.doubled = doubled.isNull() ? QImage() : cleanFrom(doubled, 2);
+    shownClean_ = shownClean(ratio_);
+}
+
+// The clean neck cut to the view, mirrored across it when the view is: the
+// neck's column x then shows at column MirroredX(x).
+QImage NeckView::shownClean(int ratio) const
+{
+    QImage clean = clean_.at(ratio);
+    if (clean.devicePixelRatio() != ratio)
+        clean = clean.scaled(CleanSize * ratio);
+    int left = 0;
+    if (mirrored_) {
+        clean = clean.mirrored(true, false);
+        left = (CleanSize.width() - ViewSize.width()) * ratio;
+    }
+    QImage shown = clean.copy(QRect(QPoint(left, 0), ViewSize * ratio));
+    shown.setDevicePixelRatio(ratio);
+    return shown;
+}
+
+QRect NeckView::shownArea(const QRect &area) const
+{
+    if (!mirrored_)
+        return area;
+    return {MirroredLeft(area.x(), area.width()), area.y(), area.width(), area.height()};
+}
+
+void NeckView::setMirrored(bool mirrored)
+{
+    if (mirrored == mirrored_)
+        return;
+    mirrored_ = mirrored;
+    shownClean_ = shownClean(ratio_);
+    paintView();
 }
 
 // Every change of the picture asks for a repaint of what it touched, so
 // that what is on the screen never lags behind what was drawn.
 void NeckView::resetView()
 {
-    QPainter p(&backing_);
-    p.drawImage(0, 0, clean_);
+    marks_.clear();
+    paintView();
+}
+
+void NeckView::paintView()
+{
+    backing_ = picture(ratio_);
     update();
 }
 
-void NeckView::drawButton(int x, int y, const QImage &picture)
+void NeckView::drawButton(int x, int y, const DualPicture &picture)
 {
-    const QRect area(x, y, picture.width(), picture.height());
-    QPainter p(&backing_);
-    p.drawImage(area.topLeft(), clean_, area);
-    p.drawImage(x, y, picture);
-    update(area);
+    addMark({QRect(QPoint(x, y), picture.normal.size()), picture});
 }
 
 void NeckView::eraseButton(int x, int y, int width, int height)
 {
-    const QRect area(x, y, width, height);
-    QPainter p(&backing_);
-    p.drawImage(area.topLeft(), clean_, area);
-    update(area);
+    addMark({QRect(x, y, width, height), {}});
+}
+
+void NeckView::addMark(Mark mark)
+{
+    {
+        QPainter p(&backing_);
+        paintMark(p, mark, shownClean_);
+    }
+    update(shownArea(mark.area));
+    // A mark hides every earlier one inside its area, and erasing where no
+    // button is drawn changes nothing: neither is worth keeping.
+    std::erase_if(marks_, [&](const Mark &m) { return mark.area.contains(m.area); });
+    const bool erasing = mark.picture.normal.isNull();
+    if (!erasing || std::any_of(marks_.begin(), marks_.end(), [&](const Mark &m) {
+            return m.area.intersects(mark.area);
+        }))
+        marks_.push_back(std::move(mark));
+}
+
+void NeckView::paintMark(QPainter &p, const Mark &mark, const QImage &shownClean) const
+{
+    const QRect area = shownArea(mark.area);
+    const qreal ratio = shownClean.devicePixelRatio();
+    if (ratio == 1)
+        p.drawImage(area.topLeft(), shownClean, area);
+    else
+        p.drawImage(QRectF(area), shownClean, DevicePixels(area, ratio));
+    if (!mark.picture.normal.isNull())
+        p.drawImage(area.topLeft(), mark.picture.at(ratio));
+}
+
+// Drawn anew from the clean neck and the marks; at the view's own ratio it
+// is what the view shows.
+QImage NeckView::picture(int ratio) const
+{
+    const QImage clean = ratio == ratio_ ? shownClean_ : shownClean(ratio);
+    QImage view = clean;
+    QPainter p(&view);
+    for (const Mark &mark : marks_)
+        paintMark(p, mark, clean);
+    p.end();
+    return view;
+}
+
+void NeckView::render(QPainter &painter) const
+{
+    const int ratio = painter.device() ? DrawingRatio(*painter.device()) : 1;
+    painter.drawImage(QRect(QPoint(0, 0), ViewSize), picture(ratio));
 }
 
 void NeckView::mousePressEvent(QMouseEvent *event)

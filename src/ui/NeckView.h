@@ -1,14 +1,18 @@
 #pragma once
 // The neck picture on the main window with the note buttons drawn on it. It
 // keeps the clean neck (the neck picture in use, without buttons) so that a
-// button can always be drawn over, or erased back to, the bare neck.
+// button can always be drawn over, or erased back to, the bare neck, and the
+// buttons drawn since the view was last reset, so that it can show them all
+// again mirrored, or draw the whole view at another pixel density.
 
 #include "core/Frontend.h"
+#include "ui/Artwork.h"
 #include "ui/BackedWidget.h"
 
 #include <QImage>
 
 #include <functional>
+#include <vector>
 
 namespace fretscape {
 
@@ -16,33 +20,66 @@ class NeckView : public BackedWidget
 {
     Q_OBJECT
 public:
-    static constexpr QSize ViewSize{795, 146};
+    static constexpr QSize ViewSize{layout::NeckViewWidth, 146};
     static constexpr QSize CleanSize{799, 150};
 
     explicit NeckView(QWidget *parent = nullptr);
 
     // Puts a neck picture into the clean neck, from its top-left corner; a
-    // smaller picture leaves the rest empty, a larger one is cut off.
-    void setCleanNeck(const QImage &picture);
-    const QImage &cleanNeck() const { return clean_; }
+    // smaller picture leaves the rest empty, a larger one is cut off. The
+    // doubled picture, when there is one, serves dense screens; without it
+    // the picture is scaled up there.
+    void setCleanNeck(const QImage &picture, const QImage &doubled = {});
+    const QImage &cleanNeck() const { return clean_.normal; }
+    // What the view shows, at the screen's pixel ratio.
     const QImage &view() const { return backing_; }
+
+    // A mirrored view shows the nut at the right, for a left-handed player.
+    // Places given to the view stay places on the neck: the view mirrors
+    // them, and the clean neck, but not the button pictures, whose labels
+    // stay readable.
+    void setMirrored(bool mirrored);
+    bool mirrored() const { return mirrored_; }
 
     // Copies the clean neck into the view: every drawn button disappears.
     void resetView();
     // Draws a button picture over the clean neck at (x, y); transparent
     // pixels show the clean neck.
-    void drawButton(int x, int y, const QImage &picture);
+    void drawButton(int x, int y, const DualPicture &picture);
     // Restores the clean neck in a width x height rectangle at (x, y).
     void eraseButton(int x, int y, int width, int height);
 
-    // Mouse presses, in view pixels.
+    // What the view shows, with ratio device pixels to each of its pixels.
+    QImage picture(int ratio) const;
+    // What the view shows, painted in its 795 x 146 pixels at the pixel
+    // ratio of the painter's device: a picture of ratio 2 gets the @2x artwork.
+    void render(QPainter &painter) const;
+
+    // Mouse presses, in view pixels (the model mirrors them when it must).
     std::function<void(MouseButton button, int x, int y)> onPress;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    QImage clean_;
+    // A button drawn at an area of the neck, or the area erased (no picture).
+    struct Mark {
+        QRect area;
+        DualPicture picture;
+    };
+    void addMark(Mark mark);
+    QRect shownArea(const QRect &area) const;
+    // The clean neck as the view shows it, at a ratio.
+    QImage shownClean(int ratio) const;
+    void paintMark(QPainter &p, const Mark &mark, const QImage &shownClean) const;
+    void paintView();
+
+    DualPicture clean_;
+    bool mirrored_ = false;
+    int ratio_ = 1;
+    QImage shownClean_;
+    // Since the last reset, in order; a mark that a later one covers is dropped.
+    std::vector<Mark> marks_;
 };
 
 } // namespace fretscape

@@ -4,14 +4,26 @@
 
 namespace fretscape {
 
-void NoteButtonSet::cut(const QImage &strip, int width, int height)
+void NoteButtonSet::cut(const QImage &strip, int width, int height, const QImage &doubled)
 {
     width_ = width;
     height_ = height;
+    lists_ = cutLists(strip, width, height);
+    doubled_ = {};
+    if (!doubled.isNull()) {
+        // Its pieces keep the strip's pixel ratio: drawn, they cover W x H.
+        QImage fine = doubled;
+        fine.setDevicePixelRatio(2);
+        doubled_ = cutLists(fine, 2 * width, 2 * height);
+    }
+}
+
+NoteButtonSet::Lists NoteButtonSet::cutLists(const QImage &strip, int width, int height) const
+{
+    Lists lists;
     const QImage rgb = strip.convertToFormat(QImage::Format_ARGB32);
     for (int row = 0; row < PictureListCount; ++row) {
-        auto &list = lists_[static_cast<std::size_t>(row)];
-        list.clear();
+        auto &list = lists[static_cast<std::size_t>(row)];
         for (int i = 0; i < PicturesInList(static_cast<PictureList>(row)); ++i) {
             QImage picture = rgb.copy(i * width, row * height, width, height);
             // Pixels of the mask colour are left out when the button is drawn.
@@ -26,6 +38,7 @@ void NoteButtonSet::cut(const QImage &strip, int width, int height)
             list.push_back(std::move(picture));
         }
     }
+    return lists;
 }
 
 QImage NoteButtonSet::picture(NotePicture which) const
@@ -34,6 +47,13 @@ QImage NoteButtonSet::picture(NotePicture which) const
     if (which.number < 1 || which.number > static_cast<int>(list.size()))
         return {};
     return list[static_cast<std::size_t>(which.number - 1)];
+}
+
+DualPicture NoteButtonSet::pictures(NotePicture which) const
+{
+    const auto &list = doubled_[static_cast<std::size_t>(which.list)];
+    const bool doubled = which.number >= 1 && which.number <= static_cast<int>(list.size());
+    return {picture(which), doubled ? list[static_cast<std::size_t>(which.number - 1)] : QImage()};
 }
 
 bool NoteButtonSet::cutFile(const QString &path, int width, int height, QRgb mask)

@@ -2,6 +2,7 @@
 
 #include "ui/Artwork.h"
 #include "ui/BackgroundSurfaces.h"
+#include "ui/PixelRatio.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -28,15 +29,19 @@ QImage PrintSurface(PrintChoice choice, const QImage &neck, const QImage &keyboa
     const QSize size = choice == PrintChoice::Neck ? NeckSize
         : choice == PrintChoice::Piano             ? KeyboardSize
                                                    : QSize(795, 228);
-    QImage surface(size, QImage::Format_RGB32);
+    // Views drawn for a dense screen keep their detail on paper.
+    QImage surface = RatioImage(
+        size, DrawingRatio(std::max(neck.devicePixelRatio(), keyboard.devicePixelRatio())));
     surface.fill(Qt::white);
     QPainter p(&surface);
+    const auto put = [&p](int top, const QImage &view, QSize part) {
+        const QRect area(QPoint(0, 0), part);
+        p.drawImage(area.translated(0, top), view, DevicePixels(area, view.devicePixelRatio()));
+    };
     if (choice != PrintChoice::Piano)
-        p.drawImage(QPoint(0, 0), neck, QRect(QPoint(0, 0), NeckSize));
-    if (choice != PrintChoice::Neck) {
-        const int top = choice == PrintChoice::Both ? KeyboardTopWithNeck : 0;
-        p.drawImage(QPoint(0, top), keyboard, QRect(QPoint(0, 0), KeyboardSize));
-    }
+        put(0, neck, NeckSize);
+    if (choice != PrintChoice::Neck)
+        put(choice == PrintChoice::Both ? KeyboardTopWithNeck : 0, keyboard, KeyboardSize);
     return surface;
 }
 
@@ -49,11 +54,12 @@ bool PrintPicture(QPrinter &printer, const QImage &picture)
     const double offset = PageOffsetTwips * dotsPerTwip;
     // At its size on the screen the neck is wider than the printable part
     // of an A4 page: a picture that would be cut off is made to fit.
-    const double width = picture.width() * TwipsPerPixel * dotsPerTwip;
+    const QSizeF size = picture.deviceIndependentSize();
+    const double width = size.width() * TwipsPerPixel * dotsPerTwip;
     const double room = p.viewport().width() - offset;
     const double scale = width > room && room > 0 ? room / width : 1.0;
     const QRectF target(offset, offset, width * scale,
-                        picture.height() * TwipsPerPixel * dotsPerTwip * scale);
+                        size.height() * TwipsPerPixel * dotsPerTwip * scale);
     p.drawImage(target, picture);
     // Ending the painter sends the one page.
     return p.end() && printer.printerState() != QPrinter::Error;
@@ -92,7 +98,8 @@ PrintOptionsWindow::PrintOptionsWindow(QWidget *parent) : QDialog(parent)
     both_ = new QRadioButton(QStringLiteral("Both"), this);
     place(both_, "Option3", 24, 93, 130, 20);
     auto *picture = new QLabel(this);
-    picture->setPixmap(QPixmap::fromImage(ArtImage(QStringLiteral("print-options.png"))));
+    picture->setPixmap(
+        QPixmap::fromImage(ArtImage(QStringLiteral("print-options.png"), devicePixelRatio())));
     place(picture, "Image1", 165, 51, 61, 52);
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);

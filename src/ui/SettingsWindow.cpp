@@ -94,7 +94,7 @@ void SettingsWindow::message(std::string_view text, MessageIcon icon)
 void SettingsWindow::paintWindow()
 {
     const QImage &picture = dialog_.pictureChanged() ? staging_ : backgrounds_.picture();
-    backing_ = QImage(ClientSize, QImage::Format_RGB32);
+    backing_ = RatioImage(ClientSize, backingRatio());
     backing_.fill(qColour(dialog_.pendingBack()));
     QPainter p(&backing_);
     if (dialog_.preview() == SettingsPreview::Picture && !picture.isNull())

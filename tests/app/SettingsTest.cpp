@@ -119,6 +119,40 @@ TEST_F(Settings, FirstRunSaysSoAndWritesTheTwelveLines)
     EXPECT_EQ(written(), FirstRunFile);
 }
 
+// The left-handed neck has a line of its own only while it is chosen, so
+// that a right-handed player's file keeps exactly its twelve lines.
+TEST_F(Settings, TheLeftHandedNeckIsKeptOnlyWhileChosen)
+{
+    auto model = start(std::string(FirstRunFile));
+    EXPECT_FALSE(model->pictures().leftHanded());
+    EXPECT_EQ(frontend->calls.end(),
+              std::find(frontend->calls.begin(), frontend->calls.end(), "mirror neck"));
+    model->SetLeftHanded(true);
+    model->ShutDown();
+    EXPECT_EQ(written(), std::string(FirstRunFile) + "Left-Handed Neck=True\n");
+
+    model = start(std::nullopt);
+    EXPECT_TRUE(model->pictures().leftHanded());
+    EXPECT_NE(frontend->calls.end(),
+              std::find(frontend->calls.begin(), frontend->calls.end(), "mirror neck"));
+    model->SetLeftHanded(false);
+    model->ShutDown();
+    EXPECT_EQ(written(), FirstRunFile);
+
+    // Only "True" counts, and turning it off takes out every line of the key.
+    for (const char *value : {"true", "1", ""}) {
+        model = start(std::string(FirstRunFile) + "Left-Handed Neck=" + value + "\n");
+        EXPECT_FALSE(model->pictures().leftHanded()) << value;
+    }
+    const std::string other = "[Other]\nLeft-Handed Neck=True\n";
+    model = start("[General]\nLeft-Handed Neck=True\n" + std::string(FirstRunFile).substr(10)
+                  + "left-handed neck=True\n" + other);
+    EXPECT_TRUE(model->pictures().leftHanded());
+    model->SetLeftHanded(false);
+    model->ShutDown();
+    EXPECT_EQ(written(), FirstRunFile + other);
+}
+
 TEST_F(Settings, ValuesAreReadByTheirRules)
 {
     loadable = {"/pictures/ok.bmp"};

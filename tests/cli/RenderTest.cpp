@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -87,6 +88,45 @@ TEST(Render, PrintingBothGivesOnePageWithTheTonicAboveTheKeyboard)
         for (int x = 0; x < page->width; x += 7)
             ASSERT_GT(page->at(x, y).r + page->at(x, y).g + page->at(x, y).b, 3 * 250)
                 << x << "," << y;
+}
+
+// A printed neck is the neck as shown: turned round for a left-handed
+// player, the tonic's ball on 1:8 (columns 338..356 of 795) with it.
+TEST(Render, ALeftHandedNeckIsPrintedMirrored)
+{
+    for (const bool leftHanded : {false, true}) {
+        SCOPED_TRACE(leftHanded ? "left-handed" : "right-handed");
+        test::TempFolder folder;
+        const std::string pdf = folder.file("neck.pdf");
+        const auto r
+            = test::RunCli("-c "
+                           + test::Quoted(std::string("lefthanded ") + (leftHanded ? "on" : "off")
+                                          + "; press right C; print neck " + pdf));
+        ASSERT_EQ(r.status, 0) << r.out;
+        const std::string pages = folder.file("page");
+        ASSERT_EQ(std::system(("pdftoppm -r 96 '" + pdf + "' '" + pages + "'").c_str()), 0);
+        const auto page = Ppm::read(pages + "-1.ppm");
+        ASSERT_TRUE(page.has_value());
+        int woodLeft = page->width, woodRight = -1;
+        double ballSum = 0;
+        int ballPixels = 0;
+        for (int y = 0; y < page->height; ++y)
+            for (int x = 0; x < page->width; ++x) {
+                const Rgb c = page->at(x, y);
+                if (c.r < 80 && c.g < 60 && c.b < 50) {
+                    woodLeft = std::min(woodLeft, x);
+                    woodRight = std::max(woodRight, x);
+                } else if (c.g > c.r + 50 && c.g > c.b + 50 && c.r > 30) {
+                    ballSum += x;
+                    ++ballPixels;
+                }
+            }
+        ASSERT_GT(ballPixels, 20);
+        ASSERT_GT(woodRight, woodLeft);
+        const double at = (ballSum / ballPixels - woodLeft) / (woodRight - woodLeft);
+        const double middle = 347.5 / 795;
+        EXPECT_NEAR(at, leftHanded ? 1 - middle : middle, 0.02);
+    }
 }
 
 TEST(Render, SnapshotsShowTheViewsAndAFaultyPrinterIsTold)

@@ -41,6 +41,10 @@ public:
     }
     void resetNeckView() override { calls.emplace_back("reset neck"); }
     void refreshNeck() override { calls.emplace_back("refresh neck"); }
+    void mirrorNeck(bool mirrored) override
+    {
+        calls.emplace_back(mirrored ? "mirror neck" : "unmirror neck");
+    }
     void paintSwitch(const FormSwitch &sw, SwitchKind, SwitchDrawMode mode) override
     {
         calls.push_back(std::string(mode == SwitchDrawMode::Draw ? "switch draw" : "switch toggle")

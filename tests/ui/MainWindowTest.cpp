@@ -134,6 +134,8 @@ private slots:
                                       "-",
                                       "L&oad new note buttons...",
                                       "Choose &built-in note buttons",
+                                      "-",
+                                      "Left-&handed neck",
                                       "&Help",
                                       "&Contents",
                                       "-",

@@ -27,9 +27,9 @@ void paintText(QPainter &painter, const QPointF &at, const QFont &font, const QC
 
 } // namespace
 
-QImage renderAboutPicture(const QString &version)
+QImage renderAboutPicture(const QString &version, int scale)
 {
-    QImage picture(AboutWidth, AboutHeight, QImage::Format_RGB32);
+    QImage picture = canvas(QSize(AboutWidth, AboutHeight), QImage::Format_RGB32, scale);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -124,9 +124,9 @@ void paintGuitar(QPainter &painter)
 
 } // namespace
 
-QImage renderPuzzlePicture()
+QImage renderPuzzlePicture(int scale)
 {
-    QImage picture(PuzzleSize, PuzzleSize, QImage::Format_RGB32);
+    QImage picture = canvas(QSize(PuzzleSize, PuzzleSize), QImage::Format_RGB32, scale);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -182,9 +182,9 @@ QImage renderPuzzlePicture()
     return picture;
 }
 
-QImage renderPrintOptionsPicture()
+QImage renderPrintOptionsPicture(int scale)
 {
-    QImage picture(61, 52, QImage::Format_ARGB32_Premultiplied);
+    QImage picture = canvas(QSize(61, 52), QImage::Format_ARGB32_Premultiplied, scale);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);

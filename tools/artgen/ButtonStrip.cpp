@@ -86,17 +86,18 @@ void placeFlattened(QImage &strip, const QImage &layer, int left, int top, QRgb 
     }
 }
 
-QImage renderStrip(QSize cell, QRgb mask, const CellPainter &paint)
+QImage renderStrip(QSize cell, QRgb mask, int scale, const CellPainter &paint)
 {
-    QImage strip(Columns * cell.width(), Rows * cell.height(), QImage::Format_RGB32);
+    QImage strip
+        = canvas(QSize(Columns * cell.width(), Rows * cell.height()), QImage::Format_RGB32, scale);
     strip.fill(mask);
     const auto place = [&](BallColour colour, const QString &label, int column, int row) {
-        QImage layer(cell, QImage::Format_ARGB32_Premultiplied);
+        QImage layer = canvas(cell, QImage::Format_ARGB32_Premultiplied, scale);
         layer.fill(Qt::transparent);
         QPainter painter(&layer);
         paint(painter, QSizeF(cell), colour, label);
         painter.end();
-        placeFlattened(strip, layer, column * cell.width(), row * cell.height(), mask);
+        placeFlattened(strip, layer, column * layer.width(), row * layer.height(), mask);
     };
 
     // Row 0: the plain buttons, the green tonic marked "1", and unused cells.
@@ -119,9 +120,9 @@ QImage renderStrip(QSize cell, QRgb mask, const CellPainter &paint)
 
 } // namespace
 
-QImage renderButtonStrip()
+QImage renderButtonStrip(int scale)
 {
-    return renderStrip(QSize(19, 20), 0xffffffff,
+    return renderStrip(QSize(19, 20), 0xffffffff, scale,
                        [](QPainter &painter, QSizeF cell, BallColour colour, const QString &label) {
                            const QPointF centre(cell.width() / 2.0, cell.height() / 2.0);
                            paintBall(painter, centre, 9.0, colour);
@@ -131,7 +132,7 @@ QImage renderButtonStrip()
 
 QImage renderSquareButtonStrip()
 {
-    return renderStrip(QSize(SquareButtonSize, SquareButtonSize), qRgb(255, 0, 255),
+    return renderStrip(QSize(SquareButtonSize, SquareButtonSize), qRgb(255, 0, 255), 1,
                        [](QPainter &painter, QSizeF cell, BallColour colour, const QString &label) {
                            const BallTones tones = tonesOf(colour);
                            const QRectF tile

@@ -26,13 +26,15 @@ struct Button {
 enum Name { E = 1, F, Gb, G, Ab, A, Bb, B, C, Db, D, Eb };
 enum Interval { Root = 1, Third = 5, Fifth = 8 };
 
-QImage neckWith(std::initializer_list<Button> buttons, int left, int right)
+QImage neckWith(std::initializer_list<Button> buttons, int left, int right, int scale)
 {
-    QImage neck = renderNeck().convertToFormat(QImage::Format_RGB32);
-    const QImage strip = renderButtonStrip().convertToFormat(QImage::Format_ARGB32);
+    QImage neck = renderNeck(scale).convertToFormat(QImage::Format_RGB32);
+    const QImage strip = renderButtonStrip(scale).convertToFormat(QImage::Format_ARGB32);
     QPainter painter(&neck);
+    const int width = 19 * scale, height = 20 * scale;
     for (const Button &b : buttons) {
-        QImage cell = strip.copy((b.number - 1) * 19, static_cast<int>(b.list) * 20, 19, 20);
+        QImage cell
+            = strip.copy((b.number - 1) * width, static_cast<int>(b.list) * height, width, height);
         // White is the strip's mask colour.
         for (int y = 0; y < cell.height(); ++y) {
             auto *line = reinterpret_cast<QRgb *>(cell.scanLine(y));
@@ -46,12 +48,12 @@ QImage neckWith(std::initializer_list<Button> buttons, int left, int right)
         painter.drawImage(place.x, place.y, cell);
     }
     painter.end();
-    return neck.copy(left, 0, right - left, neck.height());
+    return neck.copy(left * scale, 0, (right - left) * scale, neck.height());
 }
 
 } // namespace
 
-QImage renderHelpRoles()
+QImage renderHelpRoles(int scale)
 {
     using enum PictureList;
     // An open C chord over its E, a G drone low down and an A offered as a candidate.
@@ -63,10 +65,10 @@ QImage renderHelpRoles()
                      {1, 0, BassNames, E},
                      {1, 3, DroneNames, G},
                      {2, 0, CandidateNames, A}},
-                    0, 262);
+                    0, 262, scale);
 }
 
-QImage renderHelpAllNotes()
+QImage renderHelpAllNotes(int scale)
 {
     using enum PictureList;
     return neckWith({{1, 8, OrdinaryNames, C},
@@ -75,10 +77,10 @@ QImage renderHelpAllNotes()
                      {4, 5, OrdinaryNames, C},
                      {5, 1, OrdinaryNames, C},
                      {6, 8, OrdinaryNames, C}},
-                    0, 470);
+                    0, 470, scale);
 }
 
-QImage renderHelpIntervals()
+QImage renderHelpIntervals(int scale)
 {
     using enum PictureList;
     // C major at the eighth fret, labelled by interval: the tonic shows "1".
@@ -88,7 +90,7 @@ QImage renderHelpIntervals()
                      {4, 9, OrdinaryIntervals, Third},
                      {5, 8, OrdinaryIntervals, Fifth},
                      {6, 8, OrdinaryIntervals, Root}},
-                    300, 460);
+                    300, 460, scale);
 }
 
 } // namespace fretscape::art

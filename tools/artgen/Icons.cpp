@@ -20,9 +20,9 @@ namespace {
 
 constexpr int IconSize = 36;
 
-QImage transparentCanvas(int width, int height)
+QImage transparentCanvas(int width, int height, int scale)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas(QSize(width, height), QImage::Format_ARGB32_Premultiplied, scale);
     image.fill(Qt::transparent);
     return image;
 }
@@ -232,9 +232,9 @@ void paintChordIcon(QPainter &painter)
 
 } // namespace
 
-QImage renderModeIcon(ModeIcon icon)
+QImage renderModeIcon(ModeIcon icon, int scale)
 {
-    QImage image = transparentCanvas(IconSize, IconSize);
+    QImage image = transparentCanvas(IconSize, IconSize, scale);
     QPainter painter(&image);
     beginPainting(painter);
     switch (icon) {
@@ -267,9 +267,9 @@ QImage inactiveLook(const QImage &active)
     return image;
 }
 
-QImage renderClearIcon()
+QImage renderClearIcon(int scale)
 {
-    QImage image = transparentCanvas(IconSize, IconSize);
+    QImage image = transparentCanvas(IconSize, IconSize, scale);
     QPainter painter(&image);
     beginPainting(painter);
     paintTile(painter);
@@ -296,7 +296,7 @@ QImage renderClearIcon()
     return finished(image);
 }
 
-QImage renderArrow(ArrowDirection direction)
+QImage renderArrow(ArrowDirection direction, int scale)
 {
     constexpr int size = 21;
     // Drawn pointing right and turned; the shading is applied afterwards in
@@ -324,7 +324,7 @@ QImage renderArrow(ArrowDirection direction)
                                 .translate(-size / 2.0, -size / 2.0);
     const QPainterPath shape = turn.map(arrow);
 
-    QImage image = transparentCanvas(size, size);
+    QImage image = transparentCanvas(size, size, scale);
     QPainter painter(&image);
     beginPainting(painter);
     painter.setPen(Qt::NoPen);
@@ -347,9 +347,9 @@ QImage renderArrow(ArrowDirection direction)
     return finished(image);
 }
 
-QImage renderListIcon(bool active)
+QImage renderListIcon(bool active, int scale)
 {
-    QImage image = transparentCanvas(27, 14);
+    QImage image = transparentCanvas(27, 14, scale);
     QPainter painter(&image);
     beginPainting(painter);
     if (active) {
@@ -373,9 +373,9 @@ QImage renderListIcon(bool active)
     return finished(image);
 }
 
-QImage renderPianoIcon()
+QImage renderPianoIcon(int scale)
 {
-    QImage image = transparentCanvas(IconSize, IconSize);
+    QImage image = transparentCanvas(IconSize, IconSize, scale);
     QPainter painter(&image);
     beginPainting(painter);
 

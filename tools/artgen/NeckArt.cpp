@@ -28,11 +28,11 @@ void strokeLine(QPainter &painter, const QPolygonF &line, const QColor &colour, 
     painter.drawPolyline(line.translated(offset));
 }
 
-void paintBoard(QPainter &painter)
+void paintBoard(QPainter &painter, int scale)
 {
     const WoodLook rosewood{RosewoodDark, Rosewood, RosewoodLight, 0x5eed01u,
                             90.0f,        2.2f,     1.9f,          0.9f};
-    painter.drawImage(0, 0, woodTexture(QSize(NeckWidth, NeckHeight), rosewood));
+    painter.drawImage(0, 0, woodTexture(QSize(NeckWidth, NeckHeight), rosewood, scale));
 
     // The board's edges round off towards the sides of the neck, with a
     // thin dark binding at the very edge.
@@ -48,7 +48,7 @@ void paintBoard(QPainter &painter)
     edge(NeckHeight, NeckHeight - 8);
 }
 
-void paintHeadstock(QPainter &painter, const QPolygonF &nut)
+void paintHeadstock(QPainter &painter, const QPolygonF &nut, int scale)
 {
     QPolygonF area = nut;
     area << QPointF(0, NeckHeight) << QPointF(0, 0);
@@ -59,7 +59,7 @@ void paintHeadstock(QPainter &painter, const QPolygonF &nut)
     painter.setClipPath(clip);
     const WoodLook mahogany{MahoganyDark, Mahogany, MahoganyLight, 0x5eed02u,
                             60.0f,        3.0f,     1.5f,          0.5f};
-    painter.drawImage(0, 0, woodTexture(QSize(40, NeckHeight), mahogany));
+    painter.drawImage(0, 0, woodTexture(QSize(40, NeckHeight), mahogany, scale));
     // The headstock tilts back from the nut, so it darkens away from it.
     QLinearGradient tilt(0, 0, 34, 0);
     tilt.setColorAt(0.0, QColor(20, 8, 2, 120));
@@ -189,16 +189,16 @@ void paintStrings(QPainter &painter)
 
 } // namespace
 
-QImage renderNeck()
+QImage renderNeck(int scale)
 {
-    QImage neck(NeckWidth, NeckHeight, QImage::Format_RGB32);
+    QImage neck = canvas(QSize(NeckWidth, NeckHeight), QImage::Format_RGB32, scale);
     QPainter painter(&neck);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
     const QPolygonF nut = fretLine(0);
-    paintBoard(painter);
-    paintHeadstock(painter, nut);
+    paintBoard(painter, scale);
+    paintHeadstock(painter, nut, scale);
     paintInlays(painter);
     for (int wire = 1; wire <= LastFret; ++wire)
         paintFretWire(painter, fretLine(wire));

@@ -20,10 +20,10 @@ namespace {
 
 // A piece of the real neck picture with an open C major chord on it, bass
 // red, tonic green, the rest yellow: the program in miniature.
-QImage neckMotif()
+QImage neckMotif(int scale)
 {
-    const QRect piece(0, 0, 330, NeckHeight);
-    QImage neck = renderNeck().copy(piece);
+    const QRect piece(0, 0, 330 * scale, NeckHeight * scale);
+    QImage neck = renderNeck(scale).copy(piece);
     QPainter painter(&neck);
     painter.setRenderHint(QPainter::Antialiasing);
     struct Note {
@@ -41,7 +41,8 @@ QImage neckMotif()
     for (const Note &note : chord)
         paintBall(painter, buttonCentre(note.fret, note.string), 9.5, note.colour);
     painter.end();
-    return neck.scaled(neck.size() * 0.34, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize size = QSize(330, NeckHeight) * 0.34;
+    return neck.scaled(size * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void paintPanelText(QPainter &painter, const QString &text, const QFont &font, const QPointF &at,
@@ -58,7 +59,7 @@ void paintPanelText(QPainter &painter, const QString &text, const QFont &font, c
 
 } // namespace
 
-QImage renderInfoPanel()
+QImage renderInfoPanel(int scale)
 {
     constexpr int width = 385;
     constexpr int height = 94;
@@ -70,7 +71,7 @@ QImage renderInfoPanel()
                             2.6f,
                             1.4f,
                             0.4f};
-    QImage panel = woodTexture(QSize(width, height), darkWood);
+    QImage panel = woodTexture(QSize(width, height), darkWood, scale);
     QPainter painter(&panel);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -80,12 +81,13 @@ QImage renderInfoPanel()
     QRadialGradient light(QPointF(60, 10), 260);
     light.setColorAt(0.0, QColor(255, 190, 120, 46));
     light.setColorAt(1.0, QColor(255, 190, 120, 0));
-    painter.fillRect(panel.rect(), light);
+    painter.fillRect(QRect(0, 0, width, height), light);
 
     // The neck motif at the upper right, set in with a shadow and a thin frame.
-    const QImage motif = neckMotif();
-    const QPointF motifAt(width - motif.width() - 12, 9);
-    const QRectF motifRect(motifAt, QSizeF(motif.size()));
+    const QImage motif = neckMotif(scale);
+    const QSizeF motifSize = motif.deviceIndependentSize();
+    const QPointF motifAt(width - motifSize.width() - 12, 9);
+    const QRectF motifRect(motifAt, motifSize);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 120));
     painter.drawRoundedRect(motifRect.translated(1.5, 2), 3, 3);
@@ -196,9 +198,9 @@ void paintBlackKey(QPainter &painter, int place)
 
 } // namespace
 
-QImage renderKeyboard()
+QImage renderKeyboard(int scale)
 {
-    QImage keyboard(KeyboardWidth, KeyboardHeight, QImage::Format_RGB32);
+    QImage keyboard = canvas(QSize(KeyboardWidth, KeyboardHeight), QImage::Format_RGB32, scale);
     // Beyond the last key: the dark cheek of the case.
     keyboard.fill(QColor(40, 26, 20));
     // Keys are pixel exact: no anti-aliasing, so later boxes line up.

@@ -1,5 +1,6 @@
 #include "Wood.h"
 
+#include "Artwork.h"
 #include "Noise.h"
 #include "Palette.h"
 
@@ -7,14 +8,15 @@
 
 namespace fretscape::art {
 
-QImage woodTexture(const QSize &size, const WoodLook &look)
+QImage woodTexture(const QSize &size, const WoodLook &look, int scale)
 {
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
+    QImage image = canvas(size, QImage::Format_RGB32, scale);
+    const auto step = static_cast<float>(scale);
+    for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const float fx = static_cast<float>(x);
-            const float fy = static_cast<float>(y);
+        for (int x = 0; x < image.width(); ++x) {
+            const float fx = static_cast<float>(x) / step;
+            const float fy = static_cast<float>(y) / step;
             // Grain lines are never straight: bend them slowly.
             const float bend = 5.0f * valueNoise(fx / 150.0f, fy / 20.0f, look.seed + 11u);
             float grain = fractalNoise(fx / look.streakLength, (fy + bend) / look.streakWidth,

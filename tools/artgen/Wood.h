@@ -21,6 +21,8 @@ struct WoodLook {
     float pores; // 0..1, how many open pores show
 };
 
-QImage woodTexture(const QSize &size, const WoodLook &look);
+// The texture over size pixels; at a scale above 1 the same wood with finer
+// detail, scale times the pixels each way.
+QImage woodTexture(const QSize &size, const WoodLook &look, int scale);
 
 } // namespace fretscape::art

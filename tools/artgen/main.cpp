@@ -19,8 +19,19 @@ namespace {
 
 struct Picture {
     const char *fileName;
-    std::function<QImage()> render;
+    std::function<QImage(int scale)> render;
+    // Also drawn at twice the size as NAME@2x.png, for dense screens.
+    bool doubled = true;
 };
+
+// "neck.png" at scale 2 is "neck@2x.png", as Qt looks for it.
+QString fileNameAt(const char *fileName, int scale)
+{
+    QString name = QString::fromLatin1(fileName);
+    if (scale > 1)
+        name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
+    return name;
+}
 
 } // namespace
 
@@ -49,11 +60,16 @@ int main(int argc, char *argv[])
     }
 
     const auto mode = [](ModeIcon icon, bool active) {
-        return [icon, active] {
-            const QImage lit = renderModeIcon(icon);
+        return [icon, active](int scale) {
+            const QImage lit = renderModeIcon(icon, scale);
             return active ? lit : inactiveLook(lit);
         };
     };
+    const auto arrow = [](ArrowDirection direction) {
+        return [direction](int scale) { return renderArrow(direction, scale); };
+    };
+    const auto list
+        = [](bool active) { return [active](int scale) { return renderListIcon(active, scale); }; };
     const std::initializer_list<Picture> pictures = {
         {"neck.png", renderNeck},
         {"buttons.png", renderButtonStrip},
@@ -68,29 +84,34 @@ int main(int argc, char *argv[])
         {"mode-chord-active.png", mode(ModeIcon::Chord, true)},
         {"mode-chord-inactive.png", mode(ModeIcon::Chord, false)},
         {"clear.png", renderClearIcon},
-        {"arrow-left.png", [] { return renderArrow(ArrowDirection::Left); }},
-        {"arrow-right.png", [] { return renderArrow(ArrowDirection::Right); }},
-        {"arrow-up.png", [] { return renderArrow(ArrowDirection::Up); }},
-        {"arrow-down.png", [] { return renderArrow(ArrowDirection::Down); }},
-        {"list.png", [] { return renderListIcon(false); }},
-        {"list-active.png", [] { return renderListIcon(true); }},
+        {"arrow-left.png", arrow(ArrowDirection::Left)},
+        {"arrow-right.png", arrow(ArrowDirection::Right)},
+        {"arrow-up.png", arrow(ArrowDirection::Up)},
+        {"arrow-down.png", arrow(ArrowDirection::Down)},
+        {"list.png", list(false)},
+        {"list-active.png", list(true)},
         {"piano.png", renderPianoIcon},
         {"infopanel.png", renderInfoPanel},
         {"keyboard.png", renderKeyboard},
-        {"about.png", [] { return renderAboutPicture(QStringLiteral(FRETSCAPE_VERSION)); }},
+        {"about.png",
+         [](int scale) { return renderAboutPicture(QStringLiteral(FRETSCAPE_VERSION), scale); }},
         {"puzzle.png", renderPuzzlePicture},
         {"print-options.png", renderPrintOptionsPicture},
         {"help/roles.png", renderHelpRoles},
         {"help/allnotes.png", renderHelpAllNotes},
         {"help/intervals.png", renderHelpIntervals},
-        {"squares.png", renderSquareButtonStrip},
+        {"squares.png", [](int) { return renderSquareButtonStrip(); }, false},
     };
 
     for (const Picture &picture : pictures) {
-        const QString path = outDir.filePath(QString::fromLatin1(picture.fileName));
-        if (!picture.render().save(path, "PNG")) {
-            err << "fretscape-artgen: cannot write " << path << '\n';
-            return 1;
+        for (const int scale : {1, 2}) {
+            if (scale > 1 && !picture.doubled)
+                continue;
+            const QString path = outDir.filePath(fileNameAt(picture.fileName, scale));
+            if (!picture.render(scale).save(path, "PNG")) {
+                err << "fretscape-artgen: cannot write " << path << '\n';
+                return 1;
+            }
         }
     }
     return 0;

@@ -288,6 +288,7 @@ void Driver::addPlayCommands()
 void Driver::addWindowCommands()
 {
     commands_["buttons"] = [this](const Call &call) { buttons(call); };
+    commands_["lefthanded"] = [this](const Call &call) { leftHanded(call.args); };
     commands_["puzzle"] = [this](const Call &call) { puzzle(call); };
     commands_["editor"] = [this](const Call &call) { windows_.Run(call.args, call.rest); };
     commands_["hover"] = [this](const Call &call) { hover(call); };
@@ -437,8 +438,9 @@ void Driver::press(const Args &args)
     const auto position = ParsePosition(args[1]);
     if (!position)
         throw BadCommand("press: '" + args[1] + "' is not a position on the neck");
+    // Where the button is shown: on a left-handed neck, mirrored.
     const NeckCell &c = model_.board().cellAt(*position);
-    model_.NeckClick(button, c.ButtonX, c.ButtonY);
+    model_.NeckClick(button, model_.pictures().ShownX(c.ButtonX), c.ButtonY);
 }
 
 void Driver::pressXY(const Args &args)
@@ -509,6 +511,18 @@ void Driver::buttons(const Call &call)
     if (call.args.empty() || call.args[0] != "load" || path.empty())
         throw BadCommand("buttons: expected load PATH or builtin");
     model_.LoadNoteButtonSet(path);
+}
+
+// "Left-handed neck" in the Guitar neck menu, chosen unless it is already so.
+void Driver::leftHanded(const Args &args)
+{
+    const std::string what = args.size() == 1 ? args[0] : "";
+    if (what == "state")
+        out_ << "lefthanded " << onOff(model_.pictures().leftHanded()) << '\n';
+    else if (what == "on" || what == "off")
+        model_.SetLeftHanded(what == "on");
+    else
+        throw BadCommand("lefthanded: expected on, off or state");
 }
 
 void Driver::puzzle(const Call &call)

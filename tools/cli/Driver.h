@@ -134,6 +134,7 @@ private:
     void load(const std::string &path);
     void chords();
     void buttons(const Call &call);
+    void leftHanded(const Args &args);
     void puzzle(const Call &call);
     void hover(const Call &call);
     void settings(const Call &call);
