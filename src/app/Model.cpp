@@ -149,6 +149,7 @@ void Model::ApplySettings(const ProfileFile &file)
     }
     pictures_.SetNeckPath(v.neckPicture);
     pictures_.SetButtonSetPath(v.buttons);
+    filePlaces_.savedPictures = v.pictureFolder.value_or("");
 }
 
 SettingsValues Model::CurrentSettings() const
@@ -166,6 +167,8 @@ SettingsValues Model::CurrentSettings() const
     v.chordFile = chordSets_.origin();
     v.neckPicture = pictures_.neckPath();
     v.buttons = pictures_.buttonSetPath();
+    if (!filePlaces_.savedPictures.empty())
+        v.pictureFolder = filePlaces_.savedPictures;
     return v;
 }
 

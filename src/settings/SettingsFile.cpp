@@ -12,6 +12,7 @@ namespace fretscape {
 namespace {
 
 constexpr std::string_view Section = "General";
+constexpr std::string_view PictureFolderKey = "Picture Folder";
 // Far beyond any settings file the program writes.
 constexpr std::uintmax_t MaxSettingsBytes = 16u << 20;
 
@@ -61,6 +62,9 @@ SettingsValues ReadSettingsValues(const ProfileFile &file, const SettingsValues 
     colour("Text Colour", v.textColour);
     v.neckPicture = profileText(file, "Guitar Neck");
     v.buttons = profileText(file, "Buttons");
+    // A path is taken whole: this key never went through the short buffer.
+    if (const auto folder = file.Get(Section, PictureFolderKey))
+        v.pictureFolder = folder->substr(0, folder->find('\0'));
     return v;
 }
 
@@ -77,6 +81,8 @@ void WriteSettingsValues(ProfileFile &file, const SettingsValues &v)
     file.Set(Section, "Text Colour", NumberText(v.textColour));
     file.Set(Section, "Guitar Neck", v.neckPicture);
     file.Set(Section, "Buttons", v.buttons);
+    if (v.pictureFolder)
+        file.Set(Section, PictureFolderKey, *v.pictureFolder);
 }
 
 std::optional<std::string> SettingsStore::Find(const std::string &name) const

@@ -45,6 +45,10 @@ struct SettingsValues {
     std::string chordFile;
     std::string neckPicture;
     std::string buttons;
+    // Where pictures of the neck are saved. Files from before the program
+    // could save them lack the key, and it is written only once known, so
+    // that such a file keeps its lines as they were.
+    std::optional<std::string> pictureFolder;
 };
 
 // The values a file holds; a colour outside the RGB range keeps the one given.

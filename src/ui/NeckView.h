@@ -8,7 +8,10 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <tuple>
 
 namespace fretscape {
 
@@ -26,6 +29,9 @@ public:
     void setCleanNeck(const QImage &picture);
     const QImage &cleanNeck() const { return clean_; }
     const QImage &view() const { return backing_; }
+    // Paints what the view shows anew, in view pixels, on any surface: a
+    // picture at another resolution, or a drawing.
+    void paint(QPainter &p) const;
 
     // Copies the clean neck into the view: every drawn button disappears.
     void resetView();
@@ -42,7 +48,22 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // One drawing over the clean neck: its area restored, then the picture
+    // (none for an erase) drawn there.
+    struct Stroke {
+        QRect area;
+        QImage picture;
+        // When it was drawn: later strokes go over earlier ones.
+        std::uint64_t order = 0;
+    };
+    void addStroke(Stroke stroke);
+    void paintStroke(QPainter &p, const Stroke &stroke, bool restore) const;
+
     QImage clean_;
+    // The last stroke of each area since the last reset: it went over
+    // everything drawn there before, so that is all there is to paint.
+    std::map<std::tuple<int, int, int, int>, Stroke> strokes_;
+    std::uint64_t strokeCount_ = 0;
 };
 
 } // namespace fretscape
