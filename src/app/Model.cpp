@@ -152,6 +152,7 @@ void Model::ApplySettings(const ProfileFile &file)
     pictures_.SetNeckPath(v.neckPicture);
     pictures_.SetButtonSetPath(v.buttons);
     pictures_.SetLeftHanded(v.leftHanded);
+    filePlaces_.savedPictures = v.pictureFolder.value_or("");
 }
 
 SettingsValues Model::CurrentSettings() const
@@ -170,6 +171,8 @@ SettingsValues Model::CurrentSettings() const
     v.neckPicture = pictures_.neckPath();
     v.buttons = pictures_.buttonSetPath();
     v.leftHanded = pictures_.leftHanded();
+    if (!filePlaces_.savedPictures.empty())
+        v.pictureFolder = filePlaces_.savedPictures;
     return v;
 }
 

@@ -27,10 +27,14 @@ QColor roleColour(Role role)
 class TwipsPainter
 {
 public:
-    explicit TwipsPainter(QImage &image) : p_(&image)
+    explicit TwipsPainter(QPainter &p) : p_(p)
     {
+        p_.save();
         p_.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
     }
+    ~TwipsPainter() { p_.restore(); }
+    TwipsPainter(const TwipsPainter &) = delete;
+    TwipsPainter &operator=(const TwipsPainter &) = delete;
 
     void box(int x1, int y1, int x2, int y2, const QColor &fill)
     {
@@ -62,7 +66,7 @@ private:
         return pen;
     }
 
-    QPainter p_;
+    QPainter &p_;
     // The labels' font in twips: 8.25 points is 165 twips.
     QFont font_ = [] {
         QFont f(QStringLiteral("MS Sans Serif"));
@@ -85,8 +89,23 @@ KeyboardView::KeyboardView(QWidget *parent) : BackedWidget(parent)
 
 void KeyboardView::paintKeys(const PianoKeys &keys)
 {
-    backing_ = clean_;
-    TwipsPainter p(backing_);
+    keys_ = keys;
+    QPainter p(&backing_);
+    paint(p);
+    update();
+}
+
+void KeyboardView::paint(QPainter &painter) const
+{
+    // A picture at a finer ratio than the screen's (a saved picture at twice
+    // the size) takes the keyboard's finer artwork too.
+    const int ratio = painter.device() != nullptr ? DrawingRatio(*painter.device()) : 1;
+    painter.drawImage(QPoint(0, 0),
+                      ratio == DrawingRatio(clean_.devicePixelRatio())
+                          ? clean_
+                          : ArtImage(QStringLiteral("keyboard.png"), ratio));
+    TwipsPainter p(painter);
+    const PianoKeys &keys = keys_;
     const auto at = [&keys](int key) -> const PianoKey & {
         return keys[static_cast<std::size_t>(key - FirstKey)];
     };
@@ -148,7 +167,6 @@ void KeyboardView::paintKeys(const PianoKeys &keys)
             + (k.labelIsNoteName ? 120 - 75 * (length - 1) : 110 - 50 * (length - 1));
         p.text(x, y, QString::fromStdString(k.label));
     }
-    update();
 }
 
 void KeyboardView::mousePressEvent(QMouseEvent *event)

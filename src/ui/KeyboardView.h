@@ -23,6 +23,9 @@ public:
     // Draws the keys over a fresh copy of the clean keyboard.
     void paintKeys(const PianoKeys &keys);
     const QImage &view() const { return backing_; }
+    // Paints what the view shows anew, in view pixels, on any surface: a
+    // picture at another resolution, or a drawing.
+    void paint(QPainter &p) const;
 
     // Mouse presses on a key.
     std::function<void(MouseButton button, int key)> onPress;
@@ -32,6 +35,7 @@ protected:
 
 private:
     QImage clean_;
+    PianoKeys keys_{};
 };
 
 } // namespace fretscape

@@ -258,6 +258,8 @@ void MainWindow::buildMenu()
     file->addSeparator();
     connect(item(file, "Print", "&Print...", true), &QAction::triggered, this,
             &MainWindow::printPictures);
+    connect(item(file, "SavePicture", "Sa&ve picture...", true), &QAction::triggered, this,
+            &MainWindow::savePicture);
     file->addSeparator();
     connect(item(file, "Avslutte", "&Exit", true), &QAction::triggered, this,
             &MainWindow::exitProgram);

@@ -69,6 +69,10 @@ public:
     // Prints the choice on the printer as "Print..." does once it is chosen:
     // the keyboard is redrawn first, a fault is told to the user.
     void printTo(QPrinter &printer, PrintChoice choice);
+    // Saves the choice as "Save picture..." does once the file is chosen: a
+    // PNG (twice the size when asked) or an SVG by the name's extension; a
+    // failure is told to the user. True when the file was written.
+    bool savePictureTo(const QString &path, PrintChoice choice, bool doubleSize = false);
     // The printer "Print..." offers; one for the program's life, so that the
     // print dialog remembers the user's last choices.
     QPrinter &printer();
@@ -136,6 +140,7 @@ private:
     void useBuiltInButtons();
     void chooseNoteButtons();
     void printPictures();
+    void savePicture();
     void showAbout();
     void chooseNeckPicture();
     void useBuiltInNeck();

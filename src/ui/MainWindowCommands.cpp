@@ -1,11 +1,13 @@
 // The main window's menu commands that open other windows: the note-button
-// file dialog, printing, the About window. ("&Contents" opens the help.)
+// file dialog, printing, saving a picture, the About window. ("&Contents"
+// opens the help.)
 
 #include "ui/MainWindow.h"
 
 #include "ui/AboutWindow.h"
 #include "ui/KeyboardView.h"
 #include "ui/NeckView.h"
+#include "ui/PictureSaving.h"
 #include "ui/Printing.h"
 #include "ui/ProgramFolder.h"
 #include "ui/SecondaryWindow.h"
@@ -59,6 +61,39 @@ void MainWindow::printTo(QPrinter &printer, PrintChoice choice)
         model_.RedrawPiano();
     if (!PrintPicture(printer, PrintSurface(choice, neck_->view(), keyboard_->view())))
         message(PrintFailedMessage, MessageIcon::None, MessageButtons::Ok);
+}
+
+void MainWindow::savePicture()
+{
+    if (!model_.WindowMayOpen())
+        return;
+    const DisabledWhileUp disabled(this);
+    PrintOptionsWindow options(this, OptionsFor::Picture);
+    ExecOver(this, options);
+    if (!options.choice())
+        return;
+    std::string &folder = model_.filePlaces().savedPictures;
+    const QString path = AskForPictureFile(this, QString::fromStdString(folder));
+    if (path.isEmpty())
+        return;
+    folder = QFileInfo(path).absolutePath().toStdString();
+    savePictureTo(path, *options.choice(), options.doubleSize());
+}
+
+bool MainWindow::savePictureTo(const QString &path, PrintChoice choice, bool doubleSize)
+{
+    // The keyboard shows the current notes even while it is hidden.
+    if (choice != PrintChoice::Neck)
+        model_.RedrawPiano();
+    const FileError failed
+        = SavePicture(path, PictureSize(choice), doubleSize ? 2 : 1, [&](QPainter &p) {
+              PaintPicture(
+                  p, choice, [this](QPainter &q) { neck_->render(q); },
+                  [this](QPainter &q) { keyboard_->paint(q); });
+          });
+    if (failed)
+        message(*failed, MessageIcon::Information, MessageButtons::Ok);
+    return !failed;
 }
 
 void MainWindow::showAbout()

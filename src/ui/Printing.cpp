@@ -4,6 +4,7 @@
 #include "ui/BackgroundSurfaces.h"
 #include "ui/PixelRatio.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
@@ -24,14 +25,37 @@ constexpr double PageOffsetTwips = 50.0;
 
 } // namespace
 
+QSize PictureSize(PrintChoice choice)
+{
+    return choice == PrintChoice::Neck ? NeckSize
+        : choice == PrintChoice::Piano ? KeyboardSize
+                                       : QSize(795, 228);
+}
+
+void PaintPicture(QPainter &p, PrintChoice choice, const ViewPainter &neck,
+                  const ViewPainter &keyboard)
+{
+    p.fillRect(QRect(QPoint(0, 0), PictureSize(choice)), Qt::white);
+    const auto paintView = [&p](const ViewPainter &view, QPoint at, QSize size) {
+        p.save();
+        p.translate(at);
+        p.setClipRect(QRect(QPoint(0, 0), size));
+        view(p);
+        p.restore();
+    };
+    if (choice != PrintChoice::Piano)
+        paintView(neck, QPoint(0, 0), NeckSize);
+    if (choice != PrintChoice::Neck)
+        paintView(keyboard, QPoint(0, choice == PrintChoice::Both ? KeyboardTopWithNeck : 0),
+                  KeyboardSize);
+}
+
 QImage PrintSurface(PrintChoice choice, const QImage &neck, const QImage &keyboard)
 {
-    const QSize size = choice == PrintChoice::Neck ? NeckSize
-        : choice == PrintChoice::Piano             ? KeyboardSize
-                                                   : QSize(795, 228);
     // Views drawn for a dense screen keep their detail on paper.
-    QImage surface = RatioImage(
-        size, DrawingRatio(std::max(neck.devicePixelRatio(), keyboard.devicePixelRatio())));
+    QImage surface
+        = RatioImage(PictureSize(choice),
+                     DrawingRatio(std::max(neck.devicePixelRatio(), keyboard.devicePixelRatio())));
     surface.fill(Qt::white);
     QPainter p(&surface);
     const auto put = [&p](int top, const QImage &view, QSize part) {
@@ -74,20 +98,24 @@ bool AskForPrinter(QPrinter &printer, QWidget *parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
-PrintOptionsWindow::PrintOptionsWindow(QWidget *parent) : QDialog(parent)
+PrintOptionsWindow::PrintOptionsWindow(QWidget *parent, OptionsFor purpose) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("PrinterValg"));
-    setWindowTitle(QStringLiteral("Print options"));
+    const bool picture = purpose == OptionsFor::Picture;
+    setObjectName(QLatin1String(picture ? "PictureOptions" : "PrinterValg"));
+    setWindowTitle(QLatin1String(picture ? "Save picture" : "Print options"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(251, 164);
+    // The picture's size choice takes a row above the buttons.
+    const int buttonsTop = picture ? 156 : 132;
+    setFixedSize(251, buttonsTop + 32);
     setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     const auto place = [](QWidget *w, const char *name, int x, int y, int width, int height) {
         w->setObjectName(QString::fromLatin1(name));
         w->setGeometry(x, y, width, height);
     };
-    auto *question = new QLabel(QStringLiteral("What do you want to print?"), this);
+    auto *question = new QLabel(
+        QLatin1String(picture ? "What do you want to save?" : "What do you want to print?"), this);
     question->setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 9.75));
     place(question, "Label1", 24, 9, 210, 20);
     neck_ = new QRadioButton(QStringLiteral("Guitar neck"), this);
@@ -97,16 +125,22 @@ PrintOptionsWindow::PrintOptionsWindow(QWidget *parent) : QDialog(parent)
     place(piano_, "Option2", 24, 66, 130, 20);
     both_ = new QRadioButton(QStringLiteral("Both"), this);
     place(both_, "Option3", 24, 93, 130, 20);
-    auto *picture = new QLabel(this);
-    picture->setPixmap(
-        QPixmap::fromImage(ArtImage(QStringLiteral("print-options.png"), devicePixelRatio())));
-    place(picture, "Image1", 165, 51, 61, 52);
+    if (picture) {
+        doubleSize_ = new QCheckBox(QStringLiteral("Twice the size (PNG)"), this);
+        place(doubleSize_, "DoubleSize", 24, 123, 210, 20);
+    } else {
+        // A printer: no picture for saving a file.
+        auto *printer = new QLabel(this);
+        printer->setPixmap(
+            QPixmap::fromImage(ArtImage(QStringLiteral("print-options.png"), devicePixelRatio())));
+        place(printer, "Image1", 165, 51, 61, 52);
+    }
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    place(ok, "Command1", 30, 132, 73, 25);
+    place(ok, "Command1", 30, buttonsTop, 73, 25);
     ok->setDefault(true);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    place(cancel, "Command2", 150, 132, 73, 25);
+    place(cancel, "Command2", 150, buttonsTop, 73, 25);
     connect(ok, &QPushButton::clicked, this, [this] {
         choice_ = piano_->isChecked() ? PrintChoice::Piano
             : both_->isChecked()      ? PrintChoice::Both
@@ -114,6 +148,11 @@ PrintOptionsWindow::PrintOptionsWindow(QWidget *parent) : QDialog(parent)
         accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool PrintOptionsWindow::doubleSize() const
+{
+    return doubleSize_ != nullptr && doubleSize_->isChecked();
 }
 
 } // namespace fretscape

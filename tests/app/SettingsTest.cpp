@@ -328,5 +328,22 @@ TEST_F(Settings, BackgroundBmpBesideTheProgramIsTheDefaultPicture)
     EXPECT_TRUE(frontend->messages.empty());
 }
 
+// The folder pictures are saved in is a line older files lack: it is added
+// once known, read whole (long paths are not cut) and kept as it was read.
+TEST_F(Settings, ThePictureFolderIsAddedOnceKnownAndKeptWhole)
+{
+    auto model = start(std::string(FirstRunFile));
+    EXPECT_EQ(model->filePlaces().savedPictures, "");
+    const std::string deep = "/home/u/" + std::string(300, 'p');
+    model->filePlaces().savedPictures = deep;
+    model->ShutDown();
+    EXPECT_EQ(written(), std::string(FirstRunFile) + "Picture Folder=" + deep + "\n");
+
+    model = start(std::nullopt);
+    EXPECT_EQ(model->filePlaces().savedPictures, deep);
+    model->ShutDown();
+    EXPECT_EQ(written(), std::string(FirstRunFile) + "Picture Folder=" + deep + "\n");
+}
+
 } // namespace
 } // namespace fretscape

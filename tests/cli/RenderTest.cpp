@@ -129,19 +129,58 @@ TEST(Render, ALeftHandedNeckIsPrintedMirrored)
     }
 }
 
-TEST(Render, SnapshotsShowTheViewsAndAFaultyPrinterIsTold)
+// The width and height a PNG file's header gives.
+std::pair<int, int> PngSize(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char *>(header), sizeof header);
+    const auto word = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    return in ? std::pair(word(16), word(20)) : std::pair(0, 0);
+}
+
+TEST(Render, SnapshotsSaveThePicturesAndFaultsAreTold)
 {
     test::TempFolder folder;
     const auto r = test::RunCli(
         "-c "
         + test::Quoted("press right C; snapshot neck " + folder.file("neck.png")
-                       + "; snapshot piano " + folder.file("piano.png") + "; snapshot window "
-                       + folder.file("window.png") + "; print neck /nonexistent-folder/x.pdf"));
+                       + "; snapshot piano " + folder.file("piano.png") + "; snapshot both 2x "
+                       + folder.file("both.png") + "; snapshot neck " + folder.file("neck.svg")
+                       + "; snapshot window " + folder.file("window.png") + "; snapshot window 2x "
+                       + folder.file("window2.png")
+                       + "; snapshot neck /nonexistent-folder/x.png"
+                         "; print neck /nonexistent-folder/x.pdf"));
     EXPECT_EQ(r.out.substr(r.out.find("message:")),
+              "message: Could not save the picture /nonexistent-folder/x.png: No such file or "
+              "directory\n"
               "message: Could not print.\\rThe printer did not take the page.\n");
     EXPECT_EQ(r.status, 0);
-    for (const char *name : {"neck.png", "piano.png", "window.png"})
-        EXPECT_GT(std::filesystem::file_size(folder.file(name)), 1000u) << name;
+    EXPECT_EQ(PngSize(folder.file("neck.png")), std::pair(795, 146));
+    EXPECT_EQ(PngSize(folder.file("piano.png")), std::pair(677, 78));
+    EXPECT_EQ(PngSize(folder.file("both.png")), std::pair(1590, 456));
+    const auto [width, height] = PngSize(folder.file("window.png"));
+    EXPECT_EQ(width, 795);
+    EXPECT_EQ(PngSize(folder.file("window2.png")), std::pair(2 * width, 2 * height));
+    const std::string svg = test::TempFolder::read(folder.file("neck.svg"));
+    EXPECT_NE(svg.find("viewBox=\"0 0 795 146\""), std::string::npos) << svg.substr(0, 400);
+}
+
+// A wrong snapshot command, and a wrong call of the program, show how it goes.
+TEST(Render, TheSnapshotSyntaxIsToldOnAMistake)
+{
+    const std::string syntax = "neck|piano|both|window [2x] FILE.png|FILE.svg (window: PNG only)";
+    for (const std::string &arguments :
+         {"-c " + test::Quoted("snapshot keys x.png"), std::string("--no-such-option")}) {
+        const auto r = test::RunCli(arguments);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.out.find(syntax), std::string::npos) << r.out;
+    }
+    const auto svg = test::RunCli("-c " + test::Quoted("snapshot window w.svg"));
+    EXPECT_EQ(svg.status, 2);
+    EXPECT_NE(svg.out.find("snapshot: the window is saved as PNG only"), std::string::npos);
 }
 
 // A 2 x 2 picture of one colour as a 24-bit BMP.

@@ -122,6 +122,7 @@ private slots:
                                       "&Settings...",
                                       "-",
                                       "&Print...",
+                                      "Sa&ve picture...",
                                       "-",
                                       "&Exit",
                                       "&Chord file",

@@ -2,6 +2,8 @@
 // the note-button file dialog, printing, the About window and the help.
 
 #include "core/MainTexts.h"
+#include "support/Modal.h"
+#include "support/TestWindow.h"
 #include "ui/AboutWindow.h"
 #include "ui/BackgroundSurfaces.h"
 #include "ui/HelpWindow.h"
@@ -27,28 +29,9 @@
 #include <functional>
 
 using namespace fretscape;
+using fretscape::test::whenModal;
 
 namespace {
-
-// Runs the step on the next modal window once it is up; the step closes
-// it, and a step that fails on the way closes it too.
-void whenModal(std::function<void(QWidget *)> step)
-{
-    QTimer::singleShot(10, [step] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal == nullptr) {
-            whenModal(step);
-            return;
-        }
-        QPointer<QWidget> window = modal;
-        step(modal);
-        if (window && window->isVisible()) {
-            qWarning() << "left open:" << window->metaObject()->className()
-                       << window->windowTitle();
-            window->close();
-        }
-    });
-}
 
 template<typename Window> Window *topLevel()
 {
@@ -154,18 +137,7 @@ private slots:
         folder = std::make_unique<QTemporaryDir>();
         messages.clear();
         beeps = 0;
-        MainWindowOptions options;
-        options.infoPanelMilliseconds = 0;
-        options.programFolder = folder->path();
-        options.messages = [this](const std::string &text, MessageIcon, MessageButtons) {
-            messages << QString::fromStdString(text);
-            return MessageAnswer::Ok;
-        };
-        options.beeps = [this] { ++beeps; };
-        window = std::make_unique<MainWindow>(nullptr, options);
-        window->startUp();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window = test::StartWindow(folder->path(), messages, [this] { ++beeps; });
         messages.clear();
     }
     void cleanup() { window.reset(); }

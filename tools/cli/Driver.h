@@ -169,6 +169,8 @@ std::string AfterFirstWord(const std::string &text);
 // Provided by the program the driver is linked into: runs the script on a
 // model of its own and returns the exit status.
 int RunDriver(int argc, char **argv, const Driver::Options &options, const std::string &script);
+// Also provided by it: the lines the usage adds for its own commands.
+std::string HostCommandsUsage();
 
 // "S:F" with string 1..6 and fret 0..22, or a note name meaning string 1 at
 // the fret of that pitch class. Nothing for anything else.

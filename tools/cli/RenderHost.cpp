@@ -4,14 +4,14 @@
 #include "Driver.h"
 
 #include "ui/BackgroundSurfaces.h"
-#include "ui/KeyboardView.h"
 #include "ui/MainWindow.h"
-#include "ui/NeckView.h"
 #include "ui/PictureFiles.h"
+#include "ui/PictureSaving.h"
 #include "ui/Printing.h"
 #include "ui/SettingsWindow.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPrinter>
 
 #include <iostream>
@@ -20,44 +20,57 @@ namespace fretscape::cli {
 
 namespace {
 
-// "neck|piano|both FILE" and the like: the choice and the file after it.
+constexpr char PrintSyntax[] = "print neck|piano|both FILE.pdf";
+constexpr char SnapshotSyntax[]
+    = "snapshot neck|piano|both|window [2x] FILE.png|FILE.svg (window: PNG only)";
+
+// "neck|piano|both FILE" and the like: the choice and the text after it.
 template<typename Choice>
-std::pair<Choice, QString> choiceAndFile(const std::string &command, const Driver::Call &call,
-                                         const std::map<std::string, Choice> &choices)
+std::pair<Choice, std::string> choiceAndFile(const std::string &syntax, const Driver::Call &call,
+                                             const std::map<std::string, Choice> &choices)
 {
     const auto it = call.args.empty() ? choices.end() : choices.find(call.args[0]);
     const std::string file = AfterFirstWord(call.rest);
-    if (it == choices.end() || file.empty()) {
-        std::string names;
-        for (const auto &[name, choice] : choices)
-            names += (names.empty() ? "" : "|") + name;
-        throw BadCommand(command + ": expected " + names + " FILE");
-    }
-    return {it->second, QString::fromStdString(file)};
+    if (it == choices.end() || file.empty())
+        throw BadCommand(syntax.substr(0, syntax.find(' ')) + ": expected "
+                         + syntax.substr(syntax.find(' ') + 1));
+    return {it->second, file};
 }
 
 void addRenderCommands(Driver &driver, MainWindow &window)
 {
     driver.addCommand("print", [&window](const Driver::Call &call) {
-        const auto [choice, file] = choiceAndFile<PrintChoice>("print", call,
+        const auto [choice, file] = choiceAndFile<PrintChoice>(PrintSyntax, call,
                                                                {{"neck", PrintChoice::Neck},
                                                                 {"piano", PrintChoice::Piano},
                                                                 {"both", PrintChoice::Both}});
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
+        printer.setOutputFileName(QString::fromStdString(file));
         window.printTo(printer, choice);
     });
-    enum class Shot { Neck, Piano, Window };
+    // "Save picture..." for the neck, the keyboard or both; "window" is the
+    // whole main window as it is on the screen, which the program never saves.
     driver.addCommand("snapshot", [&window](const Driver::Call &call) {
-        const auto [shot, file] = choiceAndFile<Shot>(
-            "snapshot", call,
-            {{"neck", Shot::Neck}, {"piano", Shot::Piano}, {"window", Shot::Window}});
-        const QImage image = shot == Shot::Neck ? window.neckView()->view()
-            : shot == Shot::Piano               ? window.keyboardView()->view()
-                                                : window.grab().toImage();
-        if (!image.save(file, "PNG"))
-            throw BadCommand("snapshot: cannot write '" + file.toStdString() + "'");
+        const auto [shot, rest]
+            = choiceAndFile<std::optional<PrintChoice>>(SnapshotSyntax, call,
+                                                        {{"neck", PrintChoice::Neck},
+                                                         {"piano", PrintChoice::Piano},
+                                                         {"both", PrintChoice::Both},
+                                                         {"window", std::nullopt}});
+        const bool twice = SplitWords(rest).front() == "2x" && !AfterFirstWord(rest).empty();
+        const QString file = QString::fromStdString(twice ? AfterFirstWord(rest) : rest);
+        if (shot) {
+            window.savePictureTo(file, *shot, twice);
+            return;
+        }
+        // Widgets drawn into SVG lose much of their look.
+        if (PictureFormatOf(file) != PictureFormat::Png)
+            throw BadCommand("snapshot: the window is saved as PNG only");
+        const FileError failed = SavePicture(file, window.size(), twice ? 2 : 1,
+                                             [&window](QPainter &p) { window.render(&p); });
+        if (failed)
+            throw BadCommand("snapshot: " + *failed);
     });
 }
 
@@ -99,6 +112,12 @@ int RunDriver(int argc, char **argv, const Driver::Options &options, const std::
     window.startUp(Driver::StartUpOptionsOf(options));
     window.show();
     return driver.run(script);
+}
+
+std::string HostCommandsUsage()
+{
+    return std::string("commands besides those of fretscape-cli:\n  ") + PrintSyntax + "\n  "
+        + SnapshotSyntax + "\n";
 }
 
 } // namespace fretscape::cli

@@ -16,4 +16,9 @@ int RunDriver(int, char **, const Driver::Options &options, const std::string &s
     return driver.run(script);
 }
 
+std::string HostCommandsUsage()
+{
+    return {};
+}
+
 } // namespace fretscape::cli

@@ -15,7 +15,8 @@ int usage(const std::string &program)
 {
     std::cerr << "usage: " << program
               << " [--chord-file PATH] [--wav FILE] [--folder DIR] "
-                 "(-c 'CMD; CMD; ...' | --script FILE | reads standard input)\n";
+                 "(-c 'CMD; CMD; ...' | --script FILE | reads standard input)\n"
+              << fretscape::cli::HostCommandsUsage();
     return 2;
 }
 
