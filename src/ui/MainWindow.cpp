@@ -69,6 +69,53 @@ constexpr std::array<ModeButtonInfo, 5> ModeButtonTable = {{
     {"SSCommand3", "chord", 330},
 }};
 
+void place(QWidget *w, const char *name, int x, int y, int width, int height)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(x, y, width, height);
+}
+
+// A button showing a picture; size 0 fits the button to the picture.
+QPushButton *pictureButton(QWidget *parent, const char *name, const QString &art, int x, int y,
+                           int size, QSize iconSize)
+{
+    auto *b = new QPushButton(parent);
+    place(b, name, x, y, size == 0 ? iconSize.width() + 4 : size,
+          size == 0 ? iconSize.height() + 4 : size);
+    b->setIcon(ArtIcon(art));
+    b->setIconSize(iconSize);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QPushButton *textButton(QWidget *parent, const char *name, const char *caption, int x, int y, int w,
+                        int h)
+{
+    auto *b = new QPushButton(QString::fromLatin1(caption), parent);
+    place(b, name, x, y, w, h);
+    b->setFont(LayoutFont(QStringLiteral("Arial"), 9.75, true));
+    return b;
+}
+
+QComboBox *dropDownList(QWidget *parent, const char *name, int x, int y, int w)
+{
+    auto *c = new QComboBox(parent);
+    place(c, name, x, y, w, 21);
+    c->setMaxVisibleItems(16);
+    return c;
+}
+
+QSlider *amountSlider(QWidget *parent, const char *name, int x, int minimum, int value)
+{
+    auto *s = new QSlider(Qt::Vertical, parent);
+    place(s, name, x, 183, 37, 91);
+    // The largest amount (the minimum) sits at the top.
+    s->setRange(minimum, 0);
+    s->setInvertedAppearance(true);
+    s->setValue(value);
+    return s;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -128,66 +175,44 @@ void MainWindow::buildControls()
     useBuiltInNeckPicture();
     neck_->resetView();
 
-    const auto place = [](QWidget *w, const char *name, int x, int y, int width, int height) {
-        w->setObjectName(QString::fromLatin1(name));
-        w->setGeometry(x, y, width, height);
-    };
-    const auto pictureButton
-        = [&](const char *name, const QString &art, int x, int y, int size, QSize iconSize) {
-              auto *b = new QPushButton(surface_);
-              place(b, name, x, y, size == 0 ? iconSize.width() + 4 : size,
-                    size == 0 ? iconSize.height() + 4 : size);
-              b->setIcon(ArtIcon(art));
-              b->setIconSize(iconSize);
-              b->setFocusPolicy(Qt::NoFocus);
-              return b;
-          };
-    const QFont bold = LayoutFont(QStringLiteral("Arial"), 9.75, true);
-    const auto textButton = [&](const char *name, const char *caption, int x, int y, int w, int h) {
-        auto *b = new QPushButton(QString::fromLatin1(caption), surface_);
-        place(b, name, x, y, w, h);
-        b->setFont(bold);
-        return b;
-    };
-    const auto combo = [&](const char *name, int x, int y, int w) {
-        auto *c = new QComboBox(surface_);
-        place(c, name, x, y, w, 21);
-        c->setMaxVisibleItems(16);
-        return c;
-    };
-    const auto slider = [&](const char *name, int x, int minimum, int value) {
-        auto *s = new QSlider(Qt::Vertical, surface_);
-        place(s, name, x, 183, 37, 91);
-        // The largest amount (the minimum) sits at the top.
-        s->setRange(minimum, 0);
-        s->setInvertedAppearance(true);
-        s->setValue(value);
-        return s;
-    };
+    buildButtons();
+    buildLists();
+    buildSoundControls();
 
+    keyboard_ = new KeyboardView(surface_);
+    keyboard_->move(57, 420);
+    keyboard_->hide();
+}
+
+void MainWindow::buildButtons()
+{
+    QWidget *s = surface_;
     controls_[Control::ClearButton]
-        = pictureButton("SSCommand1", QStringLiteral("clear.png"), 9, 171, 40, {36, 36});
+        = pictureButton(s, "SSCommand1", QStringLiteral("clear.png"), 9, 171, 40, {36, 36});
     for (std::size_t i = 0; i < ModeButtonTable.size(); ++i) {
         const ModeButtonInfo &m = ModeButtonTable[i];
         modeButtons_[i] = pictureButton(
-            m.objectName, QStringLiteral("mode-%1-inactive.png").arg(QLatin1String(m.art)), m.x,
+            s, m.objectName, QStringLiteral("mode-%1-inactive.png").arg(QLatin1String(m.art)), m.x,
             171, 40, {36, 36});
     }
     controls_[Control::LeftArrow]
-        = pictureButton("GoingLeft", QStringLiteral("arrow-left.png"), 153, 177, 25, {21, 21});
+        = pictureButton(s, "GoingLeft", QStringLiteral("arrow-left.png"), 153, 177, 25, {21, 21});
     controls_[Control::RightArrow]
-        = pictureButton("GoingRight", QStringLiteral("arrow-right.png"), 201, 177, 25, {21, 21});
+        = pictureButton(s, "GoingRight", QStringLiteral("arrow-right.png"), 201, 177, 25, {21, 21});
     controls_[Control::UpArrow]
-        = pictureButton("GoingUp", QStringLiteral("arrow-up.png"), 177, 165, 25, {21, 21});
+        = pictureButton(s, "GoingUp", QStringLiteral("arrow-up.png"), 177, 165, 25, {21, 21});
     controls_[Control::DownArrow]
-        = pictureButton("GoingDown", QStringLiteral("arrow-down.png"), 177, 189, 25, {21, 21});
+        = pictureButton(s, "GoingDown", QStringLiteral("arrow-down.png"), 177, 189, 25, {21, 21});
 
-    controls_[Control::PolychordsButton] = textButton("Command3", "Polychords", 9, 216, 82, 31);
-    controls_[Control::ChordsButton] = textButton("Sok", "Chords", 96, 216, 63, 31);
-    controls_[Control::StopButton] = textButton("Command2", "Stop", 9, 252, 58, 31);
-    controls_[Control::PlayButton] = textButton("Command1", "Play", 72, 252, 55, 31);
+    controls_[Control::PolychordsButton] = textButton(s, "Command3", "Polychords", 9, 216, 82, 31);
+    controls_[Control::ChordsButton] = textButton(s, "Sok", "Chords", 96, 216, 63, 31);
+    controls_[Control::StopButton] = textButton(s, "Command2", "Stop", 9, 252, 58, 31);
+    controls_[Control::PlayButton] = textButton(s, "Command1", "Play", 72, 252, 55, 31);
+}
 
-    auto *avvik = deviationCombo_ = combo("Avvik", 165, 288, 139);
+void MainWindow::buildLists()
+{
+    auto *avvik = deviationCombo_ = dropDownList(surface_, "Avvik", 165, 288, 139);
     for (const std::string_view entry : DeviationEntries)
         avvik->addItem(qs(entry));
     avvik->setCurrentIndex(ExactIntervalsIndex);
@@ -201,40 +226,41 @@ void MainWindow::buildControls()
     list1->setUniformItemSizes(true);
     list1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    controls_[Control::ChordList] = chordCombo_ = combo("AkkordListe", 351, 381, 211);
+    QWidget *s = surface_;
+    controls_[Control::ChordList] = chordCombo_ = dropDownList(s, "AkkordListe", 351, 381, 211);
     controls_[Control::ListButton]
-        = pictureButton("SSCommand5", QStringLiteral("list.png"), 567, 384, 0, {27, 14});
+        = pictureButton(s, "SSCommand5", QStringLiteral("list.png"), 567, 384, 0, {27, 14});
     controls_[Control::ListActiveButton]
-        = pictureButton("SSCommand4", QStringLiteral("list-active.png"), 567, 384, 0, {27, 14});
+        = pictureButton(s, "SSCommand4", QStringLiteral("list-active.png"), 567, 384, 0, {27, 14});
     controls_[Control::ListActiveButton]->hide();
+}
 
+void MainWindow::buildSoundControls()
+{
+    QWidget *s = surface_;
     controls_[Control::VolumeSlider]
-        = slider("VSlider1", 633, -127, model_.playback().volumeSlider());
+        = amountSlider(s, "VSlider1", 633, -127, model_.playback().volumeSlider());
     controls_[Control::RestSlider]
-        = slider("PauseInterv", 684, -2000, model_.playback().restSlider());
+        = amountSlider(s, "PauseInterv", 684, -2000, model_.playback().restSlider());
     controls_[Control::DurationSlider]
-        = slider("NoteLengde", 735, -2000, model_.playback().durationSlider());
+        = amountSlider(s, "NoteLengde", 735, -2000, model_.playback().durationSlider());
 
-    controls_[Control::DeviceList] = combo("Combo1", 633, 291, 152);
-    auto *patch = combo("ComboPatch", 633, 315, 152);
+    controls_[Control::DeviceList] = dropDownList(s, "Combo1", 633, 291, 152);
+    auto *patch = dropDownList(s, "ComboPatch", 633, 315, 152);
     for (const std::string_view name : InstrumentNames)
         patch->addItem(qs(name));
     controls_[Control::InstrumentList] = patch;
-    auto *octave = combo("OktavVelger", 702, 339, 82);
+    auto *octave = dropDownList(s, "OktavVelger", 702, 339, 82);
     for (const std::string_view entry : OctaveEntries)
         octave->addItem(qs(entry));
     octave->setCurrentIndex(OctaveZeroIndex);
     controls_[Control::OctaveList] = octave;
-    auto *bank = combo("Combo2", 702, 363, 82);
+    auto *bank = dropDownList(s, "Combo2", 702, 363, 82);
     for (int n = 0; n < 128; ++n)
         bank->addItem(QStringLiteral("Bank %1").arg(n));
     controls_[Control::BankList] = bank;
-
     controls_[Control::PianoButton]
-        = pictureButton("Piano", QStringLiteral("piano.png"), 744, 390, 40, {36, 36});
-    keyboard_ = new KeyboardView(surface_);
-    keyboard_->move(57, 420);
-    keyboard_->hide();
+        = pictureButton(s, "Piano", QStringLiteral("piano.png"), 744, 390, 40, {36, 36});
 }
 
 void MainWindow::buildMenu()

@@ -135,6 +135,9 @@ protected:
 
 private:
     void buildControls();
+    void buildButtons();
+    void buildLists();
+    void buildSoundControls();
     void buildMenu();
     void openSettings();
     void useBuiltInButtons();
