@@ -78,10 +78,15 @@ if [ -n "$on_x" ]; then
         done
     fi
     # File > Exit, so that the program ends as a user ends it.
-    xdotool windowfocus --sync "$main" key alt+f sleep 0.3 key e
-    for _ in $(seq 1 50); do
-        kill -0 "$app" 2> /dev/null || break
-        sleep 0.1
+    # A busy machine may open the menu after the key meant for it: then the
+    # menu is closed and the keys are given again.
+    for _ in 1 2 3; do
+        xdotool windowfocus --sync "$main" key alt+f sleep 0.5 key e 2> /dev/null || true
+        for _ in $(seq 1 30); do
+            kill -0 "$app" 2> /dev/null || break 2
+            sleep 0.1
+        done
+        xdotool key Escape 2> /dev/null || true
     done
     kill -0 "$app" 2> /dev/null && fail "File > Exit did not end the installed program"
     status=0

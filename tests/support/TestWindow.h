@@ -12,6 +12,16 @@
 
 namespace fretscape::test {
 
+// The settings file as a first run leaves it, with another neck picture if given.
+inline QString FirstRunSettings(const QString &neck = QStringLiteral("Built-in"))
+{
+    return QStringLiteral("[General]\nBackground Colour= 8421376\nHelp Text=True\nVolume=-100\n"
+                          "Rest=-30\nDuration=-400\nBackground Picture=None\n"
+                          "Background Active=False\nChordfile=Built-in\nText Colour= 0\n"
+                          "Guitar Neck=%1\nButtons=Built-in\n")
+        .arg(neck);
+}
+
 // Shown and exposed; `beeps` (when given) hears the system beep.
 inline std::unique_ptr<MainWindow> StartWindow(const QString &folder, QStringList &messages,
                                                std::function<void()> beeps = {})

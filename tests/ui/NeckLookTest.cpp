@@ -12,6 +12,8 @@
 #include "ui/NeckView.h"
 #include "ui/SwitchPainter.h"
 
+#include "support/TestWindow.h"
+
 #include <QAction>
 #include <QPushButton>
 #include <QScreen>
@@ -104,11 +106,6 @@ QImage doubledUp(const QImage &image)
     return image.scaled(image.size() * 2);
 }
 
-const char *const FirstRunFile = "[General]\nBackground Colour= 8421376\nHelp Text=True\n"
-                                 "Volume=-100\nRest=-30\nDuration=-400\nBackground Picture=None\n"
-                                 "Background Active=False\nChordfile=Built-in\nText Colour= 0\n"
-                                 "Guitar Neck=Built-in\nButtons=Built-in\n";
-
 // A C major third in note names: C the tonic at 1:8, E at 1:12 and 2:7.
 const std::vector<Button> CAndE = {{1, 8, PictureList::TonicNames, 9},
                                    {1, 12, PictureList::OrdinaryNames, 1},
@@ -125,7 +122,7 @@ private:
     std::unique_ptr<MainWindow> window;
     int ratio = 1;
 
-    void start(const QString &settings = QString::fromLatin1(FirstRunFile))
+    void start(const QString &settings = test::FirstRunSettings())
     {
         window.reset();
         QFile ini(folder->filePath(QStringLiteral("Fretscape.ini")));
@@ -227,7 +224,7 @@ private slots:
 
     void aLeftHandedStartShowsTheMirroredNeck()
     {
-        start(QString::fromLatin1(FirstRunFile) + QStringLiteral("Left-Handed Neck=True\n"));
+        start(test::FirstRunSettings() + QStringLiteral("Left-Handed Neck=True\n"));
         QVERIFY(leftHandedChoice()->isChecked());
         QCOMPARE(onScreen(window->neckView()), expectedNeck(ratio, true, {}));
         pressNote(Qt::RightButton, 1, 8);

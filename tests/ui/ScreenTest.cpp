@@ -11,6 +11,8 @@
 #include "ui/PictureFiles.h"
 #include "ui/SwitchPainter.h"
 
+#include "support/TestWindow.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QListView>
@@ -72,11 +74,6 @@ void writeSparseBmp(const QString &path, int width, int height, QRgb topRow)
     file.write(row);
 }
 
-const char *const FirstRunFile = "[General]\nBackground Colour= 8421376\nHelp Text=True\n"
-                                 "Volume=-100\nRest=-30\nDuration=-400\nBackground Picture=None\n"
-                                 "Background Active=False\nChordfile=Built-in\nText Colour= 0\n"
-                                 "Guitar Neck=%1\nButtons=Built-in\n";
-
 } // namespace
 
 class ScreenTest : public QObject
@@ -90,8 +87,7 @@ private:
     QStringList messages;
 
     // Starts the window as a user does, with the settings file given (or none).
-    void start(const QString &settings = QString::fromLatin1(FirstRunFile).arg("Built-in"),
-               bool withMidi = false)
+    void start(const QString &settings = test::FirstRunSettings(), bool withMidi = false)
     {
         window.reset();
         messages.clear();
@@ -202,7 +198,7 @@ private slots:
     void withoutAudioOnlyStartUpSaysSo()
     {
         midi->failing["open"] = 1;
-        start(QString::fromLatin1(FirstRunFile).arg("Built-in"), true);
+        start(test::FirstRunSettings(), true);
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages.front().startsWith(QStringLiteral("midiStreamOpen error:")));
 
@@ -243,7 +239,7 @@ private slots:
 
     void roundSwitchesArePaintedWholeAtStartUp()
     {
-        start(QString::fromLatin1(FirstRunFile).arg("Built-in"), true);
+        start(test::FirstRunSettings(), true);
         for (const SwitchId id : {SwitchId::Dong, SwitchId::StrumDown, SwitchId::StrumUp,
                                   SwitchId::ColourOnly, SwitchId::NoteNames, SwitchId::Intervals}) {
             const FormSwitch &sw = window->model().switches()[id];
@@ -262,7 +258,7 @@ private slots:
     {
         const QString bmp = folder->filePath(QStringLiteral("huge neck.bmp"));
         writeSparseBmp(bmp, 12000, 9000, qRgb(200, 30, 40));
-        start(QString::fromLatin1(FirstRunFile).arg(bmp));
+        start(test::FirstRunSettings(bmp));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('|')));
         QCOMPARE(window->model().pictures().neckPath(), bmp.toStdString());
         QCOMPARE(onScreen(window->neckView()).pixel(5, 0), qRgb(200, 30, 40));
@@ -310,7 +306,7 @@ private slots:
     {
         const QString fifo = folder->filePath(QStringLiteral("neck.bmp"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        start(QString::fromLatin1(FirstRunFile).arg(fifo));
+        start(test::FirstRunSettings(fifo));
         QCOMPARE(
             messages,
             QStringList{QStringLiteral("Error! Could not load Guitar neck bitmap: \r\n") + fifo});

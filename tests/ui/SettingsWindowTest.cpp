@@ -7,6 +7,8 @@
 #include "ui/MainWindow.h"
 #include "ui/SwitchPainter.h"
 
+#include "support/TestWindow.h"
+
 #include <QAction>
 #include <QPushButton>
 #include <QScreen>
@@ -82,9 +84,7 @@ private slots:
         folder = std::make_unique<QTemporaryDir>();
         QFile ini(folder->filePath(QStringLiteral("Fretscape.ini")));
         QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[General]\nBackground Colour= 8421376\nHelp Text=True\nVolume=-100\n"
-                  "Rest=-30\nDuration=-400\nBackground Picture=None\nBackground Active=False\n"
-                  "Chordfile=Built-in\nText Colour= 0\nGuitar Neck=Built-in\nButtons=Built-in\n");
+        ini.write(test::FirstRunSettings().toLatin1());
     }
     void cleanup()
     {
