@@ -1,10 +1,10 @@
 #include "assets/NoteButtonConfig.h"
 
+#include "core/Files.h"
 #include "core/Text.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 namespace fretscape {
@@ -116,21 +116,11 @@ bool usableFile(const std::string &path)
 // The whole file, or nothing when it cannot be read, is empty or is too large.
 std::optional<std::string> readBounded(const std::string &path)
 {
-    if (!usableFile(path))
+    // A NUL would end the name the system is given: some other file.
+    if (path.find('\0') != std::string::npos)
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    // Read in pieces: the size on disk may change, or not be known at all.
-    std::string text;
-    char piece[65536];
-    while (text.size() <= MaxNoteButtonConfigBytes) {
-        in.read(piece, sizeof piece);
-        text.append(piece, static_cast<std::size_t>(in.gcount()));
-        if (!in)
-            break;
-    }
-    if (in.bad() || text.empty() || text.size() > MaxNoteButtonConfigBytes)
+    auto text = ReadFileBytes(path, MaxNoteButtonConfigBytes);
+    if (!text || text->empty())
         return std::nullopt;
     return text;
 }

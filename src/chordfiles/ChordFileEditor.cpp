@@ -1,9 +1,8 @@
 #include "chordfiles/ChordFileEditor.h"
 
 #include "chordfiles/ChordFile.h"
-#include "chordfiles/ChordSets.h"
 #include "chordfiles/EditorTexts.h"
-#include "core/MainTexts.h"
+#include "chordfiles/FileWindows.h"
 #include "core/Text.h"
 
 #include <cerrno>
@@ -14,14 +13,11 @@ namespace fretscape {
 namespace {
 
 constexpr std::string_view NewFileName = "New.cho";
-constexpr int NameBytes = 20;
 
-// The list shows a record's name as stored: 20 characters, blanks kept.
-std::string listEntryOf(std::string_view record)
+// The record the name field, the keys and the Chord/Scale pair describe.
+ChordFileRecord recordOf(std::string_view name, const std::string &intervals, bool chord)
 {
-    std::string name(record.substr(0, NameBytes));
-    name.resize(NameBytes, ' ');
-    return Latin1ToUtf8(name);
+    return EncodeChordRecord(std::string(TrimBlanks(name)), intervals, chord ? 'Y' : 'N');
 }
 
 // At most `length` characters of a UTF-8 text.
@@ -41,6 +37,14 @@ std::string cutToCharacters(std::string_view text, int length)
 std::string ChordFileEditor::NumberValue(int n)
 {
     return NumberText(n) + " ";
+}
+
+// The list shows a record's name as stored: 20 characters, blanks kept.
+std::string ChordFileEditor::ListEntryOf(std::string_view record)
+{
+    std::string name(record.substr(0, EditorNameLength));
+    name.resize(EditorNameLength, ' ');
+    return Latin1ToUtf8(name);
 }
 
 // Never a folder; a file that is gone already counts as deleted.
@@ -73,9 +77,7 @@ ChordFileEditor::ChordFileEditor(EditorFrontend &frontend, std::string programFo
 
 std::string ChordFileEditor::newFilePath() const
 {
-    if (programFolder_.empty() || programFolder_.back() == '/')
-        return programFolder_ + std::string(NewFileName);
-    return programFolder_ + "/" + std::string(NewFileName);
+    return JoinFolder(programFolder_, std::string(NewFileName));
 }
 
 // ---------------------------------------------------------------------------
@@ -203,14 +205,12 @@ void ChordFileEditor::ShowRecord(int n)
                                           : UnreadableReason(path_)));
         return;
     }
-    const std::string_view bytes(record->data(), record->size());
-    const ChordRecord decoded = DecodeChordRecord(bytes);
+    const ChordRecord decoded = DecodeChordRecord({record->data(), record->size()});
     setName(decoded.Name);
     setKind(decoded.ChordFlag == 'Y', true);
-    const std::string_view intervals = bytes.substr(NameBytes, 12);
     for (int k = 1; k < EditorKeyCount; ++k) {
         const char letter = EditorKeyTable[static_cast<std::size_t>(k)].letter;
-        setKey(k, intervals.find(letter) != std::string_view::npos, key(k).Enabled);
+        setKey(k, decoded.Intervals.find(letter) != std::string::npos, key(k).Enabled);
     }
 }
 
@@ -219,8 +219,7 @@ void ChordFileEditor::ShowRecord(int n)
 
 void ChordFileEditor::Load()
 {
-    newChordMode_ = isNew_ = closing_ = saveBeforeClose_ = false;
-    saveBeforeNew_ = saveBeforeOpen_ = false;
+    closing_ = saveBeforeNew_ = saveBeforeOpen_ = false;
     ShowNoFile();
 }
 
@@ -316,8 +315,7 @@ void ChordFileEditor::SaveThisChord()
 
 void ChordFileEditor::InsertNewChord(const std::string &intervals)
 {
-    const ChordFileRecord record
-        = EncodeChordRecord(std::string(TrimBlanks(name_)), intervals, chord_.Value ? 'Y' : 'N');
+    const ChordFileRecord record = recordOf(name_, intervals, chord_.Value);
     if (const FileError error = ChordFileStorage::InsertAfter(path_, recordNo_, record)) {
         tell(*error);
         return;
@@ -327,7 +325,7 @@ void ChordFileEditor::InsertNewChord(const std::string &intervals)
     ++count_;
     setValue(EditorValue::Count, NumberValue(count_));
     recordNo_ = n;
-    entries_.insert(entries_.begin() + (n - 1), listEntryOf({record.data(), record.size()}));
+    entries_.insert(entries_.begin() + (n - 1), ListEntryOf({record.data(), record.size()}));
     frontend_.listEntryInserted(n - 1);
     select(n - 1);
     newChordMode_ = false;
@@ -338,15 +336,14 @@ void ChordFileEditor::InsertNewChord(const std::string &intervals)
 
 void ChordFileEditor::OverwriteShownChord(const std::string &intervals)
 {
-    const ChordFileRecord record
-        = EncodeChordRecord(std::string(TrimBlanks(name_)), intervals, chord_.Value ? 'Y' : 'N');
+    const ChordFileRecord record = recordOf(name_, intervals, chord_.Value);
     if (const FileError error = ChordFileStorage::Overwrite(path_, recordNo_, record)) {
         tell(*error);
         return;
     }
     const auto index = static_cast<std::size_t>(recordNo_ - 1);
     if (index < entries_.size()) {
-        entries_[index] = listEntryOf({record.data(), record.size()});
+        entries_[index] = ListEntryOf({record.data(), record.size()});
         frontend_.listEntryChanged(recordNo_ - 1);
     }
 }

@@ -169,6 +169,11 @@ private:
     void RemoveShownChord();
     std::string BuildIntervals() const;
 
+    enum class SaveOffer { Saving, Dropped, Cancelled };
+    // Asks whether the new file is to be saved before it goes; afterSave
+    // marks what waits for the save.
+    SaveOffer OfferToSave(std::string_view question, MessageIcon icon, bool &afterSave);
+
     void setValue(EditorValue which, std::string text);
     void setEnabled(EditorControl control, bool enabled);
     void setArrows(bool active);
@@ -180,6 +185,7 @@ private:
     void select(int index);
     bool fileOpenAndEmpty() const { return !path_.empty() && count_ == 0; }
     static std::string NumberValue(int n);
+    static std::string ListEntryOf(std::string_view record);
     static FileError DeleteFile(const std::string &path);
     MessageAnswer ask(std::string_view question, MessageIcon icon, MessageButtons buttons);
     void tell(std::string_view text);

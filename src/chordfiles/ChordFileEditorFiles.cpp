@@ -5,24 +5,32 @@
 #include "chordfiles/ChordFileEditor.h"
 #include "chordfiles/EditorTexts.h"
 #include "core/MainTexts.h"
-#include "core/Text.h"
 
 namespace fretscape {
+
+// "Yes" opens the save-as window, with what is to follow once it has
+// saved; "No" deletes the new file.
+ChordFileEditor::SaveOffer ChordFileEditor::OfferToSave(std::string_view question, MessageIcon icon,
+                                                        bool &afterSave)
+{
+    switch (ask(question, icon, MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes:
+        afterSave = true;
+        frontend_.showSaveAsWindow();
+        return SaveOffer::Saving;
+    case MessageAnswer::No: DeleteFile(newFilePath()); return SaveOffer::Dropped;
+    default: return SaveOffer::Cancelled;
+    }
+}
 
 void ChordFileEditor::NewChordFile()
 {
     if (fileOpenAndEmpty()) {
         DeleteFile(path_);
     } else if (isNew_ && count_ > 0) {
-        switch (
-            ask(texts::editor::SaveBeforeNew, MessageIcon::Question, MessageButtons::YesNoCancel)) {
-        case MessageAnswer::Yes:
-            saveBeforeNew_ = true;
-            frontend_.showSaveAsWindow();
+        if (OfferToSave(texts::editor::SaveBeforeNew, MessageIcon::Question, saveBeforeNew_)
+            != SaveOffer::Dropped)
             return;
-        case MessageAnswer::No: DeleteFile(newFilePath()); break;
-        default: return;
-        }
     }
     StartNewFile();
 }
@@ -57,19 +65,11 @@ void ChordFileEditor::OpenChordFile()
     if (fileOpenAndEmpty()) {
         DeleteFile(path_);
         ShowNoFile();
-    } else if (isNew_ && count_ >= 1) {
-        switch (ask(texts::editor::SaveBeforeOpen, MessageIcon::Question,
-                    MessageButtons::YesNoCancel)) {
-        case MessageAnswer::Yes:
-            saveBeforeOpen_ = true;
-            frontend_.showSaveAsWindow();
+    } else if (isNew_ && count_ > 0) {
+        if (OfferToSave(texts::editor::SaveBeforeOpen, MessageIcon::Question, saveBeforeOpen_)
+            != SaveOffer::Dropped)
             return;
-        case MessageAnswer::No:
-            DeleteFile(newFilePath());
-            ShowNoFile();
-            break;
-        default: return;
-        }
+        ShowNoFile();
     }
     frontend_.showOpenWindow();
 }
@@ -95,7 +95,6 @@ void ChordFileEditor::DeleteWorkingFile()
         return;
     }
     ShowNoFile();
-    isNew_ = false;
 }
 
 void ChordFileEditor::CloseFromMenu()
@@ -107,17 +106,10 @@ void ChordFileEditor::CloseFromMenu()
         frontend_.closeWindow();
         return;
     }
-    if (isNew_ && count_ > 0) {
-        switch (
-            ask(texts::editor::SaveBeforeClose, MessageIcon::Stop, MessageButtons::YesNoCancel)) {
-        case MessageAnswer::Yes:
-            saveBeforeClose_ = true;
-            frontend_.showSaveAsWindow();
-            break;
-        case MessageAnswer::No: DeleteFile(newFilePath()); break;
-        default: return;
-        }
-    }
+    if (isNew_ && count_ > 0
+        && OfferToSave(texts::editor::SaveBeforeClose, MessageIcon::Stop, saveBeforeClose_)
+            == SaveOffer::Cancelled)
+        return;
     if (!saveBeforeClose_) {
         closing_ = true;
         frontend_.closeWindow();
@@ -128,17 +120,9 @@ bool ChordFileEditor::CloseBoxAllowed()
 {
     if (closing_)
         return true;
-    if (isNew_ && count_ > 0) {
-        switch (ask(texts::editor::SaveBeforeClose, MessageIcon::Question,
-                    MessageButtons::YesNoCancel)) {
-        case MessageAnswer::Yes:
-            saveBeforeClose_ = true;
-            frontend_.showSaveAsWindow();
-            return false;
-        case MessageAnswer::No: DeleteFile(newFilePath()); return true;
-        default: return false;
-        }
-    }
+    if (isNew_ && count_ > 0)
+        return OfferToSave(texts::editor::SaveBeforeClose, MessageIcon::Question, saveBeforeClose_)
+            == SaveOffer::Dropped;
     // An empty working file stays on disk here.
     return true;
 }
@@ -172,12 +156,9 @@ bool ChordFileEditor::LoadIntoEditor(const std::string &path)
         setKey(k, key(k).Value, true);
     entries_.clear();
     entries_.reserve(static_cast<std::size_t>(count_));
-    for (int n = 1; n <= count_; ++n) {
-        std::string name
-            = bytes->substr(static_cast<std::size_t>(n - 1) * ChordRecordSize, EditorNameLength);
-        name.resize(EditorNameLength, ' ');
-        entries_.push_back(Latin1ToUtf8(name));
-    }
+    for (int n = 1; n <= count_; ++n)
+        entries_.push_back(ListEntryOf(
+            std::string_view(*bytes).substr(static_cast<std::size_t>(n - 1) * ChordRecordSize)));
     frontend_.listRefilled();
     select(0);
     ShowRecord(1);

@@ -125,9 +125,13 @@ void SettingsStore::Write(const SettingsValues &values) const
     if (!used())
         return;
     // The program's own file, or a first one made from the defaults read.
-    ProfileFile file = ReadFrom(path()).value_or(Read().value_or(ProfileFile()));
-    WriteSettingsValues(file, values);
-    ReplaceFile(path(), file.Text(), "Could not write " + path());
+    std::optional<ProfileFile> file = ReadFrom(path());
+    if (!file)
+        file = Read();
+    if (!file)
+        file.emplace();
+    WriteSettingsValues(*file, values);
+    ReplaceFile(path(), file->Text(), "Could not write " + path());
 }
 
 } // namespace fretscape

@@ -79,8 +79,10 @@ TEST(LeadingNumber, ReadsSignDigitsAndRoundsFractions)
 class Settings : public ::testing::Test
 {
 protected:
-    // Starts a model as the window does, with the settings file holding the text (if any).
-    std::unique_ptr<Model> start(const std::optional<std::string> &settings)
+    // Starts a model as the window does, with the settings file holding the
+    // text (if any), and the folder of installed defaults (if any).
+    std::unique_ptr<Model> start(const std::optional<std::string> &settings,
+                                 const std::string &fallbackFolder = {})
     {
         if (settings)
             folder.write("Fretscape.ini", *settings);
@@ -89,6 +91,7 @@ protected:
         auto model = std::make_unique<Model>(*frontend);
         Model::StartUpOptions options;
         options.programFolder = folder.path();
+        options.fallbackFolder = fallbackFolder;
         model->StartUp(options);
         return model;
     }
@@ -277,17 +280,7 @@ TEST_F(Settings, AReadOnlyProgramFolderGivesItsSettingsAsDefaults)
     installed.write("Fretscape.ini", defaults);
     installed.write("Background.bmp", "picture");
     loadable = {installed.file("Background.bmp")};
-    const auto startWithDefaults = [&] {
-        frontend = std::make_unique<RecordingFrontend>();
-        frontend->loadablePictures = loadable;
-        auto model = std::make_unique<Model>(*frontend);
-        Model::StartUpOptions options;
-        options.programFolder = folder.path();
-        options.fallbackFolder = installed.path();
-        model->StartUp(options);
-        return model;
-    };
-    auto model = startWithDefaults();
+    auto model = start(std::nullopt, installed.path());
     EXPECT_TRUE(frontend->messages.empty());
     EXPECT_EQ(model->playback().volumeSlider(), -77);
     EXPECT_EQ(model->appearance().picturePath(), installed.file("Background.bmp"));
@@ -297,7 +290,7 @@ TEST_F(Settings, AReadOnlyProgramFolderGivesItsSettingsAsDefaults)
     EXPECT_NE(TempFolder::read(installed.file("Fretscape.ini")).find("Volume=-77"),
               std::string::npos);
     // From now on the user's own file counts.
-    model = startWithDefaults();
+    model = start(std::nullopt, installed.path());
     EXPECT_EQ(model->playback().volumeSlider(), -12);
 }
 

@@ -308,79 +308,40 @@ TEST_F(NoteButtonConfigFiles, FaultsAreRefusedWithTheirMessage)
         NoteButtonConfigFault fault;
         const std::string &message;
     };
+    // A good file with one section's text replaced.
+    const auto with = [](std::string Sections::*section, std::string text) {
+        return [section, text](Sections s) {
+            s.*section = text;
+            return s.text();
+        };
+    };
     const Case cases[] = {
-        {"no source section",
-         [](Sections s) {
-             s.source.clear();
-             return s.text();
-         },
-         NoSourceSection, NoSourceMessage},
+        {"no source section", with(&Sections::source, ""), NoSourceSection, NoSourceMessage},
         {"source header in other case",
-         [](Sections s) {
-             s.source = "[button source file]\nbuttons.bmp\n";
-             return s.text();
-         },
-         NoSourceSection, NoSourceMessage},
-        {"no size section",
-         [](Sections s) {
-             s.size.clear();
-             return s.text();
-         },
+         with(&Sections::source, "[button source file]\nbuttons.bmp\n"), NoSourceSection,
+         NoSourceMessage},
+        {"no size section", with(&Sections::size, ""), NoSizeSection, NoSizeMessage},
+        {"size header in lower case", with(&Sections::size, "[size]\n19\n20\n"), NoSizeSection,
+         NoSizeMessage},
+        {"size header with a blank after it", with(&Sections::size, "[Size] \n19\n20\n"),
          NoSizeSection, NoSizeMessage},
-        {"size header in lower case",
-         [](Sections s) {
-             s.size = "[size]\n19\n20\n";
-             return s.text();
-         },
+        {"size header after other text on its line", with(&Sections::size, "ini[Size]\n19\n20\n"),
          NoSizeSection, NoSizeMessage},
-        {"size header with a blank after it",
-         [](Sections s) {
-             s.size = "[Size] \n19\n20\n";
-             return s.text();
-         },
-         NoSizeSection, NoSizeMessage},
-        {"size header after other text on its line",
-         [](Sections s) {
-             s.size = "ini[Size]\n19\n20\n";
-             return s.text();
-         },
-         NoSizeSection, NoSizeMessage},
-        {"width 300",
-         [](Sections s) {
-             s.size = "[Size]\nButtonDimX=300\nButtonDimY=20\n";
-             return s.text();
-         },
-         ZeroSize, ZeroSizeMessage},
-        {"height 0",
-         [](Sections s) {
-             s.size = "[Size]\nButtonDimX=19\nButtonDimY=0\n";
-             return s.text();
-         },
-         ZeroSize, ZeroSizeMessage},
-        {"empty line before the width",
-         [](Sections s) {
-             s.size = "[Size]\n\n19\n20\n";
-             return s.text();
-         },
-         ZeroSize, ZeroSizeMessage},
+        {"width 300", with(&Sections::size, "[Size]\nButtonDimX=300\nButtonDimY=20\n"), ZeroSize,
+         ZeroSizeMessage},
+        {"height 0", with(&Sections::size, "[Size]\nButtonDimX=19\nButtonDimY=0\n"), ZeroSize,
+         ZeroSizeMessage},
+        {"empty line before the width", with(&Sections::size, "[Size]\n\n19\n20\n"), ZeroSize,
+         ZeroSizeMessage},
         {"height cut off by the end of the file",
          [](Sections s) { return s.source + s.mask + s.positions + "[Size]\n19"; }, ZeroSize,
          ZeroSizeMessage},
-        {"no mask section",
-         [](Sections s) {
-             s.mask.clear();
-             return s.text();
-         },
-         NoMaskSection, NoMaskMessage},
+        {"no mask section", with(&Sections::mask, ""), NoMaskSection, NoMaskMessage},
         {"blue cut off by the end of the file",
          [](Sections s) { return s.source + s.size + s.positions + "[Mask Colour]\n255\n255"; },
          ShortMask, ShortMaskMessage},
-        {"no positions section",
-         [](Sections s) {
-             s.positions.clear();
-             return s.text();
-         },
-         NoPositionsSection, NoPositionsMessage},
+        {"no positions section", with(&Sections::positions, ""), NoPositionsSection,
+         NoPositionsMessage},
         {"275 positions",
          [](Sections s) {
              return s.source + s.size + s.mask + "[Positions]\n" + positionLines(275);

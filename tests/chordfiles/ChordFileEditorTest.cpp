@@ -59,7 +59,7 @@ protected:
         const FormSwitch &sw = editor.key(k);
         editor.MouseDown(sw.X + 7, sw.Y + 7);
     }
-    void compose(const std::string &name, std::initializer_list<int> keys, bool chord = true)
+    void compose(const std::string &name, const std::vector<int> &keys, bool chord = true)
     {
         editor.EnterNewChord();
         editor.NameEdited(name);
@@ -118,12 +118,7 @@ TEST_F(Editor, ANewChordIsWrittenAsItsFieldsSayInTheRecordLayout)
         SCOPED_TRACE(c.what);
         editor.Load();
         editor.NewChordFile();
-        editor.EnterNewChord();
-        editor.NameEdited(c.name);
-        for (const int k : c.keys)
-            pressKey(k);
-        if (!c.chord)
-            editor.MouseDown(editor.scaleSwitch().X, editor.scaleSwitch().Y);
+        compose(c.name, c.keys, c.chord);
         editor.SaveThisChord();
         EXPECT_EQ(TempFolder::read(newFile()), c.bytes);
         EXPECT_EQ(frontend.values[EditorValue::Count], " 1 ");

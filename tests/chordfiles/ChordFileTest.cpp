@@ -1,14 +1,12 @@
 #include "chordfiles/ChordFile.h"
+#include "support/FullDisk.h"
 #include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-
-#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sys/resource.h>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -233,19 +231,11 @@ TEST_F(ChordFiles, AnAppendCutShortByAFullDiskLeavesTheOldLength)
 {
     const std::string path = five();
     const std::string before = read(path);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{165 + 10, 165 + 10};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            ::_exit(2);
+    const bool refused = test::RunWithFullDisk(165 + 10, [&] {
         const FileError error = ChordFileStorage::Write(path, 6, EncodeChordRecord("x", "15", 'Y'));
-        ::_exit(error && error->find(path) != std::string::npos ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        return error && error->find(path) != std::string::npos;
+    });
+    EXPECT_TRUE(refused);
     EXPECT_EQ(read(path), before);
 }
 
