@@ -3,6 +3,7 @@
 // nothing marked, "11 more", "Exact search" and "Tonic among active notes"
 // off; the polychord search on files of wide scales with ten marked notes.
 
+#include "WideScales.h"
 #include "search/ReferenceSearch.h"
 
 #include <benchmark/benchmark.h>
@@ -11,11 +12,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <new>
-#include <random>
 
 #include <time.h>
 
@@ -134,25 +133,11 @@ void Polychords(benchmark::State &state)
 }
 BENCHMARK(Polychords)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Scales of 8 to 12 notes, as a user's large chord file may hold.
 ChordTable MakeWideScales(int count)
 {
-    static constexpr std::string_view letters = "p2m34l5s6x7";
-    std::mt19937 random(15);
     std::vector<ChordRecord> records;
-    for (int i = 0; i < count; ++i) {
-        std::string chosen(letters);
-        std::shuffle(chosen.begin(), chosen.end(), random);
-        chosen.resize(std::uniform_int_distribution<std::size_t>(7, 11)(random));
-        std::string intervals = "1";
-        for (const char letter : letters) {
-            if (chosen.find(letter) != std::string::npos)
-                intervals += letter;
-        }
-        char name[21];
-        std::snprintf(name, sizeof name, "mode%05d", i);
-        records.push_back({intervals, IntervalCountOf(intervals), name, 'N'});
-    }
+    for (const bench::WideScale &s : bench::WideScales(count))
+        records.push_back({s.intervals, IntervalCountOf(s.intervals), s.name, 'N'});
     return ChordTable(std::move(records));
 }
 

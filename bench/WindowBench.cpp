@@ -4,6 +4,7 @@
 #include "ui/MainWindow.h"
 #include "ui/NeckView.h"
 
+#include "WideScales.h"
 #include "chordfiles/ChordFile.h"
 
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <random>
 
 namespace {
 
@@ -93,24 +93,12 @@ void SearchAndShowManyLines(benchmark::State &state)
 }
 BENCHMARK(SearchAndShowManyLines)->Unit(benchmark::kMillisecond);
 
-// A chord file of scales of 8 to 12 notes, as a user's large file may hold.
+// A chord file of the wide scales.
 std::string WriteWideScales(int count)
 {
-    static constexpr std::string_view letters = "p2m34l5s6x7";
-    std::mt19937 random(15);
     std::string bytes;
-    for (int i = 0; i < count; ++i) {
-        std::string chosen(letters);
-        std::shuffle(chosen.begin(), chosen.end(), random);
-        chosen.resize(std::uniform_int_distribution<std::size_t>(7, 11)(random));
-        std::string intervals = "1";
-        for (const char letter : letters) {
-            if (chosen.find(letter) != std::string::npos)
-                intervals += letter;
-        }
-        char name[21];
-        std::snprintf(name, sizeof name, "mode%05d", i);
-        const ChordFileRecord r = EncodeChordRecord(name, intervals, 'N');
+    for (const bench::WideScale &s : bench::WideScales(count)) {
+        const ChordFileRecord r = EncodeChordRecord(s.name, s.intervals, 'N');
         bytes.append(r.data(), r.size());
     }
     const std::string path

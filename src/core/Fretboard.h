@@ -118,6 +118,10 @@ public:
     const NeckCell &cell(int string, int fret) const { return cells_.at(string, fret); }
     NeckCell &cellAt(int positionIndex) { return cells_.atPosition(positionIndex); }
     const NeckCell &cellAt(int positionIndex) const { return cells_.atPosition(positionIndex); }
+    // The cells the tonic and bass descriptors name, set or not.
+    NeckCell &tonicCell() { return cell(TonicString, TonicFret); }
+    const NeckCell &tonicCell() const { return cell(TonicString, TonicFret); }
+    const NeckCell &bassCell() const { return cell(BassString, BassFret); }
     // Cells in position order: string 1 frets 0..22, then string 2, ...
     auto begin() { return cells_.begin(); }
     auto end() { return cells_.end(); }

@@ -120,10 +120,6 @@ MainSwitches::MainSwitches(bool midi)
     (*this)[SwitchId::StrumUp] = option(550, 204, " Strum up", midi, midi, false);
 }
 
-} // namespace fretscape
-
-namespace fretscape {
-
 bool Switchboard::Hits(SwitchId id, int x, int y) const
 {
     return HitsSwitch(switches_[id], KindOf(id), x, y);

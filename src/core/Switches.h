@@ -69,10 +69,6 @@ constexpr SwitchId IntervalShowSwitch(int k)
 {
     return static_cast<SwitchId>(static_cast<int>(SwitchId::IntervalShow0) + k);
 }
-constexpr int IntervalIndexOf(SwitchId id)
-{
-    return static_cast<int>(id) - static_cast<int>(SwitchId::IntervalShow0);
-}
 constexpr bool IsIntervalSwitch(SwitchId id)
 {
     return id >= SwitchId::IntervalShow0;

@@ -40,13 +40,18 @@ EntryModes::EntryModes(Fretboard &board, Switchboard &switches, NeckPainter &pai
 // ---------------------------------------------------------------------------
 // References
 
-void EntryModes::MakeTonicReference(const NeckCell &c)
+void EntryModes::PlaceTonic(const NeckCell &c)
 {
     board_.TonicString = static_cast<std::int16_t>(StringOf(c.PositionIndex));
     board_.TonicFret = static_cast<std::int16_t>(FretOf(c.PositionIndex));
     board_.TonicPosition = c.PositionIndex;
-    board_.TonicSet = true;
     tonicPlaced_ = true;
+}
+
+void EntryModes::MakeTonicReference(const NeckCell &c)
+{
+    PlaceTonic(c);
+    board_.TonicSet = true;
 }
 
 void EntryModes::MakeBassReference(const NeckCell &c)
@@ -111,27 +116,18 @@ void EntryModes::Restore(const NeckReferences &kept)
 
 NoteLetter EntryModes::TonicLetter() const
 {
-    return board_.cell(board_.TonicString, board_.TonicFret).NoteLetter;
+    return board_.tonicCell().NoteLetter;
 }
 
 NoteLetter EntryModes::BassLetter() const
 {
-    return board_.cell(board_.BassString, board_.BassFret).NoteLetter;
+    return board_.bassCell().NoteLetter;
 }
 
-bool EntryModes::NoOtherTonic(const NeckCell &cell) const
+bool EntryModes::NoOther(bool NeckCell::*role, const NeckCell &cell) const
 {
     for (const NeckCell &c : board_) {
-        if (c.Tonic && c.PositionIndex != cell.PositionIndex)
-            return false;
-    }
-    return true;
-}
-
-bool EntryModes::NoOtherBass(const NeckCell &cell) const
-{
-    for (const NeckCell &c : board_) {
-        if (c.Bass && c.PositionIndex != cell.PositionIndex)
+        if (c.*role && c.PositionIndex != cell.PositionIndex)
             return false;
     }
     return true;
@@ -205,13 +201,13 @@ void EntryModes::RemoveRoles(NeckCell &c)
 {
     if (c.Tonic) {
         c.Tonic = false;
-        if (NoOtherTonic(c)) {
+        if (NoOther(&NeckCell::Tonic, c)) {
             board_.TonicSet = tonicPlaced_ = false;
             DisableIntervalDisplay();
         }
     } else if (c.Bass) {
         c.Bass = false;
-        if (NoOtherBass(c))
+        if (NoOther(&NeckCell::Bass, c))
             board_.BassSet = bassPlaced_ = false;
     }
     c.Ordinary = c.Drone = c.Active = false;
@@ -293,7 +289,7 @@ void EntryModes::TonicToDrone(NeckCell &c)
 {
     c.Tonic = c.Active = false;
     c.Drone = true;
-    if (NoOtherTonic(c)) {
+    if (NoOther(&NeckCell::Tonic, c)) {
         board_.TonicSet = tonicPlaced_ = false;
         DisableIntervalDisplay();
     }
@@ -303,7 +299,7 @@ void EntryModes::BassToDrone(NeckCell &c)
 {
     c.Bass = c.Active = false;
     c.Drone = true;
-    if (NoOtherBass(c))
+    if (NoOther(&NeckCell::Bass, c))
         board_.BassSet = bassPlaced_ = false;
 }
 
@@ -357,7 +353,7 @@ std::optional<Role> EntryModes::CycleWithBass(NeckCell &c)
 
 std::optional<Role> EntryModes::CycleWithTonic(NeckCell &c)
 {
-    if (c.Tonic && NoOtherTonic(c)) {
+    if (c.Tonic && NoOther(&NeckCell::Tonic, c)) {
         c.Tonic = false;
         c.Bass = true;
         board_.TonicSet = tonicPlaced_ = false;
@@ -502,15 +498,30 @@ void EntryModes::AllNotesRightPress(NeckCell &c)
 // ---------------------------------------------------------------------------
 // Chord mode and logical-move mode: the chosen chord or scale around a note.
 
+// Adds the tonic or the ordinary role to a cell, keeping the roles it has, and draws it so.
+void EntryModes::Mark(NeckCell &c, Role role)
+{
+    c.Active = c.Shown = true;
+    (role == Role::Tonic ? c.Tonic : c.Ordinary) = true;
+    painter_.DrawAsRole(c, role);
+}
+
+// The marked notes go before a chord or the intervals are laid out anew.
+void EntryModes::ClearActiveNotes()
+{
+    for (NeckCell &cell : board_) {
+        if (cell.Active)
+            cell.Active = cell.Tonic = cell.Shown = cell.Ordinary = false;
+    }
+    frontend_.resetNeckView();
+}
+
 void EntryModes::ShowChordNote(NeckCell &c, IntervalLetter letter)
 {
     if (!switches_.Display())
         return;
     if (mode_ == EntryMode::Chord) {
-        c.Active = c.Shown = true;
-        const Role role = letter == '1' ? Role::Tonic : Role::Ordinary;
-        (role == Role::Tonic ? c.Tonic : c.Ordinary) = true;
-        painter_.DrawAsRole(c, role);
+        Mark(c, letter == '1' ? Role::Tonic : Role::Ordinary);
     } else if (mode_ == EntryMode::LogicalMove) {
         c.Candidate = c.Shown = true;
         painter_.DrawAsRole(c, Role::Candidate);
@@ -530,15 +541,9 @@ void EntryModes::ShowChordAround(int positionIndex)
 void EntryModes::ChordModePress(NeckCell &c)
 {
     host_.ClearResultList();
-    MakeTonicReference(c);
-    tonicClickPosition_ = c.PositionIndex;
+    TonicFromPress(c);
     board_.BassSet = false;
-    EnableIntervalDisplay();
-    for (NeckCell &cell : board_) {
-        if (cell.Active)
-            cell.Active = cell.Tonic = cell.Shown = cell.Ordinary = false;
-    }
-    frontend_.resetNeckView();
+    ClearActiveNotes();
     ShowChordAround(board_.TonicPosition);
     frontend_.setControlEnabled(Control::ChordList, true);
 }
@@ -596,16 +601,9 @@ void EntryModes::LogicalMovePress(MouseButton button, NeckCell &c)
 void EntryModes::IntervalModePress(NeckCell &c)
 {
     host_.ClearResultList();
-    tonicPlaced_ = true;
-    board_.TonicString = static_cast<std::int16_t>(StringOf(c.PositionIndex));
-    board_.TonicFret = static_cast<std::int16_t>(FretOf(c.PositionIndex));
-    board_.TonicPosition = c.PositionIndex;
+    PlaceTonic(c);
     EnableIntervalDisplay();
-    for (NeckCell &cell : board_) {
-        if (cell.Active)
-            cell.Active = cell.Tonic = cell.Shown = cell.Ordinary = false;
-    }
-    frontend_.resetNeckView();
+    ClearActiveNotes();
     for (int k = 0; k < IntervalSwitchCount; ++k) {
         if (!switches_.On(IntervalShowSwitch(k)))
             continue;
@@ -613,12 +611,9 @@ void EntryModes::IntervalModePress(NeckCell &c)
         for (NeckCell &cell : board_) {
             if (IntervalBetween(board_.TonicPosition, cell.PositionIndex) != letter)
                 continue;
-            const Role role = k == 0 ? Role::Tonic : Role::Ordinary;
             if (k == 0)
                 board_.TonicSet = true;
-            cell.Active = cell.Shown = true;
-            (role == Role::Tonic ? cell.Tonic : cell.Ordinary) = true;
-            painter_.DrawAsRole(cell, role);
+            Mark(cell, k == 0 ? Role::Tonic : Role::Ordinary);
         }
     }
 }
@@ -641,10 +636,7 @@ void EntryModes::IntervalSwitchChanged(int k)
             if (!previewed && playback_.PreviewPossible())
                 playback_.PreviewNoteOn(cell.MidiNote);
             previewed = true;
-            const Role role = cell.NoteLetter == rootLetter ? Role::Tonic : Role::Ordinary;
-            cell.Active = cell.Shown = true;
-            (role == Role::Tonic ? cell.Tonic : cell.Ordinary) = true;
-            painter_.DrawAsRole(cell, role);
+            Mark(cell, cell.NoteLetter == rootLetter ? Role::Tonic : Role::Ordinary);
         } else {
             cell.Active = cell.Shown = cell.Tonic = cell.Ordinary = false;
             painter_.Erase(cell);

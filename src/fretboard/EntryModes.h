@@ -80,8 +80,10 @@ public:
     void TakeAwayIntervalDisplay();
 
 private:
-    bool NoOtherTonic(const NeckCell &cell) const;
-    bool NoOtherBass(const NeckCell &cell) const;
+    // No cell but this one has the role (&NeckCell::Tonic, &NeckCell::Bass).
+    bool NoOther(bool NeckCell::*role, const NeckCell &cell) const;
+    // The tonic's place, without making it set.
+    void PlaceTonic(const NeckCell &cell);
     NoteLetter TonicLetter() const;
     NoteLetter BassLetter() const;
     void TonicFromPress(const NeckCell &cell);
@@ -100,6 +102,8 @@ private:
     void EraseLetter(NoteLetter letter);
     std::vector<NeckCell *> Retag(bool NeckCell::*from, Role to, std::optional<NoteLetter> letter);
     void DrawAll(const std::vector<NeckCell *> &cells, Role role);
+    void Mark(NeckCell &cell, Role role);
+    void ClearActiveNotes();
     void ChordModePress(NeckCell &cell);
     void LogicalMovePress(MouseButton button, NeckCell &cell);
     void IntervalModePress(NeckCell &cell);

@@ -103,7 +103,7 @@ void Moves::TransposeAllNotes(bool up)
 void Moves::MoveRoot(bool up)
 {
     host_.ClearResultList();
-    const NoteLetter letter = board_.cell(board_.TonicString, board_.TonicFret).NoteLetter;
+    const NoteLetter letter = board_.tonicCell().NoteLetter;
     int p = 0;
     while (p < 12 && board_.cell(1, p).NoteLetter != letter)
         ++p;
@@ -176,8 +176,8 @@ void Moves::SlideNotes(bool right)
     if (entry_.tonicPlaced() && moveTonic)
         MoveTonicAlong(right, nextFret);
 
-    const NoteLetter tonicLetter = board_.cell(board_.TonicString, board_.TonicFret).NoteLetter;
-    const NoteLetter bassLetter = board_.cell(board_.BassString, board_.BassFret).NoteLetter;
+    const NoteLetter tonicLetter = board_.tonicCell().NoteLetter;
+    const NoteLetter bassLetter = board_.bassCell().NoteLetter;
     for (int string = 1; string <= StringCount; ++string) {
         // From the far end, so that a moved note is not picked up again.
         for (int i = 0; i < FretCount; ++i) {

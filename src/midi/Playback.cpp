@@ -112,8 +112,12 @@ void Playback::SelectDevice(int index)
     }
     chosen_ = index;
     open_ = !Failed(midi_->open(device), texts::OpenFailed);
-    if (!open_)
-        return;
+    if (open_)
+        SendBankAndProgram();
+}
+
+void Playback::SendBankAndProgram()
+{
     if (!Failed(midi_->send(MidiMessage::ControlChange(BankSelectController, bank_)),
                 texts::SendFailed))
         SendProgram();
@@ -142,10 +146,8 @@ void Playback::SelectBank(int index)
         frontend_.message(texts::DeviceFirst, MessageIcon::None);
         return;
     }
-    if (open_
-        && !Failed(midi_->send(MidiMessage::ControlChange(BankSelectController, bank_)),
-                   texts::SendFailed))
-        SendProgram();
+    if (open_)
+        SendBankAndProgram();
 }
 
 void Playback::SelectOctave(int index)
@@ -251,7 +253,7 @@ void Playback::Play()
 void Playback::Close(bool fromExit)
 {
     // A device that never opened has nothing to close.
-    if (!chosen_ || !available() || !open_)
+    if (!open_)
         return;
     if (const MidiStatus status = midi_->stop()) {
         frontend_.message(std::string(texts::CloseStopFailed) + status->text

@@ -79,6 +79,8 @@ public:
 private:
     // Shows a failed call: the prefix and the output's sentence. True when it failed.
     bool Failed(const MidiStatus &status, std::string_view prefix);
+    // The bank, then (unless that failed) the instrument.
+    void SendBankAndProgram();
     void SendProgram();
     void PaintValue(int amount, Rect place);
 

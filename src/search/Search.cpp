@@ -70,17 +70,24 @@ bool forEachCandidate(int m, int deviation, bool exact, Extra extra, Visit visit
     }
 }
 
+// By record number (from 1): whether the switches let the record be found.
+std::vector<bool> AdmittedRecords(const ChordTable &table, bool allowChords, bool allowScales)
+{
+    std::vector<bool> admitted(static_cast<std::size_t>(table.ChordCount()) + 1);
+    for (int i = 1; i <= table.ChordCount(); ++i)
+        admitted[static_cast<std::size_t>(i)]
+            = Admitted(table.record(i).ChordFlag, allowChords, allowScales);
+    return admitted;
+}
+
 class ChordSearcher
 {
 public:
     ChordSearcher(const ChordTable &table, const ChordSearchInput &in,
                   std::vector<ResultEntry> &out, const KeepGoing &keepGoing, std::size_t lineLimit)
-        : table_(table), in_(in), out_(out), pacer_(keepGoing), lineLimit_(lineLimit)
+        : table_(table), in_(in), out_(out), pacer_(keepGoing), lineLimit_(lineLimit),
+          admitted_(AdmittedRecords(table, in.allowChords, in.allowScales))
     {
-        admitted_.resize(static_cast<std::size_t>(table.ChordCount()) + 1);
-        for (int i = 1; i <= table.ChordCount(); ++i)
-            admitted_[static_cast<std::size_t>(i)]
-                = Admitted(table.record(i).ChordFlag, in.allowChords, in.allowScales);
     }
 
     SearchEnd run() { return passes() ? SearchEnd::Completed : end_; }
@@ -613,10 +620,7 @@ SearchEnd PolychordSearch(const ChordTable &table, const PolychordInput &in,
     Pacer pacer(keepGoing);
     const int m = in.mask & AllClasses;
     const int a = in.tonicClass;
-    std::vector<bool> admitted(static_cast<std::size_t>(table.ChordCount()) + 1);
-    for (int i = 1; i <= table.ChordCount(); ++i)
-        admitted[static_cast<std::size_t>(i)]
-            = Admitted(table.record(i).ChordFlag, in.allowChords, in.allowScales);
+    const std::vector<bool> admitted = AdmittedRecords(table, in.allowChords, in.allowScales);
     // Only when the chords may share notes can a pair come twice.
     std::optional<ListedLines> listed;
     if (!in.exact) {

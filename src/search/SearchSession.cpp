@@ -103,12 +103,9 @@ void SearchSession::ChordSearch()
     frontend_.setControlEnabled(Control::ChordsButton, false);
     frontend_.processEvents();
 
-    const auto letterClass = [this](int string, int fret) {
-        return NoteSemitone(board_.cell(string, fret).NoteLetter);
-    };
     ChordSearchInput in;
-    in.tonicClass = entry_.TonicKnown() ? letterClass(board_.TonicString, board_.TonicFret) : -1;
-    in.bassClass = board_.BassSet ? letterClass(board_.BassString, board_.BassFret) : -1;
+    in.tonicClass = entry_.TonicKnown() ? NoteSemitone(board_.tonicCell().NoteLetter) : -1;
+    in.bassClass = board_.BassSet ? NoteSemitone(board_.bassCell().NoteLetter) : -1;
     const bool dronesCount = switches_.On(SwitchId::IncludeDrones)
         && (entry_.Is(EntryMode::Pencil) || entry_.Is(EntryMode::LogicalMove));
     in.marked = MarkedClasses(dronesCount);
@@ -159,7 +156,7 @@ void SearchSession::PolychordSearch()
             return;
         }
     }
-    const NeckCell &tonic = board_.cell(board_.TonicString, board_.TonicFret);
+    const NeckCell &tonic = board_.tonicCell();
     board_.TonicPosition = tonic.PositionIndex;
 
     // Each distinct letter once, as its interval above the tonic.
@@ -285,7 +282,7 @@ bool SearchSession::ChooseInChordList(int k)
     if (!entry_.TonicKnown())
         return false;
     ClearMarks(false);
-    NeckCell &tonic = board_.cell(board_.TonicString, board_.TonicFret);
+    NeckCell &tonic = board_.tonicCell();
     tonic.Tonic = tonic.Active = tonic.Shown = true;
     PlaceChord(board_, chordSets_.table().record(k + 1), board_.TonicString, board_.TonicFret);
     painter_.RedrawPlacedNotes();
@@ -300,45 +297,48 @@ void SearchSession::ReturnToPencil()
     frontend_.showModeButtons(EntryMode::Pencil);
 }
 
-void SearchSession::ShowResult(const ResultEntry &entry)
+// A result is laid out on a clear neck from the references the search
+// kept, with no tonic or bass until it places its own.
+void SearchSession::StartResult()
 {
     ClearMarks(true);
     entry_.RestorePositions(kept_);
     entry_.ForgetTonicAndBass();
+}
+
+// The root of a result line as the tonic, and its record around it.
+void SearchSession::PlaceRoot(ShapePlace root, int record)
+{
+    NeckCell &tonic = board_.cell(root.string, root.offset);
+    tonic.Tonic = tonic.Active = tonic.Shown = true;
+    entry_.MakeTonicReference(tonic);
+    entry_.SetRoot(root.string, root.offset);
+    PlaceResultChord(board_, chordSets_.table().record(record), root.string, root.offset,
+                     Role::Tonic);
+}
+
+void SearchSession::ShowResult(const ResultEntry &entry)
+{
+    StartResult();
     const ResultPlaces places = PlacesOfResult(entry);
     if (places.bassFret) {
         NeckCell &bass = board_.cell(1, *places.bassFret);
         bass.Bass = bass.Active = bass.Shown = true;
         entry_.MakeBassReference(bass);
     }
-    NeckCell &tonic = board_.cell(places.root.string, places.root.offset);
-    tonic.Tonic = tonic.Active = tonic.Shown = true;
-    entry_.MakeTonicReference(tonic);
-    entry_.SetRoot(places.root.string, places.root.offset);
-    PlaceResultChord(board_, chordSets_.table().record(entry.ChordIndex), places.root.string,
-                     places.root.offset, Role::Tonic);
+    PlaceRoot(places.root, entry.ChordIndex);
     painter_.RedrawPlacedNotes();
 }
 
 void SearchSession::ShowPolychord(const ResultEntry &entry)
 {
-    ClearMarks(true);
-    entry_.RestorePositions(kept_);
-    entry_.ForgetTonicAndBass();
-
+    StartResult();
     const auto [lower, upper] = PlacesOfPolychord(entry);
-    NeckCell &root = board_.cell(lower.string, lower.offset);
-    root.Tonic = root.Active = root.Shown = true;
-    entry_.MakeTonicReference(root);
-    entry_.SetRoot(lower.string, lower.offset);
-    const ChordTable &table = chordSets_.table();
-    PlaceResultChord(board_, table.record(entry.ChordIndex), lower.string, lower.offset,
-                     Role::Tonic);
-
+    PlaceRoot(lower, entry.ChordIndex);
     NeckCell &second = board_.cell(upper.string, upper.offset);
     second.Active = second.Ordinary = second.Shown = true;
-    PlaceResultChord(board_, table.record(entry.SecondChordIndex), upper.string, upper.offset,
-                     Role::Ordinary);
+    PlaceResultChord(board_, chordSets_.table().record(entry.SecondChordIndex), upper.string,
+                     upper.offset, Role::Ordinary);
     painter_.RedrawPlacedNotes();
 }
 

@@ -17,6 +17,7 @@ namespace fretscape {
 
 class ChordSets;
 class NeckPainter;
+struct ShapePlace;
 
 class SearchSession
 {
@@ -78,6 +79,8 @@ private:
     void ClearMarks(bool labelsToo);
     bool ChooseInChordList(int k);
     void ReturnToPencil();
+    void StartResult();
+    void PlaceRoot(ShapePlace root, int record);
     void ShowResult(const ResultEntry &entry);
     void ShowPolychord(const ResultEntry &entry);
     void BringBackYourChord();

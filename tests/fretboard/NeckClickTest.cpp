@@ -168,8 +168,8 @@ TEST_F(NeckClick, NewNotesAreDrawnInTheirRoleAndDisplay)
 TEST_F(NeckClick, PressesOffTheButtonsOrLowDownDoNothing)
 {
     frontend.clear();
-    model.NeckClick(MouseButton::Left, 30,
-                    130); // between the fret-0 and fret-1 buttons of string 1
+    // Between the fret-0 and fret-1 buttons of string 1.
+    model.NeckClick(MouseButton::Left, 30, 130);
     model.NeckClick(MouseButton::Left, 9, 143); // just below the fret-0 button of string 1
     EXPECT_TRUE(frontend.calls.empty());
 

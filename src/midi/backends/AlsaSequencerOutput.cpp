@@ -91,11 +91,6 @@ MidiError AlsaError(MidiStep step, const std::string &sentence, int alsaError)
     return {step, sentence + " ALSA reported: " + snd_strerror(alsaError) + "."};
 }
 
-MidiError NotOpen(MidiStep step)
-{
-    return {step, "No MIDI output device is open."};
-}
-
 } // namespace
 
 void AlsaSequencerOutput::CloseSequencer::operator()(_snd_seq *sequencer) const
@@ -169,7 +164,7 @@ MidiStatus AlsaSequencerOutput::open(const MidiDevice &device)
         close();
     const auto destination = ParsePortId(device.id);
     if (!destination)
-        return MidiError{MidiStep::Open, "There is no such MIDI output device."};
+        return NoSuchDevice();
 
     int error = 0;
     Sequencer sequencer = openSequencer(error);
@@ -205,7 +200,7 @@ MidiStatus AlsaSequencerOutput::open(const MidiDevice &device)
 MidiStatus AlsaSequencerOutput::close()
 {
     if (!sequencer_)
-        return NotOpen(MidiStep::Close);
+        return NoDeviceOpen(MidiStep::Close);
     stop();
     sequencer_.reset();
     ownPort_ = -1;
@@ -216,7 +211,7 @@ MidiStatus AlsaSequencerOutput::close()
 MidiStatus AlsaSequencerOutput::send(const MidiMessage &message)
 {
     if (!sequencer_)
-        return NotOpen(MidiStep::Send);
+        return NoDeviceOpen(MidiStep::Send);
     if (MidiStatus failed = output(message, nullptr, MidiStep::Send))
         return failed;
     return drain(MidiStep::Send);
@@ -225,7 +220,7 @@ MidiStatus AlsaSequencerOutput::send(const MidiMessage &message)
 MidiStatus AlsaSequencerOutput::stop()
 {
     if (!sequencer_)
-        return NotOpen(MidiStep::Stop);
+        return NoDeviceOpen(MidiStep::Stop);
     // Drops what waits in our output buffer and, in the kernel, the events
     // we scheduled on the queue.
     snd_seq_drop_output(sequencer_.get());
@@ -237,7 +232,7 @@ MidiStatus AlsaSequencerOutput::stop()
 MidiStatus AlsaSequencerOutput::play(std::span<const TimedMidiMessage> messages, MidiTiming timing)
 {
     if (!sequencer_)
-        return NotOpen(MidiStep::Queue);
+        return NoDeviceOpen(MidiStep::Queue);
     if (MidiStatus refused = CheckStream(messages, timing))
         return refused;
     // The queue stands still while its tempo changes; it restarts from tick 0.

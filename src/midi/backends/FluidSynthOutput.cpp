@@ -43,7 +43,7 @@ MidiStatus FluidSynthOutput::open(const MidiDevice &device)
 {
     engine_.reset();
     if (device.id != DeviceId)
-        return MidiError{MidiStep::Open, "There is no such MIDI output device."};
+        return NoSuchDevice();
     const auto soundFont = FindSoundFont(soundFontOverride_);
     if (!soundFont)
         return MidiError{MidiStep::Open, NoSoundFontText()};

@@ -1,5 +1,7 @@
 #include "midi/backends/MidiDevices.h"
 
+#include "midi/backends/Stream.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -53,7 +55,7 @@ MidiStatus MidiDevices::open(const MidiDevice &device)
     }
     MidiOutput *backend = backendOf(device);
     if (!backend)
-        return MidiError{MidiStep::Open, "There is no such MIDI output device."};
+        return NoSuchDevice();
     if (MidiStatus failed = backend->open(device))
         return failed;
     open_ = backend;
@@ -63,28 +65,28 @@ MidiStatus MidiDevices::open(const MidiDevice &device)
 MidiStatus MidiDevices::close()
 {
     if (!open_)
-        return MidiError{MidiStep::Close, "No MIDI output device is open."};
+        return NoDeviceOpen(MidiStep::Close);
     return std::exchange(open_, nullptr)->close();
 }
 
 MidiStatus MidiDevices::send(const MidiMessage &message)
 {
     if (!open_)
-        return MidiError{MidiStep::Send, "No MIDI output device is open."};
+        return NoDeviceOpen(MidiStep::Send);
     return open_->send(message);
 }
 
 MidiStatus MidiDevices::stop()
 {
     if (!open_)
-        return MidiError{MidiStep::Stop, "No MIDI output device is open."};
+        return NoDeviceOpen(MidiStep::Stop);
     return open_->stop();
 }
 
 MidiStatus MidiDevices::play(std::span<const TimedMidiMessage> messages, MidiTiming timing)
 {
     if (!open_)
-        return MidiError{MidiStep::Queue, "No MIDI output device is open."};
+        return NoDeviceOpen(MidiStep::Queue);
     return open_->play(messages, timing);
 }
 

@@ -23,4 +23,14 @@ double TicksPerSecond(MidiTiming timing)
     return 1e6 * timing.ticksPerQuarter / timing.microsecondsPerQuarter;
 }
 
+MidiError NoSuchDevice()
+{
+    return {MidiStep::Open, "There is no such MIDI output device."};
+}
+
+MidiError NoDeviceOpen(MidiStep step)
+{
+    return {step, "No MIDI output device is open."};
+}
+
 } // namespace fretscape

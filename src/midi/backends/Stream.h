@@ -1,6 +1,6 @@
 #pragma once
-// What both backends check before they play a list of timed messages, and
-// the length of a tick they share.
+// What the backends check before they play a list of timed messages, the
+// length of a tick they share, and the errors they give alike.
 
 #include "midi/MidiOutput.h"
 
@@ -20,5 +20,10 @@ inline constexpr std::uint64_t MaxStreamTick = 0x7FFFFFFF;
 MidiStatus CheckStream(std::span<const TimedMidiMessage> messages, MidiTiming timing);
 
 double TicksPerSecond(MidiTiming timing);
+
+// A device id that no backend lists.
+MidiError NoSuchDevice();
+// A call that needs an open device while none is.
+MidiError NoDeviceOpen(MidiStep step);
 
 } // namespace fretscape
