@@ -6,9 +6,12 @@
 #include "ui/PixelRatio.h"
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+
+#include <functional>
 
 namespace fretscape {
 
@@ -40,6 +43,33 @@ protected:
     }
 
     QImage backing_;
+};
+
+// A window's surface: a backing picture of everything drawn on the window
+// (background, switches, texts), black until drawn on; a press on it is
+// handed on as a position.
+class DrawnSurface : public BackedWidget
+{
+public:
+    DrawnSurface(QWidget *parent, QSize pictureSize) : BackedWidget(parent)
+    {
+        backing_ = RatioImage(pictureSize, backingRatio());
+        backing_.fill(Qt::black);
+    }
+
+    QImage &image() { return backing_; }
+    const QImage &image() const { return backing_; }
+
+    std::function<void(int x, int y)> onPress;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (onPress) {
+            const QPoint pos = event->position().toPoint();
+            onPress(pos.x(), pos.y());
+        }
+    }
 };
 
 } // namespace fretscape

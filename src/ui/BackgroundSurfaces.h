@@ -9,6 +9,9 @@
 
 namespace fretscape {
 
+// The picture surface covers the largest window there is.
+inline constexpr QSize PictureSurfaceSize{800, 600};
+
 class BackgroundSurfaces
 {
 public:

@@ -5,6 +5,7 @@
 #include "ui/BackgroundSurfaces.h"
 #include "ui/FileDialogs.h"
 #include "ui/MainWindow.h"
+#include "ui/QtValues.h"
 #include "ui/SecondaryWindows.h"
 #include "ui/SwitchPainter.h"
 
@@ -13,18 +14,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 
 namespace fretscape {
 
 namespace {
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The texts on the surface, each a strip 22 pixels high; the captions are
 // painted before the values, which may reach over their strips.
@@ -49,19 +44,9 @@ const std::array<QRect, 3> ValueStrips = {{
 
 } // namespace
 
-EditorSurface::EditorSurface(QWidget *parent, QSize size) : BackedWidget(parent)
+EditorSurface::EditorSurface(QWidget *parent, QSize size) : DrawnSurface(parent, size)
 {
-    backing_ = RatioImage(size, backingRatio());
-    backing_.fill(Qt::black);
     setFixedSize(size);
-}
-
-void EditorSurface::mousePressEvent(QMouseEvent *event)
-{
-    if (onPress) {
-        const QPoint pos = event->position().toPoint();
-        onPress(pos.x(), pos.y());
-    }
 }
 
 // ---------------------------------------------------------------------------

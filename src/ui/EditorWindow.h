@@ -24,16 +24,10 @@ class MainWindow;
 
 // The editor's surface: a backing picture of the background, the switches
 // and the texts.
-class EditorSurface : public BackedWidget
+class EditorSurface : public DrawnSurface
 {
 public:
     EditorSurface(QWidget *parent, QSize size);
-    QImage &image() { return backing_; }
-    const QImage &image() const { return backing_; }
-    std::function<void(int x, int y)> onPress;
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
 };
 
 class EditorWindow : public QMainWindow, private EditorFrontend

@@ -6,12 +6,12 @@
 #include "chordfiles/FileWindowTexts.h"
 #include "ui/BackgroundSurfaces.h"
 #include "ui/MainWindow.h"
+#include "ui/QtValues.h"
 #include "ui/SecondaryWindows.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileSystemModel>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -23,11 +23,6 @@
 namespace fretscape {
 
 namespace {
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr Qt::WindowFlags SmallWindowFlags = Qt::Dialog | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
@@ -69,11 +64,28 @@ MessageFunction messagesOf(MainWindow &main)
         };
 }
 
+// The name, caption, size and font both windows are made with.
+void setUpWindow(QDialog &window, const char *name, std::string_view caption, QSize size)
+{
+    window.setObjectName(QString::fromLatin1(name));
+    window.setWindowTitle(qs(caption));
+    window.setFixedSize(size);
+    window.setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 8.25));
+}
+
+QComboBox *driveList(QRect place, QWidget *parent)
+{
+    auto *drives = new QComboBox(parent);
+    drives->setObjectName(QStringLiteral("Drive1"));
+    drives->setGeometry(place);
+    return drives;
+}
+
 // A folder tree showing only the names.
-QTreeView *folderTree(const char *name, QRect place, QWidget *parent)
+QTreeView *folderTree(QRect place, QWidget *parent)
 {
     auto *tree = new QTreeView(parent);
-    tree->setObjectName(QString::fromLatin1(name));
+    tree->setObjectName(QStringLiteral("Dir1"));
     tree->setGeometry(place);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return tree;
@@ -100,10 +112,7 @@ OpenFileDialog::OpenFileDialog(QWidget &opener, MainWindow &main, OpenPurpose pu
       picker_(*this, main.model().filePlaces(), purpose,
               [this](const std::string &path) { return handover_(path, picture_); })
 {
-    setObjectName(QStringLiteral("FinnFil"));
-    setWindowTitle(qs(texts::files::OpenCaption));
-    setFixedSize(ClientWidth, ClientHeight);
-    setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setUpWindow(*this, "FinnFil", texts::files::OpenCaption, {ClientWidth, ClientHeight});
     build();
     const auto start = picker_.startPlace();
     browser_->setFolder(start ? QString::fromStdString(start->folder) : QString());
@@ -122,11 +131,9 @@ void OpenFileDialog::build()
     title->setAlignment(Qt::AlignCenter);
     title->setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 13.5));
     label(texts::files::DriveLabel, "Label2", {6, 30}, backgrounds, pane);
-    auto *drives = new QComboBox(pane);
-    drives->setObjectName(QStringLiteral("Drive1"));
-    drives->setGeometry(3, 51, 190, 21);
+    QComboBox *drives = driveList({3, 51, 190, 21}, pane);
     label(texts::files::FolderLabel, "Label3", {6, 84}, backgrounds, pane);
-    QTreeView *folders = folderTree("Dir1", {3, 105, 190, 122}, pane);
+    QTreeView *folders = folderTree({3, 105, 190, 122}, pane);
     label(texts::files::FileLabel, "Label4", {210, 33}, backgrounds, pane);
 
     files_ = new QFileSystemModel(this);
@@ -219,10 +226,7 @@ SaveAsDialog::SaveAsDialog(QWidget &editorWindow, MainWindow &main, ChordFileEdi
     : QDialog(&editorWindow, SmallWindowFlags), opener_(&editorWindow), main_(main),
       saver_(*this, editor)
 {
-    setObjectName(QStringLiteral("LagreSom"));
-    setWindowTitle(qs(texts::files::SaveAsCaption));
-    setFixedSize(ClientWidth, ClientHeight);
-    setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setUpWindow(*this, "LagreSom", texts::files::SaveAsCaption, {ClientWidth, ClientHeight});
     build();
     // Where chord files were last picked, else the current folder.
     const FilePlace &place = main.model().filePlaces().chordFiles;
@@ -238,11 +242,9 @@ void SaveAsDialog::build()
     pane->setGeometry(0, 0, ClientWidth, ClientHeight);
 
     label(texts::files::DriveLabel, "Label2", {3, 9}, backgrounds, pane);
-    auto *drives = new QComboBox(pane);
-    drives->setObjectName(QStringLiteral("Drive1"));
-    drives->setGeometry(3, 30, 250, 21);
+    QComboBox *drives = driveList({3, 30, 250, 21}, pane);
     label(texts::files::FolderLabel, "Label3", {3, 60}, backgrounds, pane);
-    QTreeView *folders = folderTree("Dir1", {3, 81, 250, 77}, pane);
+    QTreeView *folders = folderTree({3, 81, 250, 77}, pane);
 
     QLabel *hint = BackgroundLabel(qs(texts::files::SaveAsHint), backgrounds, pane);
     hint->setObjectName(QStringLiteral("Label1"));

@@ -12,6 +12,7 @@
 #include "ui/NeckView.h"
 #include "ui/PictureFiles.h"
 #include "ui/ProgramFolder.h"
+#include "ui/QtValues.h"
 #include "ui/ResultListModel.h"
 #include "ui/SettingsWindow.h"
 #include "ui/SwitchPainter.h"
@@ -35,16 +36,6 @@
 namespace fretscape {
 
 namespace {
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QColor qColour(ColourValue c)
-{
-    return {RedOf(c), GreenOf(c), BlueOf(c)};
-}
 
 // Message texts break lines with "\r" or "\r\n".
 QString messageText(std::string_view text)
@@ -120,20 +111,11 @@ QSlider *amountSlider(QWidget *parent, const char *name, int x, int minimum, int
 
 // ---------------------------------------------------------------------------
 
-FormSurface::FormSurface(QWidget *parent) : BackedWidget(parent)
+FormSurface::FormSurface(QWidget *parent)
+    : DrawnSurface(
+        parent,
+        QSize(MainWindow::ClientWidth, MainWindow::ClientHeight + MainWindow::KeyboardExtra))
 {
-    backing_ = RatioImage(
-        QSize(MainWindow::ClientWidth, MainWindow::ClientHeight + MainWindow::KeyboardExtra),
-        backingRatio());
-    backing_.fill(Qt::black);
-}
-
-void FormSurface::mousePressEvent(QMouseEvent *event)
-{
-    if (onPress) {
-        const QPoint pos = event->position().toPoint();
-        onPress(pos.x(), pos.y());
-    }
 }
 
 // ---------------------------------------------------------------------------
@@ -270,56 +252,52 @@ void MainWindow::buildMenu()
         m->setObjectName(QString::fromLatin1(name));
         return m;
     };
-    const auto item = [](QMenu *m, const char *name, const char *caption, bool available) {
+    const auto item = [](QMenu *m, const char *name, const char *caption) {
         QAction *a = m->addAction(QString::fromLatin1(caption));
         a->setObjectName(QString::fromLatin1(name));
-        // Items whose windows the program does not have yet stay disabled.
-        a->setEnabled(available);
         return a;
     };
 
     QMenu *file = menu("File", "&File");
-    connect(item(file, "Oppsettmeny", "&Settings...", true), &QAction::triggered, this,
+    connect(item(file, "Oppsettmeny", "&Settings..."), &QAction::triggered, this,
             &MainWindow::openSettings);
     file->addSeparator();
-    connect(item(file, "Print", "&Print...", true), &QAction::triggered, this,
+    connect(item(file, "Print", "&Print..."), &QAction::triggered, this,
             &MainWindow::printPictures);
-    connect(item(file, "SavePicture", "Sa&ve picture...", true), &QAction::triggered, this,
+    connect(item(file, "SavePicture", "Sa&ve picture..."), &QAction::triggered, this,
             &MainWindow::savePicture);
     file->addSeparator();
-    connect(item(file, "Avslutte", "&Exit", true), &QAction::triggered, this,
-            &MainWindow::exitProgram);
+    connect(item(file, "Avslutte", "&Exit"), &QAction::triggered, this, &MainWindow::exitProgram);
 
     QMenu *chords = menu("HovedAkk", "&Chord file");
-    connect(item(chords, "VelgAkkFil", "C&hord file editor...", true), &QAction::triggered, this,
+    connect(item(chords, "VelgAkkFil", "C&hord file editor..."), &QAction::triggered, this,
             [this] { ShowChordFileEditor(*this); });
-    connect(item(chords, "EditAkkFil", "Ch&oose chord file...", true), &QAction::triggered, this,
+    connect(item(chords, "EditAkkFil", "Ch&oose chord file..."), &QAction::triggered, this,
             [this] { ShowChordFileChooser(*this); });
-    connect(item(chords, "VelgInnebyget", "Choose &built-in chord file", true), &QAction::triggered,
-            this, [this] { model_.UseBuiltInChordSet(); });
+    connect(item(chords, "VelgInnebyget", "Choose &built-in chord file"), &QAction::triggered, this,
+            [this] { model_.UseBuiltInChordSet(); });
 
     QMenu *neck = menu("GuitarNeck", "&Guitar neck");
-    connect(item(neck, "ChooseGuitarNeck", "&Load new guitar neck...", true), &QAction::triggered,
-            this, &MainWindow::chooseNeckPicture);
-    connect(item(neck, "BuiltInGuitarNeck", "&Choose built-in guitar neck", true),
-            &QAction::triggered, this, &MainWindow::useBuiltInNeck);
+    connect(item(neck, "ChooseGuitarNeck", "&Load new guitar neck..."), &QAction::triggered, this,
+            &MainWindow::chooseNeckPicture);
+    connect(item(neck, "BuiltInGuitarNeck", "&Choose built-in guitar neck"), &QAction::triggered,
+            this, &MainWindow::useBuiltInNeck);
     neck->addSeparator();
-    connect(item(neck, "LoadButtonsFrom", "L&oad new note buttons...", true), &QAction::triggered,
-            this, &MainWindow::chooseNoteButtons);
-    connect(item(neck, "ButtonChoose", "Choose &built-in note buttons", true), &QAction::triggered,
-            this, &MainWindow::useBuiltInButtons);
+    connect(item(neck, "LoadButtonsFrom", "L&oad new note buttons..."), &QAction::triggered, this,
+            &MainWindow::chooseNoteButtons);
+    connect(item(neck, "ButtonChoose", "Choose &built-in note buttons"), &QAction::triggered, this,
+            &MainWindow::useBuiltInButtons);
     neck->addSeparator();
-    QAction *leftHanded = item(neck, "LeftHandedNeck", "Left-&handed neck", true);
+    QAction *leftHanded = item(neck, "LeftHandedNeck", "Left-&handed neck");
     leftHanded->setCheckable(true);
     connect(leftHanded, &QAction::triggered, this, [this](bool on) { model_.SetLeftHanded(on); });
 
     QMenu *help = menu("Help", "&Help");
-    QAction *contents = item(help, "Contents", "&Contents", true);
+    QAction *contents = item(help, "Contents", "&Contents");
     contents->setShortcut(Qt::Key_F1);
     connect(contents, &QAction::triggered, this, [] { ShowHelp(); });
     help->addSeparator();
-    connect(item(help, "About", "&About...", true), &QAction::triggered, this,
-            &MainWindow::showAbout);
+    connect(item(help, "About", "&About..."), &QAction::triggered, this, &MainWindow::showAbout);
 }
 
 void MainWindow::connectControls()
@@ -330,8 +308,6 @@ void MainWindow::connectControls()
         connect(modeButtons_[i], &QPushButton::clicked, this,
                 [this, mode] { model_.SelectEntryMode(mode); });
     }
-    connect(static_cast<QPushButton *>(control(Control::ClearButton)), &QPushButton::clicked, this,
-            [this] { model_.ClearNeck(); });
     // Only the user's choices: refills and programmatic selections are not reported.
     connect(chordCombo_, &QComboBox::activated, this,
             [this](int index) { model_.ChordComboChosen(index); });
@@ -340,6 +316,7 @@ void MainWindow::connectControls()
     const auto onClick = [this](Control c, auto action) {
         connect(static_cast<QPushButton *>(control(c)), &QPushButton::clicked, this, action);
     };
+    onClick(Control::ClearButton, [this] { model_.ClearNeck(); });
     onClick(Control::ChordsButton, [this] { model_.ChordSearch(); });
     onClick(Control::PolychordsButton, [this] { model_.PolychordSearch(); });
     onClick(Control::StopButton, [this] { model_.StopPressed(); });
@@ -639,10 +616,6 @@ void MainWindow::closeInfoPanel()
     infoPanel_.reset();
 }
 
-} // namespace fretscape
-
-namespace fretscape {
-
 void MainWindow::chordComboChanged()
 {
     const QSignalBlocker quiet(chordCombo_);
@@ -682,19 +655,14 @@ void MainWindow::showKeyboard(bool shown)
 
 bool MainWindow::loadBackgroundPicture(const std::string &path)
 {
-    // The picture surface covers the largest window there is.
-    const QSize area(800, 600);
-    const LoadedPicture picture = ReadPicturePart(QString::fromStdString(path), area);
+    const LoadedPicture picture = ReadPicturePart(QString::fromStdString(path), PictureSurfaceSize);
     if (picture.image.isNull())
         return false;
     // A palette or greyscale picture is made plain RGB once, here.
-    backgrounds_.setPicture(TilePicture(picture.image.convertToFormat(QImage::Format_RGB32), area));
+    backgrounds_.setPicture(
+        TilePicture(picture.image.convertToFormat(QImage::Format_RGB32), PictureSurfaceSize));
     return true;
 }
-
-} // namespace fretscape
-
-namespace fretscape {
 
 void MainWindow::startPreviewTimer(int milliseconds)
 {

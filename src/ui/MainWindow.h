@@ -177,21 +177,12 @@ private:
     Model model_;
 };
 
-// The window's own surface: a backing picture of everything drawn on the
-// window (background, switches, texts), repainted from that picture.
-class FormSurface : public BackedWidget
+// The main window's surface, its picture large enough for the keyboard.
+class FormSurface : public DrawnSurface
 {
     Q_OBJECT
 public:
     explicit FormSurface(QWidget *parent);
-
-    QImage &image() { return backing_; }
-    const QImage &image() const { return backing_; }
-
-    std::function<void(int x, int y)> onPress;
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
 };
 
 } // namespace fretscape

@@ -27,9 +27,12 @@ constexpr double PageOffsetTwips = 50.0;
 
 QSize PictureSize(PrintChoice choice)
 {
-    return choice == PrintChoice::Neck ? NeckSize
-        : choice == PrintChoice::Piano ? KeyboardSize
-                                       : QSize(795, 228);
+    switch (choice) {
+    case PrintChoice::Neck: return NeckSize;
+    case PrintChoice::Piano: return KeyboardSize;
+    case PrintChoice::Both: break;
+    }
+    return {NeckSize.width(), KeyboardTopWithNeck + KeyboardSize.height()};
 }
 
 void PaintPicture(QPainter &p, PrintChoice choice, const ViewPainter &neck,

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>

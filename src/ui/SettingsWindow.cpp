@@ -2,6 +2,7 @@
 
 #include "settings/Appearance.h"
 #include "ui/BackgroundSurfaces.h"
+#include "ui/QtValues.h"
 #include "ui/SwitchPainter.h"
 
 #include <QCloseEvent>
@@ -15,11 +16,6 @@
 namespace fretscape {
 
 namespace {
-
-QColor qColour(ColourValue c)
-{
-    return {RedOf(c), GreenOf(c), BlueOf(c)};
-}
 
 constexpr Qt::WindowFlags FixedWindow = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
     | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
@@ -77,7 +73,7 @@ void SettingsWindow::settingsChanged()
 
 void SettingsWindow::message(std::string_view text, MessageIcon icon)
 {
-    QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString shown = qs(text);
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (messages) {
         messages(shown, icon);
@@ -150,7 +146,7 @@ void PlaceStagedPicture(BackgroundSurfaces &backgrounds, const QImage &staged)
     // The new picture takes the place of the old in the picture surface.
     QImage surface = backgrounds.picture();
     if (surface.isNull()) {
-        surface = QImage(800, 600, QImage::Format_RGB32);
+        surface = QImage(PictureSurfaceSize, QImage::Format_RGB32);
         surface.fill(Qt::black);
     }
     QPainter p(&surface);

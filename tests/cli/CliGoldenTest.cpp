@@ -9,21 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace fretscape {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(CliGolden, EveryScriptPrintsItsRecordedOutput)
 {
@@ -38,7 +28,8 @@ TEST(CliGolden, EveryScriptPrintsItsRecordedOutput)
         const fs::path expected = fs::path(entry.path()).replace_extension(".out");
         const auto r = test::RunCli("--script " + test::Quoted(entry.path().filename().string()),
                                     copy.path());
-        EXPECT_EQ(r.out + "status " + std::to_string(r.status) + "\n", readFile(expected))
+        EXPECT_EQ(r.out + "status " + std::to_string(r.status) + "\n",
+                  test::TempFolder::read(expected.string()))
             << entry.path().filename();
     }
     EXPECT_GT(scripts, 0);

@@ -4,10 +4,10 @@
 
 #include "ui/MainWindow.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 namespace fretscape::test {
@@ -22,9 +22,17 @@ inline QString FirstRunSettings(const QString &neck = QStringLiteral("Built-in")
         .arg(neck);
 }
 
-// Shown and exposed; `beeps` (when given) hears the system beep.
-inline std::unique_ptr<MainWindow> StartWindow(const QString &folder, QStringList &messages,
-                                               std::function<void()> beeps = {})
+// Puts the settings file the next start-up reads into the folder.
+[[nodiscard]] inline bool WriteSettings(const QString &folder, const QString &settings)
+{
+    QFile ini(folder + QStringLiteral("/Fretscape.ini"));
+    return ini.open(QIODevice::WriteOnly)
+        && ini.write(settings.toUtf8()) == settings.toUtf8().size();
+}
+
+// A window over the folder, without the information panel's pause, whose
+// message boxes are recorded in `messages` and answered with OK.
+inline MainWindowOptions WindowOptions(const QString &folder, QStringList &messages)
 {
     MainWindowOptions options;
     options.infoPanelMilliseconds = 0;
@@ -33,13 +41,18 @@ inline std::unique_ptr<MainWindow> StartWindow(const QString &folder, QStringLis
         messages << QString::fromStdString(text);
         return MessageAnswer::Ok;
     };
-    options.beeps = std::move(beeps);
-    auto window = std::make_unique<MainWindow>(nullptr, options);
+    return options;
+}
+
+// Makes the window, runs its start-up, shows it and waits until it is
+// exposed; false when it never is.
+[[nodiscard]] inline bool StartWindow(std::unique_ptr<MainWindow> &window,
+                                      const MainWindowOptions &options, MidiOutput *midi = nullptr)
+{
+    window = std::make_unique<MainWindow>(midi, options);
     window->startUp();
     window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        qWarning("the main window was not exposed");
-    return window;
+    return QTest::qWaitForWindowExposed(window.get());
 }
 
 } // namespace fretscape::test

@@ -6,6 +6,8 @@
 #include "ui/MainWindow.h"
 #include "ui/NeckView.h"
 
+#include "support/TestWindow.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QFileSystemModel>
@@ -151,10 +153,7 @@ private slots:
                   answers.pop_front();
                   return a;
               };
-        window = std::make_unique<MainWindow>(nullptr, options);
-        window->startUp();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(test::StartWindow(window, options));
         messages.clear();
     }
     void cleanup()

@@ -6,6 +6,8 @@
 #include "ui/KeyboardView.h"
 #include "ui/NeckView.h"
 
+#include "support/TestWindow.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QListView>
@@ -39,17 +41,7 @@ private slots:
         if (!folder)
             folder = std::make_unique<QTemporaryDir>();
         messages.clear();
-        MainWindowOptions options;
-        options.infoPanelMilliseconds = 0;
-        options.programFolder = folder->path();
-        options.messages = [this](const std::string &text, MessageIcon, MessageButtons) {
-            messages << QString::fromStdString(text);
-            return MessageAnswer::Ok;
-        };
-        window = std::make_unique<MainWindow>(nullptr, options);
-        window->startUp();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(test::StartWindow(window, test::WindowOptions(folder->path(), messages)));
     }
     void cleanup()
     {

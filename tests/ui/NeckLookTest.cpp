@@ -120,25 +120,16 @@ class NeckLookTest : public QObject
 private:
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<MainWindow> window;
+    // A doubled offscreen screen is small for the window: start-up says so,
+    // and that is no concern here.
+    QStringList messages;
     int ratio = 1;
 
     void start(const QString &settings = test::FirstRunSettings())
     {
         window.reset();
-        QFile ini(folder->filePath(QStringLiteral("Fretscape.ini")));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write(settings.toUtf8());
-        ini.close();
-        MainWindowOptions options;
-        options.infoPanelMilliseconds = 0;
-        options.programFolder = folder->path();
-        // A doubled offscreen screen is small for the window: start-up says so.
-        options.messages
-            = [](const std::string &, MessageIcon, MessageButtons) { return MessageAnswer::Ok; };
-        window = std::make_unique<MainWindow>(nullptr, options);
-        window->startUp();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(test::WriteSettings(folder->path(), settings));
+        QVERIFY(test::StartWindow(window, test::WindowOptions(folder->path(), messages)));
     }
     QAction *leftHandedChoice() const
     {

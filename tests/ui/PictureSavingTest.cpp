@@ -138,7 +138,7 @@ private:
     // A window over the test's folder, the tonic E marked.
     void start()
     {
-        window = test::StartWindow(folder->path(), messages);
+        QVERIFY(test::StartWindow(window, test::WindowOptions(folder->path(), messages)));
         messages.clear();
         QTest::mouseClick(window->neckView(), Qt::RightButton, {}, TonicPress);
         QVERIFY(window->model().board().cell(1, 0).Tonic);

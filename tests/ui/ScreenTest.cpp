@@ -91,22 +91,10 @@ private:
     {
         window.reset();
         messages.clear();
-        if (!settings.isNull()) {
-            QFile ini(folder->filePath(QStringLiteral("Fretscape.ini")));
-            QVERIFY(ini.open(QIODevice::WriteOnly));
-            ini.write(settings.toUtf8());
-        }
-        MainWindowOptions options;
-        options.infoPanelMilliseconds = 0;
-        options.programFolder = folder->path();
-        options.messages = [this](const std::string &text, MessageIcon, MessageButtons) {
-            messages << QString::fromStdString(text);
-            return MessageAnswer::Ok;
-        };
-        window = std::make_unique<MainWindow>(withMidi ? midi.get() : nullptr, options);
-        window->startUp();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        if (!settings.isNull())
+            QVERIFY(test::WriteSettings(folder->path(), settings));
+        QVERIFY(test::StartWindow(window, test::WindowOptions(folder->path(), messages),
+                                  withMidi ? midi.get() : nullptr));
     }
     void click(QWidget *w, Qt::MouseButton button, QPoint at)
     {

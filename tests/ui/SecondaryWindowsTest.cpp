@@ -137,7 +137,9 @@ private slots:
         folder = std::make_unique<QTemporaryDir>();
         messages.clear();
         beeps = 0;
-        window = test::StartWindow(folder->path(), messages, [this] { ++beeps; });
+        MainWindowOptions options = test::WindowOptions(folder->path(), messages);
+        options.beeps = [this] { ++beeps; };
+        QVERIFY(test::StartWindow(window, options));
         messages.clear();
     }
     void cleanup() { window.reset(); }

@@ -29,17 +29,7 @@ private:
     void start()
     {
         messages.clear();
-        MainWindowOptions options;
-        options.infoPanelMilliseconds = 0;
-        options.programFolder = folder->path();
-        options.messages = [this](const std::string &text, MessageIcon, MessageButtons) {
-            messages << QString::fromStdString(text);
-            return MessageAnswer::Ok;
-        };
-        window = std::make_unique<MainWindow>(nullptr, options);
-        window->startUp();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(test::StartWindow(window, test::WindowOptions(folder->path(), messages)));
     }
     static QImage onScreen(const QWidget *w)
     {
@@ -82,9 +72,7 @@ private slots:
     void init()
     {
         folder = std::make_unique<QTemporaryDir>();
-        QFile ini(folder->filePath(QStringLiteral("Fretscape.ini")));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write(test::FirstRunSettings().toLatin1());
+        QVERIFY(test::WriteSettings(folder->path(), test::FirstRunSettings()));
     }
     void cleanup()
     {

@@ -184,8 +184,7 @@ QImage renderPuzzlePicture(int scale)
 
 QImage renderPrintOptionsPicture(int scale)
 {
-    QImage picture = canvas(QSize(61, 52), QImage::Format_ARGB32_Premultiplied, scale);
-    picture.fill(Qt::transparent);
+    QImage picture = transparentCanvas(QSize(61, 52), scale);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
 

@@ -17,6 +17,14 @@ inline QImage canvas(QSize size, QImage::Format format, int scale)
     return image;
 }
 
+// A canvas that is transparent until drawn on.
+inline QImage transparentCanvas(QSize size, int scale)
+{
+    QImage image = canvas(size, QImage::Format_ARGB32_Premultiplied, scale);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 QImage renderNeck(int scale);
 QImage renderButtonStrip(int scale);
 // The example set beside the program: square buttons on a magenta mask.

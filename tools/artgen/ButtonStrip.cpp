@@ -92,8 +92,7 @@ QImage renderStrip(QSize cell, QRgb mask, int scale, const CellPainter &paint)
         = canvas(QSize(Columns * cell.width(), Rows * cell.height()), QImage::Format_RGB32, scale);
     strip.fill(mask);
     const auto place = [&](BallColour colour, const QString &label, int column, int row) {
-        QImage layer = canvas(cell, QImage::Format_ARGB32_Premultiplied, scale);
-        layer.fill(Qt::transparent);
+        QImage layer = transparentCanvas(cell, scale);
         QPainter painter(&layer);
         paint(painter, QSizeF(cell), colour, label);
         painter.end();

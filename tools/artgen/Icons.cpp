@@ -20,13 +20,6 @@ namespace {
 
 constexpr int IconSize = 36;
 
-QImage transparentCanvas(int width, int height, int scale)
-{
-    QImage image = canvas(QSize(width, height), QImage::Format_ARGB32_Premultiplied, scale);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 void beginPainting(QPainter &painter)
 {
     painter.setRenderHint(QPainter::Antialiasing);
@@ -234,7 +227,7 @@ void paintChordIcon(QPainter &painter)
 
 QImage renderModeIcon(ModeIcon icon, int scale)
 {
-    QImage image = transparentCanvas(IconSize, IconSize, scale);
+    QImage image = transparentCanvas(QSize(IconSize, IconSize), scale);
     QPainter painter(&image);
     beginPainting(painter);
     switch (icon) {
@@ -269,7 +262,7 @@ QImage inactiveLook(const QImage &active)
 
 QImage renderClearIcon(int scale)
 {
-    QImage image = transparentCanvas(IconSize, IconSize, scale);
+    QImage image = transparentCanvas(QSize(IconSize, IconSize), scale);
     QPainter painter(&image);
     beginPainting(painter);
     paintTile(painter);
@@ -324,7 +317,7 @@ QImage renderArrow(ArrowDirection direction, int scale)
                                 .translate(-size / 2.0, -size / 2.0);
     const QPainterPath shape = turn.map(arrow);
 
-    QImage image = transparentCanvas(size, size, scale);
+    QImage image = transparentCanvas(QSize(size, size), scale);
     QPainter painter(&image);
     beginPainting(painter);
     painter.setPen(Qt::NoPen);
@@ -349,7 +342,7 @@ QImage renderArrow(ArrowDirection direction, int scale)
 
 QImage renderListIcon(bool active, int scale)
 {
-    QImage image = transparentCanvas(27, 14, scale);
+    QImage image = transparentCanvas(QSize(27, 14), scale);
     QPainter painter(&image);
     beginPainting(painter);
     if (active) {
@@ -375,7 +368,7 @@ QImage renderListIcon(bool active, int scale)
 
 QImage renderPianoIcon(int scale)
 {
-    QImage image = transparentCanvas(IconSize, IconSize, scale);
+    QImage image = transparentCanvas(QSize(IconSize, IconSize), scale);
     QPainter painter(&image);
     beginPainting(painter);
 

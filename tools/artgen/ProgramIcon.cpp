@@ -64,8 +64,7 @@ void paintProgramIcon(QPainter &painter)
 
 QImage renderProgramIcon(int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = transparentCanvas(QSize(size, size), 1);
     QPainter painter(&image);
     painter.scale(size / Side, size / Side);
     paintProgramIcon(painter);

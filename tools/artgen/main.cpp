@@ -11,7 +11,7 @@
 #include <QTextStream>
 
 #include <functional>
-#include <initializer_list>
+#include <vector>
 
 using namespace fretscape::art;
 
@@ -33,32 +33,9 @@ QString fileNameAt(const char *fileName, int scale)
     return name;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// Every picture the program ships, in the order they are written.
+std::vector<Picture> everyPicture()
 {
-    QGuiApplication app(argc, argv);
-    QTextStream err(stderr);
-
-    const QStringList args = QGuiApplication::arguments();
-    if (args.size() == 3 && args.at(1) == QStringLiteral("--icons")) {
-        const QDir iconDir(args.at(2));
-        const QString failed
-            = iconDir.mkpath(QStringLiteral(".")) ? writeProgramIcons(iconDir) : iconDir.path();
-        if (!failed.isEmpty())
-            err << "fretscape-artgen: cannot write " << failed << '\n';
-        return failed.isEmpty() ? 0 : 1;
-    }
-    if (args.size() != 2) {
-        err << "usage: fretscape-artgen [--icons] OUTDIR\n";
-        return 2;
-    }
-    const QDir outDir(args.at(1));
-    if (!outDir.mkpath(QStringLiteral("help"))) {
-        err << "fretscape-artgen: cannot create " << outDir.path() << '\n';
-        return 1;
-    }
-
     const auto mode = [](ModeIcon icon, bool active) {
         return [icon, active](int scale) {
             const QImage lit = renderModeIcon(icon, scale);
@@ -70,7 +47,7 @@ int main(int argc, char *argv[])
     };
     const auto list
         = [](bool active) { return [active](int scale) { return renderListIcon(active, scale); }; };
-    const std::initializer_list<Picture> pictures = {
+    return {
         {"neck.png", renderNeck},
         {"buttons.png", renderButtonStrip},
         {"mode-pencil-active.png", mode(ModeIcon::Pencil, true)},
@@ -102,8 +79,35 @@ int main(int argc, char *argv[])
         {"help/intervals.png", renderHelpIntervals},
         {"squares.png", [](int) { return renderSquareButtonStrip(); }, false},
     };
+}
 
-    for (const Picture &picture : pictures) {
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+
+    const QStringList args = QGuiApplication::arguments();
+    if (args.size() == 3 && args.at(1) == QStringLiteral("--icons")) {
+        const QDir iconDir(args.at(2));
+        const QString failed
+            = iconDir.mkpath(QStringLiteral(".")) ? writeProgramIcons(iconDir) : iconDir.path();
+        if (!failed.isEmpty())
+            err << "fretscape-artgen: cannot write " << failed << '\n';
+        return failed.isEmpty() ? 0 : 1;
+    }
+    if (args.size() != 2) {
+        err << "usage: fretscape-artgen [--icons] OUTDIR\n";
+        return 2;
+    }
+    const QDir outDir(args.at(1));
+    if (!outDir.mkpath(QStringLiteral("help"))) {
+        err << "fretscape-artgen: cannot create " << outDir.path() << '\n';
+        return 1;
+    }
+
+    for (const Picture &picture : everyPicture()) {
         for (const int scale : {1, 2}) {
             if (scale > 1 && !picture.doubled)
                 continue;

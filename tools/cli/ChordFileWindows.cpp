@@ -282,10 +282,6 @@ void ChordFileWindows::Settle()
     }
 }
 
-} // namespace fretscape::cli
-
-namespace fretscape::cli {
-
 void ChordFileWindows::PrintState() const
 {
     const ChordFileEditor &e = editor_->editor;

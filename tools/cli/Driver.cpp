@@ -42,6 +42,16 @@ std::optional<int> parseInt(const std::string &text)
     return value;
 }
 
+// A command that takes no argument.
+Driver::Command noArgs(const std::string &name, std::function<void()> action)
+{
+    return [name, action = std::move(action)](const Driver::Call &call) {
+        if (!call.args.empty())
+            throw BadCommand(name + ": takes no argument");
+        action();
+    };
+}
+
 const char *onOff(bool on)
 {
     return on ? "on" : "off";
@@ -177,13 +187,6 @@ void Driver::addCommand(const std::string &name, Command command)
 
 void Driver::addModelCommands()
 {
-    const auto noArgs = [](const std::string &name, auto action) {
-        return [name, action](const Call &call) {
-            if (!call.args.empty())
-                throw BadCommand(name + ": takes no argument");
-            action();
-        };
-    };
     const auto withArgs = [this](void (Driver::*handler)(const Args &)) {
         return [this, handler](const Call &call) { (this->*handler)(call.args); };
     };
@@ -240,16 +243,8 @@ void Driver::addModelCommands()
 
 void Driver::addPlayCommands()
 {
-    commands_["play"] = [this](const Call &call) {
-        if (!call.args.empty())
-            throw BadCommand("play: takes no argument");
-        model_.PlayNeck();
-    };
-    commands_["piano"] = [this](const Call &call) {
-        if (!call.args.empty())
-            throw BadCommand("piano: takes no argument");
-        model_.PianoButtonPressed();
-    };
+    commands_["play"] = noArgs("play", [this] { model_.PlayNeck(); });
+    commands_["piano"] = noArgs("piano", [this] { model_.PianoButtonPressed(); });
     commands_["key"] = [this](const Call &call) {
         if (call.args.size() != 2)
             throw BadCommand("key: expected left|right K");
