@@ -2,19 +2,15 @@
 
 #include "app/Model.h"
 
-#include <QAbstractScrollArea>
-
 #include <QApplication>
 #include <QCursor>
-#include <QMouseEvent>
 #include <QWidget>
+
 #include <algorithm>
 
 namespace fretscape {
 
 namespace {
-
-const char *const TargetProperty = "helpTarget";
 
 bool isList(HelpTarget target)
 {
@@ -26,28 +22,13 @@ bool isList(HelpTarget target)
 HelpBarTracker::HelpBarTracker(Model &model, QWidget *window, QWidget *surface)
     : QObject(window), model_(model), window_(window), surface_(surface)
 {
-    const auto follow = [this](QWidget *w, HelpTarget target) {
-        w->setProperty(TargetProperty, static_cast<int>(target));
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    };
     for (QWidget *w : surface->findChildren<QWidget *>()) {
-        const auto target = HelpTargetNamed(w->objectName().toStdString());
-        if (!target)
-            continue;
-        if (isList(*target)) {
-            lists_.emplace_back(w, *target);
-            continue;
-        }
-        follow(w, *target);
-        // A list view's pointer moves go to its viewport.
-        if (auto *area = qobject_cast<QAbstractScrollArea *>(w))
-            follow(area->viewport(), *target);
+        if (const auto target = HelpTargetNamed(w->objectName().toStdString()))
+            (isList(*target) ? lists_ : controls_).emplace_back(w, *target);
     }
-    std::sort(lists_.begin(), lists_.end(),
-              [](const auto &a, const auto &b) { return a.second < b.second; });
-    surface->setMouseTracking(true);
-    surface->installEventFilter(this);
+    const auto byTarget = [](const auto &a, const auto &b) { return a.second < b.second; };
+    std::sort(controls_.begin(), controls_.end(), byTarget);
+    std::sort(lists_.begin(), lists_.end(), byTarget);
     timer_.setObjectName(QStringLiteral("Timer2"));
     timer_.setInterval(100);
     connect(&timer_, &QTimer::timeout, this, &HelpBarTracker::poll);
@@ -55,47 +36,54 @@ HelpBarTracker::HelpBarTracker(Model &model, QWidget *window, QWidget *surface)
 
 void HelpBarTracker::setPolling(bool on)
 {
+    lastPointer_.reset();
     if (on)
         timer_.start();
     else
         timer_.stop();
 }
 
-bool HelpBarTracker::eventFilter(QObject *watched, QEvent *event)
+// Inside: strictly between the rectangle's edges, as the pointer is tested.
+std::optional<HelpTarget>
+HelpBarTracker::targetAt(const std::vector<std::pair<QWidget *, HelpTarget>> &controls,
+                         QPoint pointer)
 {
-    if (event->type() != QEvent::MouseMove && event->type() != QEvent::Enter)
-        return false;
-    if (watched == surface_) {
-        if (event->type() == QEvent::MouseMove) {
-            const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-            model_.helpBar().PointerOnSurface(at.x(), at.y());
-        }
-        return false;
+    for (const auto &[w, target] : controls) {
+        if (!w->isVisible())
+            continue;
+        const QPoint topLeft = w->mapToGlobal(QPoint(0, 0));
+        if (topLeft.x() < pointer.x() && pointer.x() < topLeft.x() + w->width()
+            && topLeft.y() < pointer.y() && pointer.y() < topLeft.y() + w->height())
+            return target;
     }
-    const QVariant target = watched->property(TargetProperty);
-    if (target.isValid())
-        model_.helpBar().PointerOn(static_cast<HelpTarget>(target.toInt()));
-    return false;
+    return std::nullopt;
 }
 
-// Only while the program has the focus and no other window of it is open.
+// Only while the program has the focus and no other window of it is open:
+// a disabled window's texts stay as they are.
 void HelpBarTracker::poll()
 {
     if (QApplication::activeWindow() == nullptr || !window_->isEnabled()
         || !model_.appearance().helpText())
         return;
     const QPoint pointer = QCursor::pos();
-    for (const auto &[list, target] : lists_) {
-        if (!list->isVisible())
-            continue;
-        const QPoint topLeft = list->mapToGlobal(QPoint(0, 0));
-        const bool inside = topLeft.x() < pointer.x() && pointer.x() < topLeft.x() + list->width()
-            && topLeft.y() < pointer.y() && pointer.y() < topLeft.y() + list->height();
-        if (inside) {
-            model_.helpBar().PointerOn(target);
-            return;
-        }
+    HelpBar &bar = model_.helpBar();
+    if (const auto list = targetAt(lists_, pointer)) {
+        bar.PointerOn(*list);
+        lastPointer_ = pointer;
+        return;
     }
+    // The pointer resting where it was reports no move.
+    if (lastPointer_ == pointer)
+        return;
+    lastPointer_ = pointer;
+    if (const auto control = targetAt(controls_, pointer)) {
+        bar.PointerOn(*control);
+        return;
+    }
+    const QPoint onSurface = surface_->mapFromGlobal(pointer);
+    if (surface_->rect().contains(onSurface))
+        bar.PointerOnSurface(onSurface.x(), onSurface.y());
 }
 
 } // namespace fretscape

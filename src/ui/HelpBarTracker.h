@@ -1,13 +1,17 @@
 #pragma once
-// Tells the help-text bar where the pointer rests: on a control, on the
-// window's surface, or (polled, since they report no movement) on one of
-// the drop-down lists.
+// Tells the help-text bar where the pointer rests. The pointer's place is
+// polled every 100 ms and tested against the controls' rectangles, so that
+// what the pointer is over decides, whichever widget got the pointer's
+// events; the drop-down lists are tested on every tick, the other controls
+// and the window's surface when the pointer has moved.
 
 #include "app/HelpBar.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QTimer>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,25 +25,26 @@ class HelpBarTracker : public QObject
 {
     Q_OBJECT
 public:
-    // Follows the pointer over the controls and the surface of the window.
     HelpBarTracker(Model &model, QWidget *window, QWidget *surface);
 
-    // The lists are polled exactly while the bar is in use.
+    // The pointer is followed exactly while the bar is in use.
     void setPolling(bool on);
     bool polling() const { return timer_.isActive(); }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void poll();
+    // The control under a point of the screen, among those given.
+    static std::optional<HelpTarget>
+    targetAt(const std::vector<std::pair<QWidget *, HelpTarget>> &controls, QPoint pointer);
 
     Model &model_;
     QWidget *window_;
     QWidget *surface_;
     QTimer timer_;
-    // The drop-down lists, in the order they are tested.
+    // The controls and the drop-down lists, each in the order they are tested.
+    std::vector<std::pair<QWidget *, HelpTarget>> controls_;
     std::vector<std::pair<QWidget *, HelpTarget>> lists_;
+    std::optional<QPoint> lastPointer_;
 };
 
 } // namespace fretscape

@@ -487,7 +487,10 @@ void MainWindow::appearanceChanged()
 
 void MainWindow::repaintBackground(Rect area)
 {
-    backgrounds_.restore(surface_->image(), QRect(area.x, area.y, area.width, area.height));
+    const QRect rect(area.x, area.y, area.width, area.height);
+    backgrounds_.restore(surface_->image(), rect);
+    if (rect.intersects(helpBarArea()))
+        helpBarText_.clear();
     surface_->update();
 }
 
@@ -508,7 +511,8 @@ QRect MainWindow::helpBarArea() const
 void MainWindow::paintHelpBar(std::string_view text)
 {
     const QRect area = helpBarArea();
-    backgrounds_.paintTextPatch(surface_->image(), area, qs(text));
+    helpBarText_ = qs(text);
+    backgrounds_.paintTextPatch(surface_->image(), area, helpBarText_);
     surface_->update(area);
 }
 
@@ -563,6 +567,8 @@ MessageAnswer MainWindow::messageOver(QWidget *parent, std::string_view text, Me
            QMessageBox::Question};
     QMessageBox box(icons[static_cast<std::size_t>(icon)], QStringLiteral("Fretscape"),
                     messageText(text), QMessageBox::NoButton, parent);
+    // The text as the program gave it, line breaks and all, for whoever reads the box.
+    box.setProperty("messageText", QByteArray(text.data(), static_cast<qsizetype>(text.size())));
     switch (buttons) {
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;

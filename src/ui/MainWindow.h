@@ -85,6 +85,8 @@ public:
     const NoteButtonSet &noteButtons() const { return buttons_; }
     BackgroundSurfaces &backgrounds() { return backgrounds_; }
     QWidget *control(Control c) const;
+    // The text the help bar shows now; empty when it is clear.
+    const QString &helpBarText() const { return helpBarText_; }
     QAction *menuAction(const QString &objectName) const;
     SettingsWindow *settingsWindow() const;
     // Where "Fretscape.ini", "New.cho" and "Background.bmp" live.
@@ -167,6 +169,7 @@ private:
     std::map<Control, QWidget *> controls_;
     std::unique_ptr<InfoPanel> infoPanel_;
     HelpBarTracker *helpBarTracker_ = nullptr;
+    QString helpBarText_;
     // Open secondary windows are not children: this window is disabled meanwhile.
     QPointer<SettingsWindow> settingsWindow_;
     // A slider is reporting a change of its value.

@@ -6,11 +6,15 @@
 #include "ui/Artwork.h"
 #include "ui/BackgroundSurfaces.h"
 #include "ui/MainWindow.h"
+#include "Driver.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    // A script works the window instead of the user.
+    if (fretscape::cli::IsScriptInvocation(argc, argv))
+        return fretscape::cli::DriverMain(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fretscape"));
     // Every window carries the icon; the desktop matches the window to its entry.

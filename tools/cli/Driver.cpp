@@ -80,6 +80,74 @@ MouseButton mouseButtonOf(const std::string &command, const std::string &name)
     throw BadCommand(command + ": expected left|right|middle, not '" + name + "'");
 }
 
+// The driver's own window: every control straight to its model operation.
+class ModelInput : public WindowInput
+{
+public:
+    explicit ModelInput(Model &model) : model_(model) { }
+
+    void pressNeck(MouseButton button, int x, int y) override { model_.NeckClick(button, x, y); }
+    void pressSurface(int x, int y) override { model_.FormMouseDown(x, y); }
+    void pressModeButton(EntryMode mode) override { model_.SelectEntryMode(mode); }
+    void pressButton(Control button) override
+    {
+        switch (button) {
+        case Control::ClearButton: model_.ClearNeck(); break;
+        case Control::ChordsButton: model_.ChordSearch(); break;
+        case Control::PolychordsButton: model_.PolychordSearch(); break;
+        case Control::StopButton: model_.StopPressed(); break;
+        case Control::PlayButton: model_.PlayNeck(); break;
+        case Control::ListButton:
+            // While the chord set is listed the button in its place has no action.
+            if (!model_.session().chordListMode())
+                model_.ListButtonPressed();
+            break;
+        case Control::PianoButton: model_.PianoButtonPressed(); break;
+        case Control::LeftArrow: model_.Move(MoveDirection::Left); break;
+        case Control::RightArrow: model_.Move(MoveDirection::Right); break;
+        case Control::UpArrow: model_.Move(MoveDirection::Up); break;
+        case Control::DownArrow: model_.Move(MoveDirection::Down); break;
+        default: break;
+        }
+    }
+    void pressKey(MouseButton button, int key) override { model_.PianoKeyClick(button, key); }
+    void chooseDeviation(int index) override { model_.DeviationChanged(index); }
+    void chooseChord(int index) override { model_.ChordComboChosen(index); }
+    void chooseOctave(int index) override { model_.playback().SelectOctave(index); }
+    void slide(Control slider, int value) override
+    {
+        Playback &playback = model_.playback();
+        if (slider == Control::VolumeSlider)
+            playback.VolumeChanged(value);
+        else if (slider == Control::RestSlider)
+            playback.RestChanged(value);
+        else if (slider == Control::DurationSlider)
+            playback.DurationChanged(value);
+    }
+    void chooseResult(int line) override { model_.ResultChosen(line); }
+    std::vector<std::string> resultLines() override
+    {
+        const SearchSession &session = model_.session();
+        std::vector<std::string> lines;
+        lines.reserve(static_cast<std::size_t>(session.lineCount()));
+        for (int k = 0; k < session.lineCount(); ++k)
+            lines.push_back(session.line(k));
+        return lines;
+    }
+    void useBuiltInChordSet() override { model_.UseBuiltInChordSet(); }
+    void setLeftHanded(bool on) override { model_.SetLeftHanded(on); }
+    void pointerOnSurface(int x, int y) override { model_.helpBar().PointerOnSurface(x, y); }
+    void pointerOnControl(const std::string &objectName) override
+    {
+        if (const auto target = HelpTargetNamed(objectName))
+            model_.helpBar().PointerOn(*target);
+    }
+    std::string helpText() override { return model_.helpBar().text(); }
+
+private:
+    Model &model_;
+};
+
 } // namespace
 
 std::vector<std::string> SplitWords(const std::string &text)
@@ -152,8 +220,9 @@ bool TextFrontend::loadBackgroundPicture(const std::string &path)
 
 Driver::Driver(DriverHost host, std::ostream &out, std::ostream &err, const Options &options)
     : out_(out), err_(err), text_(host.text), midi_(host.midi), model_(host.model),
-      options_(options), settings_(model_.appearance(), text_),
-      windows_(out, text_, model_, options.folder)
+      modelInput_(host.input ? nullptr : std::make_unique<ModelInput>(host.model)),
+      input_(host.input ? *host.input : *modelInput_), options_(options),
+      settings_(model_.appearance(), text_), windows_(out, text_, model_, options.folder)
 {
     addModelCommands();
     addPlayCommands();
@@ -192,29 +261,31 @@ void Driver::addModelCommands()
     };
     commands_["dump"] = noArgs("dump", [this] { dump(); });
     commands_["state"] = noArgs("state", [this] { state(); });
-    commands_["clear"] = noArgs("clear", [this] { model_.ClearNeck(); });
-    commands_["builtin"] = noArgs("builtin", [this] { model_.UseBuiltInChordSet(); });
+    const auto button = [this](const char *name, Control control) {
+        return noArgs(name, [this, control] { input_.pressButton(control); });
+    };
+    commands_["clear"] = button("clear", Control::ClearButton);
+    commands_["builtin"] = noArgs("builtin", [this] { input_.useBuiltInChordSet(); });
     commands_["chords"] = noArgs("chords", [this] { chords(); });
-    commands_["search"] = noArgs("search", [this] { model_.ChordSearch(); });
-    commands_["polychords"] = noArgs("polychords", [this] { model_.PolychordSearch(); });
-    commands_["stop"] = noArgs("stop", [this] { model_.StopPressed(); });
-    commands_["list"] = noArgs("list", [this] { model_.ListButtonPressed(); });
+    commands_["search"] = button("search", Control::ChordsButton);
+    commands_["polychords"] = button("polychords", Control::PolychordsButton);
+    commands_["stop"] = button("stop", Control::StopButton);
+    commands_["list"] = button("list", Control::ListButton);
     commands_["results"] = noArgs("results", [this] {
-        const SearchSession &session = model_.session();
-        for (int k = 0; k < session.lineCount(); ++k)
-            out_ << session.line(k) << '\n';
+        for (const std::string &line : input_.resultLines())
+            out_ << line << '\n';
     });
     commands_["choose"] = [this](const Call &call) {
         const auto k = call.args.size() == 1 ? parseInt(call.args[0]) : std::nullopt;
         if (!k || *k < 0 || *k >= model_.session().lineCount())
             throw BadCommand("choose: the result list has no entry '" + call.rest + "'");
-        model_.ResultChosen(*k);
+        input_.chooseResult(*k);
     };
     commands_["deviation"] = [this](const Call &call) {
         const auto n = call.args.size() == 1 ? parseInt(call.args[0]) : std::nullopt;
         if (!n || *n < -11 || *n > 11)
             throw BadCommand("deviation: expected a number from -11 to 11");
-        model_.DeviationChanged(ExactIntervalsIndex - *n);
+        input_.chooseDeviation(ExactIntervalsIndex - *n);
     };
     commands_["switch"] = withArgs(&Driver::setSwitch);
     commands_["answer"] = withArgs(&Driver::answer);
@@ -229,22 +300,21 @@ void Driver::addModelCommands()
         load(call.rest);
     };
     commands_["move"] = [this](const Call &call) {
-        static const std::map<std::string, MoveDirection> directions
-            = {{"left", MoveDirection::Left},
-               {"right", MoveDirection::Right},
-               {"up", MoveDirection::Up},
-               {"down", MoveDirection::Down}};
+        static const std::map<std::string, Control> directions = {{"left", Control::LeftArrow},
+                                                                  {"right", Control::RightArrow},
+                                                                  {"up", Control::UpArrow},
+                                                                  {"down", Control::DownArrow}};
         const auto it = call.args.size() == 1 ? directions.find(call.args[0]) : directions.end();
         if (it == directions.end())
             throw BadCommand("move: expected left|right|up|down");
-        model_.Move(it->second);
+        input_.pressButton(it->second);
     };
 }
 
 void Driver::addPlayCommands()
 {
-    commands_["play"] = noArgs("play", [this] { model_.PlayNeck(); });
-    commands_["piano"] = noArgs("piano", [this] { model_.PianoButtonPressed(); });
+    commands_["play"] = noArgs("play", [this] { input_.pressButton(Control::PlayButton); });
+    commands_["piano"] = noArgs("piano", [this] { input_.pressButton(Control::PianoButton); });
     commands_["key"] = [this](const Call &call) {
         if (call.args.size() != 2)
             throw BadCommand("key: expected left|right K");
@@ -252,31 +322,31 @@ void Driver::addPlayCommands()
         const auto k = parseInt(call.args[1]);
         if (!k || *k < FirstKey || *k > LastKey)
             throw BadCommand("key: expected a key from 4 to 50");
-        model_.PianoKeyClick(button, *k);
+        input_.pressKey(button, *k);
     };
     commands_["midilog"] = [this](const Call &call) {
         if (call.args.size() != 1 || (call.args[0] != "on" && call.args[0] != "off"))
             throw BadCommand("midilog: expected on|off");
         logMidi_ = call.args[0] == "on";
     };
-    const auto amount = [this](const char *name, int most, void (Playback::*handler)(int)) {
-        return [this, name, most, handler](const Call &call) {
+    const auto amount = [this](const char *name, int most, Control slider) {
+        return [this, name, most, slider](const Call &call) {
             const auto n = call.args.size() == 1 ? parseInt(call.args[0]) : std::nullopt;
             if (!n || *n < 0 || *n > most)
                 throw BadCommand(std::string(name) + ": expected a number from 0 to "
                                  + std::to_string(most));
             // The sliders run from -most to 0; the amount is the absolute value.
-            (model_.playback().*handler)(-*n);
+            input_.slide(slider, -*n);
         };
     };
-    commands_["volume"] = amount("volume", 127, &Playback::VolumeChanged);
-    commands_["rest"] = amount("rest", 2000, &Playback::RestChanged);
-    commands_["duration"] = amount("duration", 2000, &Playback::DurationChanged);
+    commands_["volume"] = amount("volume", 127, Control::VolumeSlider);
+    commands_["rest"] = amount("rest", 2000, Control::RestSlider);
+    commands_["duration"] = amount("duration", 2000, Control::DurationSlider);
     commands_["octave"] = [this](const Call &call) {
         const auto k = call.args.size() == 1 ? parseInt(call.args[0]) : std::nullopt;
         if (!k || *k < -2 || *k > 2)
             throw BadCommand("octave: expected a number from +2 to -2");
-        model_.playback().SelectOctave(OctaveZeroIndex - *k);
+        input_.chooseOctave(OctaveZeroIndex - *k);
     };
 }
 
@@ -420,9 +490,9 @@ void Driver::pressSwitch(SwitchId id)
 {
     const FormSwitch &sw = model_.switches()[id];
     if (KindOf(id) == SwitchKind::Check)
-        model_.FormMouseDown(sw.X + sw.Size / 2, sw.Y + sw.Height / 2);
+        input_.pressSurface(sw.X + sw.Size / 2, sw.Y + sw.Height / 2);
     else
-        model_.FormMouseDown(sw.X, sw.Y);
+        input_.pressSurface(sw.X, sw.Y);
 }
 
 void Driver::press(const Args &args)
@@ -435,7 +505,7 @@ void Driver::press(const Args &args)
         throw BadCommand("press: '" + args[1] + "' is not a position on the neck");
     // Where the button is shown: on a left-handed neck, mirrored.
     const NeckCell &c = model_.board().cellAt(*position);
-    model_.NeckClick(button, model_.pictures().ShownX(c.ButtonX), c.ButtonY);
+    input_.pressNeck(button, model_.pictures().ShownX(c.ButtonX), c.ButtonY);
 }
 
 void Driver::pressXY(const Args &args)
@@ -447,7 +517,7 @@ void Driver::pressXY(const Args &args)
     const auto y = parseInt(args[2]);
     if (!x || !y)
         throw BadCommand("pressxy: expected whole numbers X Y");
-    model_.NeckClick(button, *x, *y);
+    input_.pressNeck(button, *x, *y);
 }
 
 void Driver::mode(const Args &args)
@@ -460,7 +530,7 @@ void Driver::mode(const Args &args)
     const auto it = args.size() == 1 ? modes.find(args[0]) : modes.end();
     if (it == modes.end())
         throw BadCommand("mode: expected pencil|logical|allnotes|intervals|chord");
-    model_.SelectEntryMode(it->second);
+    input_.pressModeButton(it->second);
 }
 
 void Driver::interval(const Args &args)
@@ -478,7 +548,7 @@ void Driver::combo(const Args &args)
     if (!k || *k < 0 || *k >= model_.chordSets().table().ChordCount())
         throw BadCommand("combo: the chord list has no entry '" + (args.empty() ? "" : args[0])
                          + "'");
-    model_.ChordComboChosen(*k);
+    input_.chooseChord(*k);
 }
 
 void Driver::load(const std::string &path)
@@ -514,9 +584,10 @@ void Driver::leftHanded(const Args &args)
     const std::string what = args.size() == 1 ? args[0] : "";
     if (what == "state")
         out_ << "lefthanded " << onOff(model_.pictures().leftHanded()) << '\n';
-    else if (what == "on" || what == "off")
-        model_.SetLeftHanded(what == "on");
-    else
+    else if (what == "on" || what == "off") {
+        if (model_.pictures().leftHanded() != (what == "on"))
+            input_.setLeftHanded(what == "on");
+    } else
         throw BadCommand("lefthanded: expected on, off or state");
 }
 
@@ -562,20 +633,19 @@ void Driver::hover(const Call &call)
     // A disabled window reports no pointer moves.
     if (windows_.editorOpen() || settings_.isOpen())
         return;
-    HelpBar &bar = model_.helpBar();
-    const std::string before = bar.text();
+    const std::string before = input_.helpText();
     const auto x = call.args.size() == 2 ? parseInt(call.args[0]) : std::nullopt;
     const auto y = call.args.size() == 2 ? parseInt(call.args[1]) : std::nullopt;
     if (x && y) {
-        bar.PointerOnSurface(*x, *y);
-    } else if (const auto target
-               = call.args.size() == 1 ? HelpTargetNamed(call.args[0]) : std::nullopt) {
-        bar.PointerOn(*target);
+        input_.pointerOnSurface(*x, *y);
+    } else if (call.args.size() == 1 && HelpTargetNamed(call.args[0])) {
+        input_.pointerOnControl(call.args[0]);
     } else {
         throw BadCommand("hover: expected X Y or the name of a control, not '" + call.rest + "'");
     }
-    if (bar.text() != before)
-        out_ << "help: " << (bar.text().empty() ? "(cleared)" : bar.text()) << '\n';
+    const std::string after = input_.helpText();
+    if (after != before)
+        out_ << "help: " << (after.empty() ? "(cleared)" : after) << '\n';
 }
 
 void Driver::settings(const Call &call)

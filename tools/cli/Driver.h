@@ -13,6 +13,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -53,14 +54,49 @@ private:
     std::ostream &out_;
 };
 
+// The main window as a script works it: each call is what the user does
+// with one control, and what the window shows back. The driver's own goes
+// straight to the model; the window runner sends input events to the real
+// widgets and reads what they show.
+class WindowInput
+{
+public:
+    virtual ~WindowInput() = default;
+    // A press on the neck at its pixel (x, y).
+    virtual void pressNeck(MouseButton button, int x, int y) = 0;
+    // A press on the window's own surface (the drawn switches).
+    virtual void pressSurface(int x, int y) = 0;
+    virtual void pressModeButton(EntryMode mode) = 0;
+    // Clear, Chords, Polychords, Stop, Play, List, Piano and the arrows.
+    virtual void pressButton(Control button) = 0;
+    virtual void pressKey(MouseButton button, int key) = 0;
+    // Entries of the drop-down lists, 0-based.
+    virtual void chooseDeviation(int index) = 0;
+    virtual void chooseChord(int index) = 0;
+    virtual void chooseOctave(int index) = 0;
+    // A slider moved to its value (the sliders run from -most to 0).
+    virtual void slide(Control slider, int value) = 0;
+    virtual void chooseResult(int line) = 0;
+    virtual std::vector<std::string> resultLines() = 0;
+    // "Choose built-in chord file" and "Left-handed neck" in the menu.
+    virtual void useBuiltInChordSet() = 0;
+    virtual void setLeftHanded(bool on) = 0;
+    // The pointer moved onto the surface or onto a control; the help bar's text.
+    virtual void pointerOnSurface(int x, int y) = 0;
+    virtual void pointerOnControl(const std::string &objectName) = 0;
+    virtual std::string helpText() = 0;
+};
+
 // What a driver runs on: the model, the MIDI output the model sends to,
 // and the text frontend that prints its messages and beeps and answers its
 // questions. The model's own frontend is the text frontend (fretscape-cli)
-// or the window, which passes them on (fretscape-render).
+// or the window, which passes them on (fretscape-render). Without a window
+// input of the host's, the driver works the model directly.
 struct DriverHost {
     Model &model;
     RecordingMidiOutput &midi;
     TextFrontend &text;
+    WindowInput *input = nullptr;
 };
 
 class Driver
@@ -147,6 +183,8 @@ private:
     TextFrontend &text_;
     RecordingMidiOutput &midi_;
     Model &model_;
+    std::unique_ptr<WindowInput> modelInput_;
+    WindowInput &input_;
     std::map<std::string, Command> commands_;
     bool logMidi_ = false;
     Options options_;
@@ -165,6 +203,12 @@ private:
 std::vector<std::string> SplitWords(const std::string &text);
 // The text after the first word, without the blanks around it.
 std::string AfterFirstWord(const std::string &text);
+
+// Reads the drivers' invocation (options, then the script from -c, --script
+// or standard input) and runs it; returns the exit status.
+int DriverMain(int argc, char **argv);
+// Whether the arguments ask for a script run (-c or --script).
+bool IsScriptInvocation(int argc, char **argv);
 
 // Provided by the program the driver is linked into: runs the script on a
 // model of its own and returns the exit status.

@@ -1,5 +1,5 @@
-// fretscape-cli: the program's state without a window, driven by commands.
-// fretscape-render is the same with the window's painting, offscreen.
+// The drivers' invocation: fretscape-cli, fretscape-render and the window
+// runner (fretscape --script / -c) take the same options.
 
 #include "Driver.h"
 
@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -22,11 +23,23 @@ int usage(const std::string &program)
 
 } // namespace
 
-int main(int argc, char **argv)
+namespace fretscape::cli {
+
+bool IsScriptInvocation(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-c" || arg == "--script")
+            return true;
+    }
+    return false;
+}
+
+int DriverMain(int argc, char **argv)
 {
     std::string script;
     bool haveScript = false;
-    fretscape::cli::Driver::Options options;
+    Driver::Options options;
     options.programName = std::filesystem::path(argc > 0 ? argv[0] : "fretscape-cli").filename();
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -59,5 +72,7 @@ int main(int argc, char **argv)
         text << std::cin.rdbuf();
         script = text.str();
     }
-    return fretscape::cli::RunDriver(argc, argv, options, script);
+    return RunDriver(argc, argv, options, script);
 }
+
+} // namespace fretscape::cli

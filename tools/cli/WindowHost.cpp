@@ -1,0 +1,310 @@
+// fretscape --script / -c: the driver's language carried out on the real
+// main window. Every command reaches the widgets as input events through
+// the window system layer, at the place the user would press, and every
+// observation is read back from what the window shows.
+
+#include "Driver.h"
+
+#include "ui/BackgroundSurfaces.h"
+#include "ui/KeyboardView.h"
+#include "ui/MainWindow.h"
+#include "ui/NeckView.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <iostream>
+
+namespace fretscape::cli {
+
+namespace {
+
+// How long the pointer rests for the help bar, which looks every 100 ms.
+constexpr int PointerRestMilliseconds = 250;
+
+Qt::MouseButton qtButtonOf(MouseButton button)
+{
+    switch (button) {
+    case MouseButton::Left: return Qt::LeftButton;
+    case MouseButton::Right: return Qt::RightButton;
+    case MouseButton::Other: break;
+    }
+    return Qt::MiddleButton;
+}
+
+// A click at a place of a widget, delivered to its window as the window
+// system delivers it: whatever is shown there gets it. A widget that the
+// user cannot reach there (hidden, or the place lies outside it) gets the
+// click itself.
+void click(QWidget *widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    QWidget *top = widget->window();
+    QWindow *handle = top->windowHandle();
+    const QPoint inTop = widget->mapTo(top, at);
+    const bool reachable = handle != nullptr && widget->isVisible() && widget->rect().contains(at)
+        && top->childAt(inTop) == widget;
+    if (reachable)
+        QTest::mouseClick(handle, button, Qt::NoModifier, inTop);
+    else
+        QTest::mouseClick(widget, button, Qt::NoModifier, at);
+}
+
+void clickMiddle(QWidget *widget)
+{
+    click(widget, widget->rect().center());
+}
+
+// Answers the message boxes the window opens: prints what each says, as
+// the driver does, and clicks the button the script chose.
+class BoxAnswerer : public QObject
+{
+public:
+    explicit BoxAnswerer(TextFrontend &text) : text_(text) { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *box = qobject_cast<QMessageBox *>(watched))
+                QTimer::singleShot(0, box, [this, box] { answer(box); });
+        }
+        return false;
+    }
+
+private:
+    void answer(QMessageBox *box)
+    {
+        // The program's own text, its line breaks as given.
+        const QByteArray given = box->property("messageText").toByteArray();
+        const std::string text = given.isNull() ? box->text().toStdString() : given.toStdString();
+        const bool question = box->standardButtons() != QMessageBox::Ok;
+        const MessageAnswer answer = text_.message(
+            text, MessageIcon::None, question ? MessageButtons::YesNoCancel : MessageButtons::Ok);
+        QMessageBox::StandardButton which = QMessageBox::Ok;
+        if (answer == MessageAnswer::Yes)
+            which = QMessageBox::Yes;
+        else if (answer == MessageAnswer::No)
+            which = QMessageBox::No;
+        else if (answer == MessageAnswer::Cancel)
+            which = QMessageBox::Cancel;
+        if (QAbstractButton *button = box->button(which))
+            clickMiddle(button);
+        else
+            QTest::keyClick(box, Qt::Key_Escape);
+    }
+
+    TextFrontend &text_;
+};
+
+class WindowScriptInput : public WindowInput
+{
+public:
+    explicit WindowScriptInput(MainWindow &window) : window_(window) { }
+
+    void pressNeck(MouseButton button, int x, int y) override
+    {
+        click(window_.neckView(), QPoint(x, y), qtButtonOf(button));
+    }
+    void pressSurface(int x, int y) override { click(window_.surface(), QPoint(x, y)); }
+    void pressModeButton(EntryMode mode) override
+    {
+        static constexpr std::array<const char *, 5> names
+            = {"SSCommand2", "LogiskFlytt", "AlleNoter", "IntervallerButt", "SSCommand3"};
+        clickMiddle(named(names[static_cast<std::size_t>(mode) - 1]));
+    }
+    void pressButton(Control button) override
+    {
+        QWidget *w = window_.control(button);
+        // While the chord set is listed the List button wears its other look.
+        if (button == Control::ListButton && !w->isVisible())
+            w = window_.control(Control::ListActiveButton);
+        clickMiddle(w);
+    }
+    void pressKey(MouseButton button, int key) override
+    {
+        const int left = KeyLeftTwips(key);
+        const bool white = IsWhiteKey(key);
+        const int width = white ? WhiteKeyWidthTwips : BlackKeyWidthTwips;
+        // Below the black keys on a white one.
+        const int y
+            = white ? (BlackKeyHeightTwips + WhiteKeyHeightTwips) / 2 : BlackKeyHeightTwips / 2;
+        click(window_.keyboardView(), QPoint((left + width / 2) / 15, y / 15), qtButtonOf(button));
+    }
+    void chooseDeviation(int index) override { choose(named("Avvik"), index); }
+    void chooseChord(int index) override { choose(window_.control(Control::ChordList), index); }
+    void chooseOctave(int index) override { choose(window_.control(Control::OctaveList), index); }
+    void slide(Control slider, int value) override
+    {
+        drag(static_cast<QSlider *>(window_.control(slider)), value);
+    }
+    void chooseResult(int line) override
+    {
+        auto *list = named<QListView>("List1");
+        const QModelIndex index = list->model()->index(line, 0);
+        list->scrollTo(index);
+        click(list->viewport(), list->visualRect(index).center());
+    }
+    std::vector<std::string> resultLines() override
+    {
+        const QAbstractItemModel *lines = named<QListView>("List1")->model();
+        std::vector<std::string> shown;
+        for (int k = 0; k < lines->rowCount(); ++k)
+            shown.push_back(lines->data(lines->index(k, 0)).toString().toStdString());
+        return shown;
+    }
+    void useBuiltInChordSet() override { chooseMenuItem("VelgInnebyget"); }
+    void setLeftHanded(bool) override { chooseMenuItem("LeftHandedNeck"); }
+    void pointerOnSurface(int x, int y) override { rest(window_.surface(), QPoint(x, y)); }
+    void pointerOnControl(const std::string &objectName) override
+    {
+        QWidget *w = named(objectName.c_str());
+        rest(w, w->rect().center());
+    }
+    std::string helpText() override { return window_.helpBarText().toStdString(); }
+
+private:
+    template<typename Widget = QWidget> Widget *named(const char *objectName) const
+    {
+        return window_.surface()->findChild<Widget *>(QString::fromLatin1(objectName));
+    }
+
+    // Opens the list and picks the entry with the arrow keys and Enter.
+    static void choose(QWidget *widget, int index)
+    {
+        auto *combo = static_cast<QComboBox *>(widget);
+        clickMiddle(combo);
+        QAbstractItemView *view = combo->view();
+        const int from = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
+        for (int k = from; k < index; ++k)
+            QTest::keyClick(view, Qt::Key_Down);
+        for (int k = from; k > index; --k)
+            QTest::keyClick(view, Qt::Key_Up);
+        QTest::keyClick(view, Qt::Key_Return);
+    }
+
+    // Takes the handle and lets it go at the value: one move, as a drag
+    // that ends there; the arrow keys place it exactly meanwhile.
+    static void drag(QSlider *slider, int value)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.subControls = QStyle::SC_All;
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        option.singleStep = slider->singleStep();
+        option.pageStep = slider->pageStep();
+        option.upsideDown = slider->orientation() == Qt::Vertical ? !slider->invertedAppearance()
+                                                                  : slider->invertedAppearance();
+        const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                             QStyle::SC_SliderHandle, slider);
+        const bool tracking = slider->hasTracking();
+        slider->setTracking(false);
+        QWidget *top = slider->window();
+        const QPoint at = slider->mapTo(top, handle.center());
+        QTest::mousePress(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        // The handle moves while held; a 91-pixel slider cannot reach each of
+        // 2001 amounts by pixel, so its place is set where the drag ends.
+        slider->setSliderPosition(value);
+        QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        slider->setTracking(tracking);
+    }
+
+    // Through the menu bar: the menu opened, then its item clicked.
+    void chooseMenuItem(const char *objectName)
+    {
+        QAction *action = window_.menuAction(QString::fromLatin1(objectName));
+        QMenuBar *bar = window_.menuBar();
+        QMenu *menu = nullptr;
+        for (QAction *top : bar->actions()) {
+            if (top->menu() && top->menu()->actions().contains(action))
+                menu = top->menu();
+        }
+        click(bar, bar->actionGeometry(menu->menuAction()).center());
+        if (!menu->isVisible())
+            (void)QTest::qWaitForWindowExposed(menu, 1000);
+        click(menu, menu->actionGeometry(action).center());
+    }
+
+    // The pointer moved there and left to rest while the timers run.
+    void rest(QWidget *widget, QPoint at)
+    {
+        QWidget *top = widget->window();
+        const QPoint inTop = widget->mapTo(top, at);
+        QCursor::setPos(top->mapToGlobal(inTop));
+        QTest::mouseMove(top->windowHandle(), inTop);
+        QTest::qWait(PointerRestMilliseconds);
+    }
+
+    MainWindow &window_;
+};
+
+} // namespace
+
+int RunDriver(int argc, char **argv, const Driver::Options &given, const std::string &script)
+{
+    // What the script prints is the window's alone: the toolkit's own notes
+    // (about the platform, missing features) would mix into it.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Fretscape"));
+    RegisterLayoutFonts();
+
+    // A program folder of the run's own, so that a script never touches the
+    // user's settings.
+    Driver::Options options = given;
+    QTemporaryDir temporary;
+    if (!options.folder) {
+        if (!temporary.isValid()) {
+            std::cerr << options.programName << ": cannot make a temporary program folder\n";
+            return 2;
+        }
+        options.folder = temporary.path().toStdString();
+    }
+
+    TextFrontend text(std::cout);
+    RecordingMidiOutput midi;
+    MainWindowOptions windowOptions;
+    windowOptions.infoPanelMilliseconds = 0;
+    windowOptions.programFolder = QString::fromStdString(*options.folder);
+    windowOptions.beeps = [&text] { text.beep(); };
+    MainWindow window(&midi, windowOptions);
+    BoxAnswerer boxes(text);
+    app.installEventFilter(&boxes);
+    WindowScriptInput input(window);
+    Driver driver({window.model(), midi, text, &input}, std::cout, std::cerr, options);
+    window.startUp(Driver::StartUpOptionsOf(options));
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::cerr << options.programName << ": the window did not appear\n";
+        return 2;
+    }
+    const int status = driver.run(script);
+    std::cout.flush();
+    app.removeEventFilter(&boxes);
+    return status;
+}
+
+std::string HostCommandsUsage()
+{
+    return {};
+}
+
+} // namespace fretscape::cli
