@@ -576,6 +576,15 @@ MessageAnswer MainWindow::messageOver(QWidget *parent, std::string_view text, Me
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    // A box shown during start-up stands above the start-up panel, which
+    // stays on top, and takes the keyboard so that Enter answers it.
+    if (infoPanel_ && infoPanel_->isVisible()) {
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        QTimer::singleShot(0, &box, [&box] {
+            box.raise();
+            box.activateWindow();
+        });
+    }
     switch (box.exec()) {
     case QMessageBox::Yes: return MessageAnswer::Yes;
     case QMessageBox::No: return MessageAnswer::No;
