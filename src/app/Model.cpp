@@ -340,7 +340,8 @@ void Model::ResetNeck()
     playback_.Invalidate();
     session_.ClearResults();
     frontend_.resetNeckView();
-    frontend_.processEvents();
+    // A press now would land on a half-reset neck: it waits until the reset is done.
+    frontend_.paintPending();
     for (NeckCell &c : board_)
         c.clearMarks();
     if (entry_.Is(EntryMode::Intervals)) {

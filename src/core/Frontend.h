@@ -131,6 +131,9 @@ public:
     virtual void beep() = 0;
     // Lets pending window events run.
     virtual void processEvents() = 0;
+    // Lets pending painting run, but no user input: for the middle of an
+    // operation that a press must not interrupt.
+    virtual void paintPending() { }
 
     // Start-up.
     virtual DisplayFacts displayFacts() = 0;

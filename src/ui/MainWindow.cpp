@@ -606,6 +606,11 @@ void MainWindow::processEvents()
     QCoreApplication::processEvents();
 }
 
+void MainWindow::paintPending()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 DisplayFacts MainWindow::displayFacts()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();

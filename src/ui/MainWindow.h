@@ -114,6 +114,7 @@ public:
     MessageAnswer message(std::string_view text, MessageIcon icon, MessageButtons buttons) override;
     void beep() override;
     void processEvents() override;
+    void paintPending() override;
     DisplayFacts displayFacts() override;
     void showInfoPanel(const std::array<std::string, 3> &texts) override;
     void closeInfoPanel() override;
