@@ -163,7 +163,7 @@ NoteButtonConfigResult ParseNoteButtonConfig(std::string_view text, const std::s
     for (std::uint8_t &c : components) {
         const auto line = mask->next();
         if (!line)
-            return failure(ShortMask, "Error! Could not read 3 values in [Mask Colour] field");
+            return failure(ShortMask, "Error! Could not find [Mask Colour] field in file");
         c = static_cast<std::uint8_t>(clamped(sixteenBit(valueOf(*line)), 0, 255));
     }
     config.MaskColour = {components[0], components[1], components[2]};
@@ -223,8 +223,15 @@ std::vector<std::string> StripSizeMessages(std::string_view path, int buttonWidt
 std::vector<std::string> StripMessages(std::string_view path, int buttonWidth, int buttonHeight,
                                        std::optional<PictureSize> strip)
 {
-    if (!strip || static_cast<long long>(strip->width) * strip->height > MaxStripPixels)
+    if (!strip)
         return {std::string(BuiltInButtonsChosenMessage)};
+    // A strip too large to read is told by its size, as one too small is.
+    if (static_cast<long long>(strip->width) * strip->height > MaxStripPixels)
+        return {"Error! The bitmapfile:  " + std::string(path) + "  is too large.\r"
+                    + "Maximum size: " + NumberText(MaxStripSide) + " * " + NumberText(MaxStripSide)
+                    + "\rActually size: " + NumberText(strip->width) + " * "
+                    + NumberText(strip->height),
+                std::string(BuiltInButtonsChosenMessage)};
     return StripSizeMessages(path, buttonWidth, buttonHeight, strip->width, strip->height);
 }
 

@@ -93,7 +93,8 @@ inline constexpr std::string_view BuiltInButtonsChosenMessage
 // Strips with more pixels (4096 x 4096) are refused unread: decoding one
 // would take far more memory than any set needs (the largest, 255 x 255
 // buttons, uses 3060 x 2550 pixels).
-inline constexpr long long MaxStripPixels = 1LL << 24;
+inline constexpr long long MaxStripSide = 4096;
+inline constexpr long long MaxStripPixels = MaxStripSide * MaxStripSide;
 
 // What the user is told about a set's strip from the size its header
 // declares (nothing: it is not a picture): empty when the set can be cut

@@ -16,6 +16,7 @@ using test::ButtonSetSections;
 using test::ShiftedPlaces;
 
 const std::string TooSmall = "Error! The bitmapfile:  ";
+const std::string TooLarge = "Error! The bitmapfile:  %  is too large.";
 const std::string BuiltInChosen = "Error! Could not load all graphics, built-in buttons choosen.";
 const std::string ZeroSize = "Error! ButtonDimX or ButtonDimY found to be equal zero";
 const std::string NoSize = "Error! Could not find [Size] field in file";
@@ -98,7 +99,7 @@ std::vector<LoadCase> loadCases()
         {"a strip of 20000 x 20000 pixels",
          usual,
          test::PngHeader(20000, 20000),
-         {BuiltInChosen},
+         {TooLarge, BuiltInChosen},
          SetInUse::BuiltIn},
         {"a strip that is not a picture",
          usual,

@@ -20,7 +20,8 @@ const std::string NoSourceMessage = "Error! Could not find [Button source file] 
 const std::string NoSizeMessage = "Error! Could not find [Size] field in file";
 const std::string ZeroSizeMessage = "Error! ButtonDimX or ButtonDimY found to be equal zero";
 const std::string NoMaskMessage = "Error! Could not find [Mask Colour] field in file";
-const std::string ShortMaskMessage = "Error! Could not read 3 values in [Mask Colour] field";
+// A section cut short is told as a missing one: no other text is declared for it.
+const std::string ShortMaskMessage = "Error! Could not find [Mask Colour] field in file";
 const std::string NoPositionsMessage = "Error! Could not find [Positions] field in file";
 const std::string ShortPositionsMessage
     = "Error! Could not read 276 positions in [Positions] field";
@@ -521,6 +522,20 @@ TEST(NoteButtonStrip, MustHoldTwelveButtonsAcrossAndTenRowsDown)
             StripSizeMessages(path, c.buttonWidth, c.buttonHeight, c.stripWidth, c.stripHeight),
             c.messages);
     }
+}
+
+// A strip too large to read is refused by its size, not with the bare fallback.
+TEST(NoteButtonStrip, TooLargeToReadIsToldBySize)
+{
+    const std::string fallback = "Error! Could not load all graphics, built-in buttons choosen.";
+    const std::string path = "/home/me/buttons.bmp";
+    EXPECT_EQ(StripMessages(path, 255, 255, PictureSize{5000, 5000}),
+              (std::vector<std::string>{
+                  "Error! The bitmapfile:  /home/me/buttons.bmp  is too large.\rMaximum size:  "
+                  "4096 *  4096\rActually size:  5000 *  5000",
+                  fallback}));
+    EXPECT_EQ(StripMessages(path, 255, 255, PictureSize{4096, 4096}), std::vector<std::string>{});
+    EXPECT_EQ(StripMessages(path, 19, 20, std::nullopt), std::vector<std::string>{fallback});
 }
 
 } // namespace
