@@ -384,8 +384,9 @@ TEST_F(Editor, NothingCanBeEditedWithoutAFile)
     EXPECT_FALSE(editor.key(1).Value);
     EXPECT_EQ(frontend.values[EditorValue::File], " No open");
     EXPECT_TRUE(frontend.messages.empty());
+    // "&Delete file..." is disabled: nothing happens, as in the window.
     editor.DeleteWorkingFile();
-    EXPECT_EQ(frontend.messageTexts(), std::vector<std::string>{"No chord file is open!"});
+    EXPECT_TRUE(frontend.messages.empty());
 }
 
 TEST_F(Editor, ANewFileStartsEmptyInTheProgramFolder)
