@@ -17,7 +17,8 @@ constexpr std::size_t IntervalWidth = 12;
 
 void putField(ChordFileRecord &record, std::size_t at, std::size_t width, const std::string &utf8)
 {
-    std::string bytes = Utf8ToLatin1(utf8);
+    // The editor refuses what the code page cannot hold as it is typed.
+    std::string bytes = Utf8ToCp1252(utf8).value_or(std::string(utf8.size(), '?'));
     bytes.resize(width, ' ');
     std::copy(bytes.begin(), bytes.end(), record.begin() + static_cast<std::ptrdiff_t>(at));
 }
@@ -99,8 +100,8 @@ ChordRecord DecodeChordRecord(std::string_view bytes)
     padded.resize(ChordRecordSize, ' ');
     const std::string_view view(padded);
     const std::string_view intervals = TrimBlanks(view.substr(NameWidth, IntervalWidth));
-    return {Latin1ToUtf8(intervals), IntervalCountOf(intervals),
-            Latin1ToUtf8(TrimBlanks(view.substr(0, NameWidth))), padded[ChordRecordSize - 1]};
+    return {Cp1252ToUtf8(intervals), IntervalCountOf(intervals),
+            Cp1252ToUtf8(TrimBlanks(view.substr(0, NameWidth))), padded[ChordRecordSize - 1]};
 }
 
 std::optional<std::vector<ChordRecord>> ReadChordFile(const std::string &path)
@@ -200,16 +201,18 @@ FileError ChordFileStorage::InsertAfter(const std::string &path, long long n,
     return replaceWith(path, records);
 }
 
+// In place, like any write of a record: a same-size change needs no new
+// file, so a link stays a link, a read-only folder does not matter and a
+// full disk cannot stop it.
 FileError ChordFileStorage::Overwrite(const std::string &path, long long n,
                                       const ChordFileRecord &record)
 {
-    std::string records;
-    if (FileError error = loadForRewrite(path, records))
-        return error;
-    if (n < 1 || n > recordsIn(records))
+    const auto count = Count(path);
+    if (!count)
+        return failure(path, UnreadableReason(path));
+    if (n < 1 || n > *count)
         return failure(path, "there is no record " + std::to_string(n));
-    records.replace(offsetOf(n), ChordRecordSize, record.data(), ChordRecordSize);
-    return replaceWith(path, records);
+    return Write(path, n, record);
 }
 
 FileError ChordFileStorage::Remove(const std::string &path, long long n)

@@ -2,7 +2,7 @@
 // Chord files (.cho): fixed 33-byte records without header or separators.
 // Bytes 0-19 hold the name, 20-31 the interval letters, both left-aligned and
 // padded with blanks; byte 32 is the flag ("Y" chord, "N" scale). Text is
-// one byte per character (Latin-1).
+// one byte per character (Windows-1252).
 
 #include "core/ChordTable.h"
 #include "core/Files.h"
@@ -47,10 +47,11 @@ std::optional<std::vector<ChordRecord>> ReadChordFile(const std::string &path);
 std::string UnreadableReason(const std::string &path);
 
 // The storage operations the chord file editor performs on its working file.
-// Records are numbered from 1. Insert, overwrite and remove rewrite the file
-// through a temporary file in the same folder, renamed over it, so that a
-// failure at any step leaves the old file whole; a file the user may not
-// write is refused rather than replaced.
+// Records are numbered from 1. A record is overwritten in place and flushed
+// to disk. Insert and remove change the file's size: they rewrite it through
+// a temporary file beside it (beside the file a link leads to), renamed over
+// it, so that a failure at any step leaves the old file whole; a file the
+// user may not write is refused rather than replaced.
 class ChordFileStorage
 {
 public:
@@ -62,7 +63,7 @@ public:
     // is appended whatever n is.
     static FileError InsertAfter(const std::string &path, long long n,
                                  const ChordFileRecord &record);
-    // Replaces record n.
+    // Replaces record n (1..count) in place.
     static FileError Overwrite(const std::string &path, long long n, const ChordFileRecord &record);
     static FileError Remove(const std::string &path, long long n);
     // Replaces `to` with a copy of `from`, through a temporary file beside `to`.

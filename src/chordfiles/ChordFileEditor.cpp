@@ -5,7 +5,9 @@
 #include "chordfiles/FileWindows.h"
 #include "core/Text.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <unistd.h>
 
 namespace fretscape {
@@ -44,7 +46,7 @@ std::string ChordFileEditor::ListEntryOf(std::string_view record)
 {
     std::string name(record.substr(0, EditorNameLength));
     name.resize(EditorNameLength, ' ');
-    return Latin1ToUtf8(name);
+    return Cp1252ToUtf8(name);
 }
 
 // Never a folder; a file that is gone already counts as deleted.
@@ -73,6 +75,13 @@ ChordFileEditor::ChordFileEditor(EditorFrontend &frontend, std::string programFo
     chord_ = FormSwitch{320, 85, 8, 0, std::string(texts::editor::ChordSwitch), true, false, true};
     scale_
         = FormSwitch{320, 100, 8, 0, std::string(texts::editor::ScaleSwitch), true, false, false};
+}
+
+// The program's "New.cho", also when the user opened it by its name.
+bool ChordFileEditor::IsNewFilePath(const std::string &path) const
+{
+    std::error_code ec;
+    return !path.empty() && std::filesystem::equivalent(path, newFilePath(), ec) && !ec;
 }
 
 std::string ChordFileEditor::newFilePath() const
@@ -199,7 +208,15 @@ void ChordFileEditor::ShowRecord(int n)
     recordNo_ = n;
     setValue(EditorValue::Number, NumberValue(n));
     const auto record = ChordFileStorage::Read(path_, n);
+    unreadable_ = !record;
     if (!record) {
+        // Empty fields, so that nothing of the record shown before can be
+        // saved over this one.
+        setName({});
+        for (int k = 1; k < EditorKeyCount; ++k)
+            setKey(k, false, key(k).Enabled);
+        setKind(true, chord_.Enabled);
+        shownRecord_ = FieldsRecord();
         tell(std::string(texts::editor::CouldNotRead) + path_ + ": "
              + (ReadableFileLength(path_) ? "there is no record " + std::to_string(n)
                                           : UnreadableReason(path_)));
@@ -211,6 +228,60 @@ void ChordFileEditor::ShowRecord(int n)
     for (int k = 1; k < EditorKeyCount; ++k) {
         const char letter = EditorKeyTable[static_cast<std::size_t>(k)].letter;
         setKey(k, decoded.Intervals.find(letter) != std::string::npos, key(k).Enabled);
+    }
+    shownRecord_ = FieldsRecord();
+}
+
+std::string ChordFileEditor::FieldsRecord() const
+{
+    const ChordFileRecord record = recordOf(name_, BuildIntervals(), chord_.Value);
+    return {record.data(), record.size()};
+}
+
+bool ChordFileEditor::FieldsChanged() const
+{
+    if (path_.empty() || !enabled(EditorControl::NameField) || (unreadable_ && !newChordMode_))
+        return false;
+    return FieldsRecord() != shownRecord_;
+}
+
+bool ChordFileEditor::MayLeaveRecord()
+{
+    if (!FieldsChanged())
+        return true;
+    const std::string question = newChordMode_
+        ? std::string(texts::editor::SaveNewChordQuestion)
+        : std::string(texts::editor::SaveChangesQuestion) + NumberText(recordNo_) + "?";
+    switch (ask(question, MessageIcon::Question, MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes:
+        SaveThisChord();
+        // A save that was refused keeps the user on the record.
+        return !FieldsChanged();
+    case MessageAnswer::No: return true;
+    default: return false;
+    }
+}
+
+void ChordFileEditor::ReportSameIntervals(int n)
+{
+    const auto bytes = ReadFileBytes(path_, MaxChordFileBytes);
+    if (!bytes)
+        return;
+    const auto setOf = [](std::string intervals) {
+        std::sort(intervals.begin(), intervals.end());
+        intervals.erase(std::unique(intervals.begin(), intervals.end()), intervals.end());
+        return intervals;
+    };
+    const std::vector<ChordRecord> records = ParseChordFile(*bytes);
+    if (n < 1 || n > static_cast<int>(records.size()))
+        return;
+    const std::string saved = setOf(records[static_cast<std::size_t>(n - 1)].Intervals);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (static_cast<int>(i) + 1 != n && setOf(records[i].Intervals) == saved) {
+            tell(std::string(texts::editor::SameIntervals) + NumberText(static_cast<long long>(i) + 1)
+                 + " (" + records[i].Name + ")" + std::string(texts::editor::SameIntervalsTail));
+            return;
+        }
     }
 }
 
@@ -227,13 +298,18 @@ void ChordFileEditor::ListChosen(int index)
 {
     if (count_ <= 0 || index < 0 || index >= count_)
         return;
+    if (!MayLeaveRecord()) {
+        // The list goes back to the record the user stays on.
+        select(selected_);
+        return;
+    }
     selected_ = index;
     ShowRecord(index + 1);
 }
 
 void ChordFileEditor::PreviousRecord()
 {
-    if (!arrowsActive_ || count_ <= 1)
+    if (!arrowsActive_ || count_ <= 1 || !MayLeaveRecord())
         return;
     const int n = recordNo_ <= 1 ? count_ : recordNo_ - 1;
     select(n - 1);
@@ -242,7 +318,7 @@ void ChordFileEditor::PreviousRecord()
 
 void ChordFileEditor::NextRecord()
 {
-    if (!arrowsActive_ || count_ <= 1)
+    if (!arrowsActive_ || count_ <= 1 || !MayLeaveRecord())
         return;
     const int n = recordNo_ >= count_ ? 1 : recordNo_ + 1;
     select(n - 1);
@@ -264,14 +340,28 @@ void ChordFileEditor::MouseDown(int x, int y)
 
 void ChordFileEditor::NameEdited(std::string_view text)
 {
-    if (enabled(EditorControl::NameField))
-        name_ = cutToCharacters(text, EditorNameLength);
+    if (!enabled(EditorControl::NameField))
+        return;
+    // Refused as it is typed: the file's code page cannot hold it, and a
+    // silent "?" would be a name the user never wrote.
+    if (const auto refused = FirstCharacterOutsideCp1252(text)) {
+        frontend_.setName(name_);
+        tell(std::string(texts::editor::CharacterRefused) + *refused
+             + std::string(texts::editor::CharacterRefusedTail));
+        return;
+    }
+    name_ = cutToCharacters(text, EditorNameLength);
 }
 
 void ChordFileEditor::EnterNewChord()
 {
     if (!enabled(EditorControl::EnterButton))
         return;
+    // A larger file could not be loaded as a chord set.
+    if (count_ >= MaxChordFileRecords) {
+        tell(texts::editor::TooManyToAdd);
+        return;
+    }
     newChordMode_ = true;
     setEnabled(EditorControl::SaveButton, true);
     setEnabled(EditorControl::DeleteButton, true);
@@ -284,6 +374,7 @@ void ChordFileEditor::EnterNewChord()
     for (int k = 1; k < EditorKeyCount; ++k)
         setKey(k, false, true);
     setKind(true, true);
+    shownRecord_ = FieldsRecord();
 }
 
 std::string ChordFileEditor::BuildIntervals() const
@@ -305,6 +396,11 @@ void ChordFileEditor::SaveThisChord()
         tell(texts::editor::NoInterval);
         return;
     }
+    if (!newChordMode_ && unreadable_) {
+        tell(std::string(texts::editor::UnreadableRecord) + NumberText(recordNo_)
+             + std::string(texts::editor::UnreadableRecordTail));
+        return;
+    }
     if (newChordMode_)
         InsertNewChord(intervals);
     else
@@ -315,6 +411,10 @@ void ChordFileEditor::SaveThisChord()
 
 void ChordFileEditor::InsertNewChord(const std::string &intervals)
 {
+    if (count_ >= MaxChordFileRecords) {
+        tell(texts::editor::TooManyToAdd);
+        return;
+    }
     const ChordFileRecord record = recordOf(name_, intervals, chord_.Value);
     if (const FileError error = ChordFileStorage::InsertAfter(path_, recordNo_, record)) {
         tell(*error);
@@ -332,6 +432,7 @@ void ChordFileEditor::InsertNewChord(const std::string &intervals)
     setEnabled(EditorControl::EnterButton, true);
     setArrows(true);
     ShowRecord(n);
+    ReportSameIntervals(n);
 }
 
 void ChordFileEditor::OverwriteShownChord(const std::string &intervals)
@@ -346,6 +447,8 @@ void ChordFileEditor::OverwriteShownChord(const std::string &intervals)
         entries_[index] = ListEntryOf({record.data(), record.size()});
         frontend_.listEntryChanged(recordNo_ - 1);
     }
+    shownRecord_ = FieldsRecord();
+    ReportSameIntervals(recordNo_);
 }
 
 void ChordFileEditor::DeleteThisChord()

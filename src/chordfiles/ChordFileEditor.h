@@ -168,6 +168,16 @@ private:
     void OverwriteShownChord(const std::string &intervals);
     void RemoveShownChord();
     std::string BuildIntervals() const;
+    // The record the fields describe now, as it would be written.
+    std::string FieldsRecord() const;
+    // The fields hold something that was typed and not saved.
+    bool FieldsChanged() const;
+    // Before the shown record is left: asks whether a change is to be
+    // saved; false when the user stays (Cancel, or the save failed).
+    bool MayLeaveRecord();
+    // Says so when another record has the same interval set as record n.
+    void ReportSameIntervals(int n);
+    bool IsNewFilePath(const std::string &path) const;
 
     enum class SaveOffer { Saving, Dropped, Cancelled };
     // Asks whether the new file is to be saved before it goes; afterSave
@@ -210,6 +220,11 @@ private:
     bool arrowsActive_ = false;
     std::vector<std::string> entries_;
     int selected_ = -1;
+    // The record as last shown, saved or begun: what FieldsChanged compares.
+    std::string shownRecord_;
+    // The shown record could not be read: its fields are empty and not to
+    // be saved over it.
+    bool unreadable_ = false;
 };
 
 } // namespace fretscape

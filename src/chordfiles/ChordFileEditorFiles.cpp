@@ -25,9 +25,13 @@ ChordFileEditor::SaveOffer ChordFileEditor::OfferToSave(std::string_view questio
 
 void ChordFileEditor::NewChordFile()
 {
+    if (!MayLeaveRecord())
+        return;
     if (fileOpenAndEmpty()) {
         DeleteFile(path_);
-    } else if (isNew_ && count_ > 0) {
+    } else if ((isNew_ || IsNewFilePath(path_)) && count_ > 0) {
+        // "New.cho" opened by its name holds records too: starting a new
+        // file empties it.
         if (OfferToSave(texts::editor::SaveBeforeNew, MessageIcon::Question, saveBeforeNew_)
             != SaveOffer::Dropped)
             return;
@@ -48,6 +52,7 @@ void ChordFileEditor::StartNewFile()
     const std::string path = newFilePath();
     // A fresh file, so that a leftover without write permission is not kept.
     DeleteFile(path);
+    RemoveStaleTemporaries(path);
     if (const FileError error
         = ReplaceFile(path, {}, std::string(texts::editor::CouldNotCreate) + path)) {
         tell(*error);
@@ -62,6 +67,8 @@ void ChordFileEditor::StartNewFile()
 
 void ChordFileEditor::OpenChordFile()
 {
+    if (!MayLeaveRecord())
+        return;
     if (fileOpenAndEmpty()) {
         DeleteFile(path_);
         ShowNoFile();
@@ -82,6 +89,9 @@ void ChordFileEditor::SaveAs()
 
 void ChordFileEditor::DeleteWorkingFile()
 {
+    // As its menu item: the driver reaches here without a menu.
+    if (!enabled(EditorControl::DeleteFileItem))
+        return;
     if (path_.empty()) {
         tell(texts::editor::NoFileOpen);
         return;
@@ -99,6 +109,8 @@ void ChordFileEditor::DeleteWorkingFile()
 
 void ChordFileEditor::CloseFromMenu()
 {
+    if (!MayLeaveRecord())
+        return;
     if (fileOpenAndEmpty()) {
         DeleteFile(path_);
         closing_ = true;
@@ -120,6 +132,8 @@ bool ChordFileEditor::CloseBoxAllowed()
 {
     if (closing_)
         return true;
+    if (!MayLeaveRecord())
+        return false;
     if (isNew_ && count_ > 0)
         return OfferToSave(texts::editor::SaveBeforeClose, MessageIcon::Question, saveBeforeClose_)
             == SaveOffer::Dropped;
@@ -139,6 +153,8 @@ bool ChordFileEditor::LoadIntoEditor(const std::string &path)
         tell(count == 0 ? texts::ZeroChords : texts::TooManyChords);
         return false;
     }
+    // What a save killed half-way left beside the file.
+    RemoveStaleTemporaries(path);
     path_ = path;
     isNew_ = false;
     setEnabled(EditorControl::SaveAsItem, true);
@@ -175,7 +191,8 @@ void ChordFileEditor::FinishSaveAs(const std::string &target)
         setValue(EditorValue::File, target + " ");
         setEnabled(EditorControl::DeleteFileItem, true);
         frontend_.showOpenWindow();
-    } else if (wasNew && saveBeforeNew_) {
+    } else if (saveBeforeNew_) {
+        // Also after "New.cho" opened by its name was saved as a copy.
         saveBeforeNew_ = false;
         StartNewFile();
     } else if (wasNew && saveBeforeClose_) {

@@ -45,5 +45,19 @@ inline constexpr std::string_view SaveBeforeClose = "Do you want to save your fi
 inline constexpr std::string_view CouldNotRead = "Could not read the chord file ";
 inline constexpr std::string_view CouldNotCreate = "Could not create the chord file ";
 inline constexpr std::string_view CouldNotDelete = "Could not delete the chord file ";
+// "Save the changes to chord 3?"
+inline constexpr std::string_view SaveChangesQuestion = "Save the changes to chord";
+inline constexpr std::string_view SaveNewChordQuestion = "Save the new chord?";
+// "Chord 3 could not be read ..."
+inline constexpr std::string_view UnreadableRecord = "Chord";
+inline constexpr std::string_view UnreadableRecordTail
+    = " could not be read, so nothing is saved over it.\rUse \"Enter new chord\" to add a chord.";
+inline constexpr std::string_view TooManyToAdd = "Could not add the chord. Max 30000 chords.";
+// "The character "✓" cannot be stored in a chord file."
+inline constexpr std::string_view CharacterRefused = "The character \"";
+inline constexpr std::string_view CharacterRefusedTail = "\" cannot be stored in a chord file.";
+// "The chord is saved. Chord 3 (maj7) has the same intervals."
+inline constexpr std::string_view SameIntervals = "The chord is saved. Chord";
+inline constexpr std::string_view SameIntervalsTail = " has the same intervals.";
 
 } // namespace fretscape::texts::editor

@@ -83,6 +83,43 @@ std::optional<std::string> FolderProblem(const std::string &folder)
     return std::nullopt;
 }
 
+std::optional<TypedPlace> PlaceOfTypedPath(const std::string &shownFolder,
+                                           const std::string &typed, const std::string &home)
+{
+    std::string path(TrimBlanks(typed));
+    if (path.empty())
+        return std::nullopt;
+    if (path == "~" || path.starts_with("~/"))
+        path = home + path.substr(1);
+    if (!path.starts_with('/'))
+        path = JoinFolder(shownFolder, path);
+    // Without "." and ".." parts and doubled separators, as the lists show paths.
+    std::vector<std::string> parts;
+    for (std::size_t at = 0; at <= path.size();) {
+        const std::size_t end = std::min(path.find('/', at), path.size());
+        const std::string part = path.substr(at, end - at);
+        if (part == "..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        at = end + 1;
+    }
+    std::string clean;
+    for (const std::string &part : parts)
+        clean += "/" + part;
+    if (clean.empty())
+        return TypedPlace{"/", {}};
+    struct stat info {
+    };
+    if (::stat(clean.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        return TypedPlace{clean, {}};
+    const std::string folder = FolderOf(clean);
+    return TypedPlace{folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder,
+                      FileNameOf(clean)};
+}
+
 // ---------------------------------------------------------------------------
 
 FilePicker::FilePicker(OpenWindowFrontend &frontend, FilePlaces &places, OpenPurpose purpose,

@@ -26,6 +26,18 @@ std::string FileNameOf(const std::string &path);
 // Why a folder (a drive's root) cannot be listed, in the system's words.
 std::optional<std::string> FolderProblem(const std::string &folder);
 
+// A path typed into the path field above the lists: a folder to move to,
+// or the folder and name of a file, taken as if picked in the lists.
+struct TypedPlace {
+    std::string folder;
+    // Empty when the path names a folder.
+    std::string name;
+};
+// Relative paths start from the folder shown; "~" is the home folder.
+// Nothing for an empty text.
+std::optional<TypedPlace> PlaceOfTypedPath(const std::string &shownFolder,
+                                           const std::string &typed, const std::string &home);
+
 class FileWindowFrontend
 {
 public:

@@ -2,6 +2,7 @@
 // How numbers are written into the program's messages and window texts, and
 // the 8-bit text of the program's files.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,10 +16,17 @@ inline std::string NumberText(long long n)
     return n >= 0 ? text.insert(0, 1, ' ') : text;
 }
 
-// Chord files hold one byte per character (Latin-1); the program works in UTF-8.
-std::string Latin1ToUtf8(std::string_view latin1);
-// Characters outside Latin-1 become "?".
-std::string Utf8ToLatin1(std::string_view utf8);
+// Chord files hold one byte per character in Windows-1252 (the code page
+// they were first written in); the program works in UTF-8. The five bytes
+// that code page leaves unused are read as the control characters of the
+// same number, so that nothing read is lost.
+std::string Cp1252ToUtf8(std::string_view cp1252);
+// Nothing when the text holds a character the code page cannot hold, or
+// is not UTF-8.
+std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
+// The first character of a UTF-8 text that the code page cannot hold, or
+// nothing when it holds them all.
+std::optional<std::string> FirstCharacterOutsideCp1252(std::string_view utf8);
 
 // Without leading and trailing blanks (spaces only, as the files pad with them).
 std::string_view TrimBlanks(std::string_view text);

@@ -122,7 +122,9 @@ std::optional<ProfileFile> SettingsStore::Read() const
 
 void SettingsStore::Write(const SettingsValues &values) const
 {
-    if (!used())
+    // A settings file its owner made read-only is left as it is, silently
+    // like any settings write that fails.
+    if (!used() || !MayWriteFile(path()))
         return;
     // The program's own file, or a first one made from the defaults read.
     std::optional<ProfileFile> file = ReadFrom(path());

@@ -4,6 +4,7 @@
 #include "ui/Artwork.h"
 #include "ui/BackgroundSurfaces.h"
 #include "ui/FileDialogs.h"
+#include "ui/HelpWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/QtValues.h"
 #include "ui/SecondaryWindows.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QSignalBlocker>
 
 namespace fretscape {
@@ -165,8 +167,11 @@ void EditorWindow::buildMenu()
     help->setObjectName(QStringLiteral("Hjelp"));
     QAction *contents = item(help, "Innhold", texts::editor::ContentsItem);
     contents->setShortcut(Qt::Key_F1);
-    // The help window does not exist yet.
-    contents->setEnabled(false);
+    connect(contents, &QAction::triggered, this, [] {
+        ShowHelp(QStringLiteral("chordfiles.html"))
+            ->browser()
+            ->scrollToAnchor(QStringLiteral("editor"));
+    });
 }
 
 QAction *EditorWindow::menuAction(const QString &objectName) const

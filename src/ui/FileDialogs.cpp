@@ -10,6 +10,7 @@
 #include "ui/SecondaryWindows.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QComboBox>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -81,6 +82,28 @@ QComboBox *driveList(QRect place, QWidget *parent)
     return drives;
 }
 
+// The window's background with the path field on top and, below it, the
+// pane that holds the window's own controls at their usual places.
+QWidget *paneBelowPath(QDialog &window, const BackgroundSurfaces &backgrounds, QSize client,
+                       QLineEdit *&path)
+{
+    auto *back = new BackgroundPane(backgrounds, &window);
+    back->setGeometry(0, 0, client.width(), client.height() + PathStripHeight);
+    path = new QLineEdit(back);
+    path->setObjectName(QStringLiteral("PathText"));
+    path->setGeometry(3, 3, client.width() - 6, PathStripHeight - 6);
+    auto *pane = new QWidget(back);
+    pane->setGeometry(0, PathStripHeight, client.width(), client.height());
+    return pane;
+}
+
+// The typed path, relative to the folder shown.
+std::optional<TypedPlace> typedPlace(const QLineEdit &path, const QString &shown)
+{
+    return PlaceOfTypedPath(shown.toStdString(), path.text().toStdString(),
+                            QDir::homePath().toStdString());
+}
+
 // A folder tree showing only the names.
 QTreeView *folderTree(QRect place, QWidget *parent)
 {
@@ -112,7 +135,8 @@ OpenFileDialog::OpenFileDialog(QWidget &opener, MainWindow &main, OpenPurpose pu
       picker_(*this, main.model().filePlaces(), purpose,
               [this](const std::string &path) { return handover_(path, picture_); })
 {
-    setUpWindow(*this, "FinnFil", texts::files::OpenCaption, {ClientWidth, ClientHeight});
+    setUpWindow(*this, "FinnFil", texts::files::OpenCaption,
+                {ClientWidth, ClientHeight + PathStripHeight});
     build();
     const auto start = picker_.startPlace();
     browser_->setFolder(start ? QString::fromStdString(start->folder) : QString());
@@ -122,8 +146,8 @@ OpenFileDialog::OpenFileDialog(QWidget &opener, MainWindow &main, OpenPurpose pu
 void OpenFileDialog::build()
 {
     const BackgroundSurfaces &backgrounds = main_.backgrounds();
-    auto *pane = new BackgroundPane(backgrounds, this);
-    pane->setGeometry(0, 0, ClientWidth, ClientHeight);
+    QWidget *pane = paneBelowPath(*this, backgrounds, {ClientWidth, ClientHeight}, path_);
+    connect(path_, &QLineEdit::returnPressed, this, &OpenFileDialog::pathTyped);
 
     QLabel *title = BackgroundLabel(qs(picker_.title()), backgrounds, pane);
     title->setObjectName(QStringLiteral("Label1"));
@@ -137,7 +161,8 @@ void OpenFileDialog::build()
     label(texts::files::FileLabel, "Label4", {210, 33}, backgrounds, pane);
 
     files_ = new QFileSystemModel(this);
-    files_->setFilter(QDir::Files);
+    // Files only: a folder is chosen in the folder list, even one named like a file.
+    files_->setFilter(QDir::Files | QDir::NoDotAndDotDot);
     files_->setNameFilterDisables(false);
     fileList_ = new QListView(pane);
     fileList_->setObjectName(QStringLiteral("File1"));
@@ -167,9 +192,21 @@ void OpenFileDialog::build()
 void OpenFileDialog::showFolder(const QString &folder)
 {
     folder_ = folder;
+    path_->setText(folder);
     files_->setRootPath(folder);
     fileList_->setRootIndex(files_->index(folder));
     fileList_->selectionModel()->clear();
+}
+
+void OpenFileDialog::pathTyped()
+{
+    const auto place = typedPlace(*path_, folder_);
+    if (!place)
+        return;
+    browser_->setFolder(QString::fromStdString(place->folder));
+    if (place->name.empty())
+        return;
+    picker_.Pick(place->folder, browser_->drive().toStdString(), place->name);
 }
 
 void OpenFileDialog::filterChosen(int index)
@@ -226,7 +263,8 @@ SaveAsDialog::SaveAsDialog(QWidget &editorWindow, MainWindow &main, ChordFileEdi
     : QDialog(&editorWindow, SmallWindowFlags), opener_(&editorWindow), main_(main),
       saver_(*this, editor)
 {
-    setUpWindow(*this, "LagreSom", texts::files::SaveAsCaption, {ClientWidth, ClientHeight});
+    setUpWindow(*this, "LagreSom", texts::files::SaveAsCaption,
+                {ClientWidth, ClientHeight + PathStripHeight});
     build();
     // Where chord files were last picked, else the current folder.
     const FilePlace &place = main.model().filePlaces().chordFiles;
@@ -238,8 +276,8 @@ SaveAsDialog::SaveAsDialog(QWidget &editorWindow, MainWindow &main, ChordFileEdi
 void SaveAsDialog::build()
 {
     const BackgroundSurfaces &backgrounds = main_.backgrounds();
-    auto *pane = new BackgroundPane(backgrounds, this);
-    pane->setGeometry(0, 0, ClientWidth, ClientHeight);
+    QWidget *pane = paneBelowPath(*this, backgrounds, {ClientWidth, ClientHeight}, path_);
+    connect(path_, &QLineEdit::returnPressed, this, &SaveAsDialog::pathTyped);
 
     label(texts::files::DriveLabel, "Label2", {3, 9}, backgrounds, pane);
     QComboBox *drives = driveList({3, 30, 250, 21}, pane);
@@ -264,6 +302,17 @@ void SaveAsDialog::build()
             &QPushButton::clicked, this, &QDialog::close);
 
     browser_ = new FolderBrowser(drives, folders, messagesOf(main_));
+    connect(browser_, &FolderBrowser::folderChanged, path_, &QLineEdit::setText);
+}
+
+void SaveAsDialog::pathTyped()
+{
+    const auto place = typedPlace(*path_, browser_->folder());
+    if (!place)
+        return;
+    browser_->setFolder(QString::fromStdString(place->folder));
+    if (!place->name.empty())
+        saver_.Save(place->folder, place->name);
 }
 
 void SaveAsDialog::save()

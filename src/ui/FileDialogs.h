@@ -21,6 +21,10 @@ class ChordFileEditor;
 class FolderBrowser;
 class MainWindow;
 
+// The strip above the lists of both windows: the full path of the folder
+// shown, which the user may also type.
+inline constexpr int PathStripHeight = 28;
+
 class OpenFileDialog : public QDialog, private OpenWindowFrontend
 {
     Q_OBJECT
@@ -49,6 +53,8 @@ private:
     void build();
     void showFolder(const QString &folder);
     void filterChosen(int index);
+    // Enter in the path field: a folder is shown, a file picked.
+    void pathTyped();
 
     // OpenWindowFrontend
     void message(std::string_view text, MessageIcon icon) override;
@@ -63,6 +69,7 @@ private:
     QFileSystemModel *files_ = nullptr;
     QListView *fileList_ = nullptr;
     QComboBox *filter_ = nullptr;
+    QLineEdit *path_ = nullptr;
     QString folder_;
     QImage picture_;
     bool closed_ = false;
@@ -88,6 +95,8 @@ protected:
 private:
     SaveAsDialog(QWidget &editorWindow, MainWindow &main, ChordFileEditor &editor);
     void build();
+    // Enter in the path field: a folder is highlighted, a file saved to.
+    void pathTyped();
 
     // FileWindowFrontend
     void message(std::string_view text, MessageIcon icon) override;
@@ -98,6 +107,7 @@ private:
     ChordFileSaver saver_;
     FolderBrowser *browser_ = nullptr;
     QLineEdit *name_ = nullptr;
+    QLineEdit *path_ = nullptr;
     // Saved or cancelled: the editor has been told.
     bool finished_ = false;
     bool closed_ = false;

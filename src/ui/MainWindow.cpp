@@ -14,6 +14,7 @@
 #include "ui/ProgramFolder.h"
 #include "ui/QtValues.h"
 #include "ui/ResultListModel.h"
+#include "ui/SecondaryWindows.h"
 #include "ui/SettingsWindow.h"
 #include "ui/SwitchPainter.h"
 
@@ -453,12 +454,15 @@ void MainWindow::exitProgram()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!model_.ShutDownAllowed()) {
+    // The windows over this one go first, each through its own close path
+    // and questions; one that stays keeps the program open.
+    if (!model_.ShutDownAllowed() || !CloseWindowsOver(*this)) {
         event->ignore();
         return;
     }
     model_.ShutDown();
     event->accept();
+    CloseHelp();
 }
 
 // ---------------------------------------------------------------------------

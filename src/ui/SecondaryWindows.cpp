@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStorageInfo>
 #include <QTreeView>
 
@@ -57,6 +58,20 @@ QLabel *BackgroundLabel(const QString &text, const BackgroundSurfaces &backgroun
     label->setPalette(palette);
     label->setAutoFillBackground(false);
     return label;
+}
+
+bool CloseWindowsOver(QWidget &opener)
+{
+    const QList<QWidget *> children = opener.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        // A window may go while another closes.
+        const QPointer<QWidget> over = child;
+        if (over.isNull() || !over->isWindow() || !over->isVisible())
+            continue;
+        if (!CloseWindowsOver(*over) || (over && !over->close()))
+            return false;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -27,6 +27,10 @@ class BackgroundSurfaces;
 void DisableOpener(QWidget &opener);
 void ReturnToOpener(QWidget *opener);
 
+// Closes the windows opened over this one (and those over them, first),
+// each as its close box would; false when one of them stays open.
+bool CloseWindowsOver(QWidget &opener);
+
 // Left = main left + whole part of (main width / 2 - own width / 2); top likewise.
 void CentreOver(QWidget &window, const QWidget &main);
 

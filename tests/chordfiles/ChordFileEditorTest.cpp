@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace fretscape {
 namespace {
@@ -384,8 +386,9 @@ TEST_F(Editor, NothingCanBeEditedWithoutAFile)
     EXPECT_FALSE(editor.key(1).Value);
     EXPECT_EQ(frontend.values[EditorValue::File], " No open");
     EXPECT_TRUE(frontend.messages.empty());
+    // "&Delete file..." is disabled: nothing happens, as in the window.
     editor.DeleteWorkingFile();
-    EXPECT_EQ(frontend.messageTexts(), std::vector<std::string>{"No chord file is open!"});
+    EXPECT_TRUE(frontend.messages.empty());
 }
 
 TEST_F(Editor, ANewFileStartsEmptyInTheProgramFolder)
@@ -602,6 +605,244 @@ TEST_F(Editor, AFileThatCannotBeReadIsNotOpened)
     EXPECT_FALSE(editor.LoadIntoEditor(folder.write("empty.cho", std::string(16, ' '))));
     EXPECT_EQ(frontend.messages.back().text, "Could not load the file. It contains zero chords!");
     EXPECT_EQ(frontend.values[EditorValue::File], " No open");
+}
+
+
+// A record that cannot be read (the file was cut short behind the editor's
+// back) shows empty fields, and Save does not write the fields over it.
+TEST_F(Editor, AnUnreadableRecordShowsEmptyFieldsAndIsNotSavedOver)
+{
+    const std::string path = open(3);
+    fs::resize_file(path, 33);
+    editor.NextRecord();
+    EXPECT_EQ(shownNumber(), " 2 ");
+    EXPECT_EQ(frontend.name, "");
+    EXPECT_EQ(frontend.keysOn(), std::vector<int>{});
+    ASSERT_EQ(frontend.messages.size(), 1u);
+    EXPECT_EQ(frontend.messages[0].text,
+              "Could not read the chord file " + path + ": there is no record 2");
+    pressKey(4);
+    editor.NameEdited("typed");
+    editor.SaveThisChord();
+    ASSERT_EQ(frontend.messages.size(), 2u);
+    EXPECT_EQ(frontend.messages[1].text,
+              "Chord 2 could not be read, so nothing is saved over it.\rUse \"Enter new chord\" "
+              "to add a chord.");
+    EXPECT_EQ(TempFolder::read(path), records(1));
+    // A new chord is the way on.
+    compose("fresh", {4, 7});
+    editor.SaveThisChord();
+    EXPECT_EQ(TempFolder::read(path), records(1) + record("fresh", "135", 'Y'));
+}
+
+// A changed name or interval set is not dropped without a question when the
+// user leaves the record, whichever way.
+TEST_F(Editor, LeavingAChangedChordAsksWhetherToSaveIt)
+{
+    struct Way {
+        const char *what;
+        std::function<void(ChordFileEditor &)> leave;
+        // Shown record number once left (empty: the record is no longer shown).
+        std::string numberAfter;
+    };
+    const Way ways[] = {
+        {"left arrow", [](ChordFileEditor &e) { e.PreviousRecord(); }, " 1 "},
+        {"right arrow", [](ChordFileEditor &e) { e.NextRecord(); }, " 3 "},
+        {"list", [](ChordFileEditor &e) { e.ListChosen(3); }, " 4 "},
+        {"new file", [](ChordFileEditor &e) { e.NewChordFile(); }, ""},
+        {"open file", [](ChordFileEditor &e) { e.OpenChordFile(); }, " 2 "},
+        {"close menu", [](ChordFileEditor &e) { e.CloseFromMenu(); }, " 2 "},
+        {"close box", [](ChordFileEditor &e) { e.CloseBoxAllowed(); }, " 2 "},
+    };
+    struct Answer {
+        MessageAnswer answer;
+        bool saved;
+        bool left;
+    };
+    const Answer answers[] = {
+        {MessageAnswer::Yes, true, true},
+        {MessageAnswer::No, false, true},
+        {MessageAnswer::Cancel, false, false},
+    };
+    for (const Way &way : ways) {
+        for (const Answer &a : answers) {
+            SCOPED_TRACE(std::string(way.what) + " answered " + std::to_string(int(a.answer)));
+            editor.Load();
+            frontend = test::RecordingEditorFrontend{};
+            frontend.editor = &editor;
+            const std::string path = open(4);
+            editor.NextRecord();
+            editor.NameEdited("renamed");
+            pressKey(9);
+            frontend.answers = {a.answer};
+            way.leave(editor);
+            ASSERT_FALSE(frontend.messages.empty());
+            EXPECT_EQ(frontend.messages[0].text, "Save the changes to chord 2?");
+            EXPECT_EQ(frontend.messages[0].icon, MessageIcon::Question);
+            EXPECT_EQ(frontend.messages[0].buttons, MessageButtons::YesNoCancel);
+            const std::string second = TempFolder::read(path).substr(33, 33);
+            EXPECT_EQ(second == record("renamed", "1m56x", 'N'), a.saved);
+            EXPECT_EQ(second == record("c2", "1m5x", 'N'), !a.saved);
+            if (!a.left) {
+                EXPECT_EQ(shownNumber(), " 2 ");
+                EXPECT_EQ(editor.name(), "renamed");
+                EXPECT_EQ(frontend.selected, 1);
+                EXPECT_EQ(frontend.closes + frontend.openWindows, 0);
+            } else if (!way.numberAfter.empty()) {
+                EXPECT_EQ(shownNumber(), way.numberAfter);
+            }
+        }
+    }
+}
+
+TEST_F(Editor, AnUnchangedOrSavedChordIsLeftWithoutAQuestion)
+{
+    open(3);
+    editor.NextRecord();
+    editor.NameEdited("c2");
+    editor.NextRecord();
+    pressKey(9);
+    pressKey(9);
+    editor.PreviousRecord();
+    editor.NameEdited("saved");
+    editor.SaveThisChord();
+    editor.NextRecord();
+    EXPECT_EQ(frontend.messageTexts(), std::vector<std::string>{});
+    EXPECT_EQ(shownNumber(), " 3 ");
+}
+
+// The user opened the program's own "New.cho" by its name: starting a new
+// file would empty it, so the editor asks first.
+TEST_F(Editor, ANewFileAsksBeforeEmptyingAnOpenedNewCho)
+{
+    struct Case {
+        MessageAnswer answer;
+        std::string left;
+        int saveAsWindows;
+    };
+    const Case cases[] = {
+        {MessageAnswer::Cancel, records(2), 0},
+        {MessageAnswer::No, "", 0},
+        {MessageAnswer::Yes, records(2), 1},
+    };
+    for (const Case &c : cases) {
+        editor.Load();
+        frontend.messages.clear();
+        frontend.saveAsWindows = 0;
+        open(2, "New.cho");
+        frontend.answers = {c.answer};
+        editor.NewChordFile();
+        EXPECT_EQ(frontend.messageTexts(),
+                  std::vector<std::string>{"Do you want to save your file before creating a new?"});
+        EXPECT_EQ(TempFolder::read(newFile()), c.left);
+        EXPECT_EQ(frontend.saveAsWindows, c.saveAsWindows);
+    }
+    // Saved under a name, the records stay there and the new file starts empty.
+    const std::string kept = folder.write("kept.cho", records(2));
+    editor.FinishSaveAs(kept);
+    EXPECT_EQ(frontend.values[EditorValue::File], " New file");
+    EXPECT_EQ(TempFolder::read(newFile()), "");
+    EXPECT_EQ(TempFolder::read(kept), records(2));
+}
+
+TEST_F(Editor, AFileGrowsNoFurtherThanAChordSetCanBe)
+{
+    struct Case {
+        int records;
+        bool added;
+    };
+    for (const Case c : {Case{MaxChordFileRecords - 1, true}, Case{MaxChordFileRecords, false}}) {
+        SCOPED_TRACE(c.records);
+        editor.Load();
+        frontend.messages.clear();
+        const std::string path = folder.write("big.cho", std::string(
+            static_cast<std::size_t>(c.records) * ChordRecordSize, 'x'));
+        ASSERT_TRUE(editor.LoadIntoEditor(path));
+        compose("more", {4, 7});
+        editor.SaveThisChord();
+        EXPECT_EQ(fs::file_size(path), static_cast<std::uintmax_t>(c.added ? c.records + 1 : c.records)
+                                           * ChordRecordSize);
+        EXPECT_EQ(editor.count(), c.added ? c.records + 1 : c.records);
+        EXPECT_EQ(frontend.messageTexts(),
+                  c.added ? std::vector<std::string>{}
+                          : std::vector<std::string>{"Could not add the chord. Max 30000 chords."});
+    }
+}
+
+// Names are Windows-1252 on disk: what that code page holds is stored as one
+// byte and read back the same; anything else is refused as it is typed.
+TEST_F(Editor, NamesAreStoredAndShownInWindows1252)
+{
+    struct Case {
+        std::string typed;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"\u20ac7", "\x80" "7"},
+        {"\u0152uvre \u2013 \u0178", "\x8c" "uvre \x96 \x9f"},
+        {"caf\u00e9", "caf\xe9"},
+        {"\u201cq\u201d\u2122", "\x93q\x94\x99"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored);
+        editor.Load();
+        editor.NewChordFile();
+        compose(c.typed, {4});
+        editor.SaveThisChord();
+        EXPECT_EQ(TempFolder::read(newFile()).substr(0, 20), padded(c.stored));
+        EXPECT_EQ(frontend.name, c.typed);
+        // Padded to 20 characters, as the file holds it.
+        EXPECT_EQ(frontend.list.at(0), c.typed + std::string(20 - c.stored.size(), ' '));
+        EXPECT_EQ(ReadChordFile(newFile())->at(0).Name, c.typed);
+    }
+    editor.EnterNewChord();
+    editor.NameEdited("ok");
+    frontend.messages.clear();
+    for (const std::string refused : {"ok\u2713", "ok\u0101", "ok\xff"}) {
+        editor.NameEdited(refused);
+        EXPECT_EQ(editor.name(), "ok");
+        EXPECT_EQ(frontend.name, "ok");
+    }
+    EXPECT_EQ(frontend.messageTexts(),
+              (std::vector<std::string>{
+                  "The character \"\u2713\" cannot be stored in a chord file.",
+                  "The character \"\u0101\" cannot be stored in a chord file.",
+                  "The character \"\xff\" cannot be stored in a chord file."}));
+}
+
+// Saving an interval set another record has is allowed, and said.
+TEST_F(Editor, AnIntervalSetThatIsThereAlreadyIsNamed)
+{
+    open(4);
+    struct Case {
+        const char *what;
+        bool insert;
+        std::vector<int> keys;
+        std::vector<std::string> messages;
+    };
+    const std::string sameAsFirst = "The chord is saved. Chord 1 (c1) has the same intervals.";
+    const std::vector<Case> cases = {
+        {"new, as c1", true, {4, 7}, {sameAsFirst}},
+        {"new, no other", true, {4, 8}, {}},
+        {"changed into c1's", false, {4, 7}, {sameAsFirst}},
+        {"changed, no other", false, {5, 7}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        frontend.messages.clear();
+        if (c.insert) {
+            compose("x", c.keys);
+        } else {
+            editor.ListChosen(1);
+            for (int k = 1; k < EditorKeyCount; ++k) {
+                const bool wanted = std::find(c.keys.begin(), c.keys.end(), k) != c.keys.end();
+                if (editor.key(k).Value != wanted)
+                    pressKey(k);
+            }
+        }
+        editor.SaveThisChord();
+        EXPECT_EQ(frontend.messageTexts(), c.messages);
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "chordfiles/ChordFile.h"
+#include "core/Text.h"
 #include "support/FullDisk.h"
 #include "support/Unprivileged.h"
 
@@ -313,6 +314,41 @@ TEST_F(ChordFiles, CopyDuplicatesTheBytes)
     ASSERT_FALSE(ChordFileStorage::Copy(path, target));
     EXPECT_EQ(read(target), read(path));
     EXPECT_TRUE(ChordFileStorage::Copy((dir / "none.cho").string(), target));
+}
+
+
+// Names are Windows-1252 bytes: every byte reads back as it was stored, the
+// bytes 0x80 to 0x9F as that code page's signs (its five unused ones as the
+// control characters of the same number).
+TEST(ChordFileText, NamesAreWindows1252BytesReadAndWrittenWhole)
+{
+    struct Case {
+        unsigned char byte;
+        const char *utf8;
+    };
+    const Case cases[] = {
+        {0x41, "A"},           {0x80, "\u20ac"}, {0x81, "\u0081"}, {0x8a, "\u0160"},
+        {0x96, "\u2013"},      {0x99, "\u2122"}, {0x9f, "\u0178"}, {0xa0, "\u00a0"},
+        {0xe9, "\u00e9"},      {0xff, "\u00ff"},
+    };
+    for (const Case &c : cases) {
+        const std::string byte(1, static_cast<char>(c.byte));
+        EXPECT_EQ(Cp1252ToUtf8(byte), c.utf8) << int(c.byte);
+        EXPECT_EQ(Utf8ToCp1252(c.utf8), byte) << int(c.byte);
+    }
+    for (int b = 0; b < 256; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(byte)), byte) << b;
+    }
+    for (const char *outside : {"\u0101", "\u2713", "\U0001F3B8", "\xff", "\xe2\x82"}) {
+        EXPECT_EQ(Utf8ToCp1252(std::string("ok") + outside), std::nullopt) << outside;
+        EXPECT_EQ(FirstCharacterOutsideCp1252(std::string("ok") + outside),
+                  std::string(outside).substr(0, std::string(outside) == "\xe2\x82" ? 1 : std::string::npos))
+            << outside;
+    }
+    EXPECT_EQ(FirstCharacterOutsideCp1252("\u20ac \u0152"), std::nullopt);
+    EXPECT_EQ(DecodeChordRecord("\x80uro" + std::string(16, ' ') + "135         Y").Name,
+              "\u20acuro");
 }
 
 } // namespace

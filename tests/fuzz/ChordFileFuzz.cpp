@@ -15,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (int i = 1; i <= table.ChordCount(); ++i) {
         const fretscape::ChordRecord &r = table.record(i);
         sum += static_cast<std::size_t>(table.mask(i)) + r.Name.size() + r.Intervals.size();
-        sum += fretscape::Utf8ToLatin1(r.Name).size();
+        // Every name read goes back into the file's code page unchanged.
+        if (!fretscape::Utf8ToCp1252(r.Name))
+            __builtin_trap();
         const fretscape::ChordFileRecord again
             = fretscape::EncodeChordRecord(r.Name, r.Intervals, r.ChordFlag);
         sum += static_cast<unsigned char>(again[0]);

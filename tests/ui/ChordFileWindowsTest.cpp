@@ -3,6 +3,7 @@
 
 #include "ui/EditorWindow.h"
 #include "ui/FileDialogs.h"
+#include "ui/HelpWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/NeckView.h"
 
@@ -16,6 +17,7 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTreeView>
 #include <QtTest>
 
@@ -128,6 +130,59 @@ private:
     {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // A chord file of records with these names, all "135" chords.
+    QString writeChords(const QString &name, const QStringList &names)
+    {
+        QFile f(workFile(name));
+        if (!f.open(QIODevice::WriteOnly))
+            return {};
+        for (const QString &n : names)
+            f.write((n.leftJustified(20) + QStringLiteral("135").leftJustified(12) + u'Y')
+                        .toLatin1());
+        return f.fileName();
+    }
+    // The editor with a file opened through its open window.
+    void openInEditor(const QString &path)
+    {
+        trigger(window.get(), "VelgAkkFil");
+        trigger(editor(), "OpenCHO");
+        typePath(dialog("FinnFil"), path);
+        QVERIFY(dialog("FinnFil") == nullptr);
+        QCOMPARE(editor()->editor().workingFilePath(), path.toStdString());
+    }
+    // Types a path into a file window's path field and presses Enter.
+    void typePath(QDialog *d, const QString &path)
+    {
+        auto *field = child<QLineEdit>(d, "PathText");
+        QVERIFY(field != nullptr && field->isVisible());
+        field->selectAll();
+        QTest::keyClicks(field, path);
+        QTest::keyClick(field, Qt::Key_Return);
+        settle();
+    }
+    // What the window manager sends for the close box or Alt+F4.
+    static void closeAsTheWindowManagerDoes(QWidget *w)
+    {
+        QCloseEvent close;
+        QApplication::sendEvent(w->windowHandle(), &close);
+        settle();
+    }
+    // The names the open window's file list shows once its folder is read.
+    static QStringList listedFiles(QDialog *d)
+    {
+        auto *list = d->findChild<QListView *>(QStringLiteral("File1"));
+        auto *model = static_cast<QFileSystemModel *>(list->model());
+        QTest::qWait(50);
+        if (!QTest::qWaitFor([&] { return model->rowCount(list->rootIndex()) > 0; }, 2000))
+            return {};
+        QStringList names;
+        for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+            if (!list->isRowHidden(row))
+                names << model->fileName(model->index(row, 0, list->rootIndex()));
+        }
+        names.sort();
+        return names;
     }
 
 private slots:
@@ -391,7 +446,8 @@ private slots:
         trigger(window.get(), "EditAkkFil");
         QDialog *open = dialog("FinnFil");
         QCOMPARE(open->windowTitle(), QStringLiteral("Open file"));
-        QCOMPARE(open->size(), QSize(404, 270));
+        // The path strip above the window's own client area.
+        QCOMPARE(open->size(), QSize(404, 270 + PathStripHeight));
         const std::pair<const char *, QRect> places[] = {
             {"Label1", {16, 0, 367, 25}},     {"File1", {207, 54, 187, 110}},
             {"Dir1", {3, 105, 190, 122}},     {"Command1", {210, 237, 79, 25}},
@@ -478,6 +534,155 @@ private slots:
         QCOMPARE(taken.pixelColor(0, 0), QColor(Qt::blue));
         QVERIFY(window->isEnabled());
         QCOMPARE(window->model().filePlaces().pictures.folder, work->path().toStdString());
+    }
+
+    // A typed change is not dropped by the arrows without a question.
+    void theArrowAsksBeforeLeavingAChangedChord()
+    {
+        const QString path = writeChords(QStringLiteral("two.cho"), {"one", "two"});
+        openInEditor(path);
+        auto *name = child<QLineEdit>(editor(), "Text1");
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("renamed"));
+        answers = {MessageAnswer::Cancel};
+        click(editor(), "Fremover");
+        QCOMPARE(messageTexts(), QStringList{"Save the changes to chord 1?"});
+        QCOMPARE(messages[0].icon, MessageIcon::Question);
+        QCOMPARE(name->text(), QStringLiteral("renamed"));
+        QCOMPARE(editor()->editor().recordNo(), 1);
+        answers = {MessageAnswer::Yes};
+        click(editor(), "Fremover");
+        QCOMPARE(editor()->editor().recordNo(), 2);
+        QCOMPARE(name->text(), QStringLiteral("two"));
+        QCOMPARE(read(path).left(20), QByteArray("renamed").leftJustified(20));
+        QCOMPARE(child<QComboBox>(editor(), "AkkordBox")->itemText(0),
+                 QStringLiteral("renamed").leftJustified(20));
+    }
+
+    // The name field takes what a chord file can hold, in Windows-1252.
+    void theNameFieldRefusesWhatTheFileCannotHold()
+    {
+        const QString path = writeChords(QStringLiteral("one.cho"), {"one"});
+        openInEditor(path);
+        auto *name = child<QLineEdit>(editor(), "Text1");
+        name->selectAll();
+        // Typed as a keyboard layout with these characters would send them.
+        for (const QString &typed : {QStringLiteral("\u20ac"), QStringLiteral("7"), QStringLiteral("\u2713")})
+            QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, typed, Qt::NoModifier);
+        QCOMPARE(name->text(), QStringLiteral("\u20ac7"));
+        QCOMPARE(messageTexts(),
+                 QStringList{QStringLiteral("The character \"\u2713\" cannot be stored in a chord file.")});
+        click(editor(), "Lagre");
+        QCOMPARE(read(path).left(3), QByteArray("\x80" "7 "));
+    }
+
+    // F1 in the editor opens the help at the editor's part.
+    void f1InTheEditorOpensItsHelp()
+    {
+        trigger(window.get(), "VelgAkkFil");
+        QVERIFY(editor()->menuAction(QStringLiteral("Innhold"))->isEnabled());
+        editor()->activateWindow();
+        QTest::keyClick(editor(), Qt::Key_F1);
+        settle();
+        HelpWindow *help = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *h = qobject_cast<HelpWindow *>(w); h != nullptr && h->isVisible())
+                help = h;
+        }
+        QVERIFY(help != nullptr);
+        QCOMPARE(help->browser()->source(), QUrl(QStringLiteral("qrc:/help/chordfiles.html")));
+        QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("The chord file editor")));
+        CloseHelp();
+    }
+
+    // The file list lists files, never folders, whatever their names.
+    void theOpenWindowListsOnlyFiles()
+    {
+        writeChords(QStringLiteral("a.cho"), {"one"});
+        QVERIFY(QDir(work->path()).mkdir(QStringLiteral("folder.cho")));
+        QVERIFY(QDir(work->path()).mkdir(QStringLiteral("plain")));
+        trigger(window.get(), "EditAkkFil");
+        QDialog *open = dialog("FinnFil");
+        chooseFolder(open, work->path());
+        QCOMPARE(listedFiles(open), QStringList{"a.cho"});
+        auto *filter = child<QComboBox>(open, "Filter");
+        filter->setCurrentIndex(1);
+        emit filter->activated(1);
+        QCOMPARE(listedFiles(open), QStringList{"a.cho"});
+        click(open, "Command2");
+    }
+
+    // Both windows show the full path of their folder above the lists and
+    // take a typed one: a folder is shown, a file taken as picked.
+    void theFileWindowsShowAndTakeATypedPath()
+    {
+        const QString path = writeChords(QStringLiteral("a.cho"), {"one", "two"});
+        QVERIFY(QDir(work->path()).mkdir(QStringLiteral("sub")));
+        trigger(window.get(), "EditAkkFil");
+        QDialog *open = dialog("FinnFil");
+        auto *field = child<QLineEdit>(open, "PathText");
+        QCOMPARE(field->geometry().bottom() < child<QWidget>(open, "Dir1")->mapTo(open, QPoint()).y(),
+                 true);
+        chooseFolder(open, work->path());
+        QCOMPARE(field->text(), work->path());
+        typePath(open, work->path() + QStringLiteral("/sub/.."));
+        QCOMPARE(field->text(), work->path());
+        typePath(open, QStringLiteral("sub"));
+        auto *files = child<QListView>(open, "File1");
+        QCOMPARE(static_cast<QFileSystemModel *>(files->model())->filePath(files->rootIndex()),
+                 work->filePath(QStringLiteral("sub")));
+        // A file goes through the checks of a pick.
+        typePath(open, work->filePath(QStringLiteral("none.txt")));
+        QCOMPARE(messageTexts(),
+                 QStringList{"Could not load the file, must be chord (.cho) file."});
+        QVERIFY(open->isVisible());
+        // Relative to the folder shown, which is the typed file's folder now.
+        QCOMPARE(field->text(), work->path());
+        typePath(open, QStringLiteral("a.cho"));
+        QVERIFY(dialog("FinnFil") == nullptr);
+        QCOMPARE(window->model().chordSets().table().ChordCount(), 2);
+
+        trigger(window.get(), "VelgAkkFil");
+        trigger(editor(), "JeppNyAkkord");
+        addChord(QStringLiteral("fifth"), {7});
+        trigger(editor(), "LagreAkkord");
+        QDialog *saveAs = dialog("LagreSom");
+        QVERIFY(saveAs != nullptr);
+        QCOMPARE(saveAs->size(), QSize(257, 280 + PathStripHeight));
+        typePath(saveAs, work->filePath(QStringLiteral("sub")));
+        QCOMPARE(child<QLineEdit>(saveAs, "PathText")->text(), work->filePath(QStringLiteral("sub")));
+        typePath(saveAs, QStringLiteral("typed"));
+        QVERIFY(dialog("LagreSom") == nullptr);
+        QCOMPARE(read(work->filePath(QStringLiteral("sub/typed.cho"))).size(), 33);
+        QCOMPARE(editor()->editor().workingFilePath(),
+                 work->filePath(QStringLiteral("sub/typed.cho")).toStdString());
+    }
+    // The close box or Alt+F4 on the main window while the editor is up:
+    // the editor closes first, through its own question; Cancel keeps both,
+    // and once both are gone no window is left behind.
+    void closingTheMainWindowClosesTheEditorFirst()
+    {
+        trigger(window.get(), "VelgAkkFil");
+        trigger(editor(), "JeppNyAkkord");
+        addChord(QStringLiteral("fifth"), {7});
+        answers = {MessageAnswer::Cancel};
+        closeAsTheWindowManagerDoes(window.get());
+        QCOMPARE(messageTexts(), QStringList{"Do you want to save your file before closing?"});
+        QVERIFY(window->isVisible());
+        QVERIFY(editor() != nullptr && editor()->isVisible());
+        QVERIFY(!window->isEnabled());
+
+        // The program's own event loop ends once the last window has gone;
+        // the timer only ends a loop that would run on without a window.
+        answers = {MessageAnswer::No};
+        QTimer::singleShot(0, this, [this] { closeAsTheWindowManagerDoes(window.get()); });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(editor() == nullptr);
+        QVERIFY(!window->isVisible());
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        QVERIFY(!QFile::exists(program->filePath(QStringLiteral("New.cho"))));
     }
 };
 

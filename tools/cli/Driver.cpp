@@ -562,7 +562,7 @@ void Driver::chords()
     for (int i = 1; i <= table.ChordCount(); ++i) {
         const ChordRecord &r = table.record(i);
         out_ << i << '\t' << r.Intervals << '\t' << r.Name << '\t'
-             << Latin1ToUtf8(std::string(1, r.ChordFlag)) << '\t' << table.mask(i) << '\n';
+             << Cp1252ToUtf8(std::string(1, r.ChordFlag)) << '\t' << table.mask(i) << '\n';
     }
 }
 
