@@ -147,7 +147,9 @@ private:
     {
         trigger(window.get(), "VelgAkkFil");
         trigger(editor(), "OpenCHO");
-        typePath(dialog("FinnFil"), path);
+        chooseFolder(dialog("FinnFil"), QFileInfo(path).path());
+        selectFile(dialog("FinnFil"), QFileInfo(path).fileName());
+        click(dialog("FinnFil"), "Command1");
         QVERIFY(dialog("FinnFil") == nullptr);
         QCOMPARE(editor()->editor().workingFilePath(), path.toStdString());
     }
@@ -595,7 +597,8 @@ private slots:
         CloseHelp();
     }
 
-    // The file list lists files, never folders, whatever their names.
+    // The file list lists files, never folders, whatever their names and
+    // also after the user has been in them.
     void theOpenWindowListsOnlyFiles()
     {
         writeChords(QStringLiteral("a.cho"), {"one"});
@@ -603,6 +606,8 @@ private slots:
         QVERIFY(QDir(work->path()).mkdir(QStringLiteral("plain")));
         trigger(window.get(), "EditAkkFil");
         QDialog *open = dialog("FinnFil");
+        chooseFolder(open, work->filePath(QStringLiteral("plain")));
+        chooseFolder(open, work->filePath(QStringLiteral("folder.cho")));
         chooseFolder(open, work->path());
         QCOMPARE(listedFiles(open), QStringList{"a.cho"});
         auto *filter = child<QComboBox>(open, "Filter");
@@ -621,8 +626,8 @@ private slots:
         trigger(window.get(), "EditAkkFil");
         QDialog *open = dialog("FinnFil");
         auto *field = child<QLineEdit>(open, "PathText");
-        QCOMPARE(field->geometry().bottom() < child<QWidget>(open, "Dir1")->mapTo(open, QPoint()).y(),
-                 true);
+        QVERIFY(field != nullptr);
+        QVERIFY(field->geometry().bottom() < child<QWidget>(open, "Dir1")->mapTo(open, QPoint()).y());
         chooseFolder(open, work->path());
         QCOMPARE(field->text(), work->path());
         typePath(open, work->path() + QStringLiteral("/sub/.."));
