@@ -10,8 +10,8 @@
 #include "ui/SecondaryWindows.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>

@@ -138,8 +138,8 @@ private:
         if (!f.open(QIODevice::WriteOnly))
             return {};
         for (const QString &n : names)
-            f.write((n.leftJustified(20) + QStringLiteral("135").leftJustified(12) + u'Y')
-                        .toLatin1());
+            f.write(
+                (n.leftJustified(20) + QStringLiteral("135").leftJustified(12) + u'Y').toLatin1());
         return f.fileName();
     }
     // The editor with a file opened through its open window.
@@ -569,13 +569,17 @@ private slots:
         auto *name = child<QLineEdit>(editor(), "Text1");
         name->selectAll();
         // Typed as a keyboard layout with these characters would send them.
-        for (const QString &typed : {QStringLiteral("\u20ac"), QStringLiteral("7"), QStringLiteral("\u2713")})
+        for (const QString &typed :
+             {QStringLiteral("\u20ac"), QStringLiteral("7"), QStringLiteral("\u2713")})
             QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, typed, Qt::NoModifier);
         QCOMPARE(name->text(), QStringLiteral("\u20ac7"));
         QCOMPARE(messageTexts(),
-                 QStringList{QStringLiteral("The character \"\u2713\" cannot be stored in a chord file.")});
+                 QStringList{
+                     QStringLiteral("The character \"\u2713\" cannot be stored in a chord file.")});
         click(editor(), "Lagre");
-        QCOMPARE(read(path).left(3), QByteArray("\x80" "7 "));
+        QCOMPARE(read(path).left(3),
+                 QByteArray("\x80"
+                            "7 "));
     }
 
     // F1 in the editor opens the help at the editor's part.
@@ -627,7 +631,8 @@ private slots:
         QDialog *open = dialog("FinnFil");
         auto *field = child<QLineEdit>(open, "PathText");
         QVERIFY(field != nullptr);
-        QVERIFY(field->geometry().bottom() < child<QWidget>(open, "Dir1")->mapTo(open, QPoint()).y());
+        QVERIFY(field->geometry().bottom()
+                < child<QWidget>(open, "Dir1")->mapTo(open, QPoint()).y());
         chooseFolder(open, work->path());
         QCOMPARE(field->text(), work->path());
         typePath(open, work->path() + QStringLiteral("/sub/.."));
@@ -655,7 +660,8 @@ private slots:
         QVERIFY(saveAs != nullptr);
         QCOMPARE(saveAs->size(), QSize(257, 280 + PathStripHeight));
         typePath(saveAs, work->filePath(QStringLiteral("sub")));
-        QCOMPARE(child<QLineEdit>(saveAs, "PathText")->text(), work->filePath(QStringLiteral("sub")));
+        QCOMPARE(child<QLineEdit>(saveAs, "PathText")->text(),
+                 work->filePath(QStringLiteral("sub")));
         typePath(saveAs, QStringLiteral("typed"));
         QVERIFY(dialog("LagreSom") == nullptr);
         QCOMPARE(read(work->filePath(QStringLiteral("sub/typed.cho"))).size(), 33);
