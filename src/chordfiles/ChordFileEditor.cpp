@@ -278,8 +278,9 @@ void ChordFileEditor::ReportSameIntervals(int n)
     const std::string saved = setOf(records[static_cast<std::size_t>(n - 1)].Intervals);
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (static_cast<int>(i) + 1 != n && setOf(records[i].Intervals) == saved) {
-            tell(std::string(texts::editor::SameIntervals) + NumberText(static_cast<long long>(i) + 1)
-                 + " (" + records[i].Name + ")" + std::string(texts::editor::SameIntervalsTail));
+            tell(std::string(texts::editor::SameIntervals)
+                 + NumberText(static_cast<long long>(i) + 1) + " (" + records[i].Name + ")"
+                 + std::string(texts::editor::SameIntervalsTail));
             return;
         }
     }

@@ -83,8 +83,8 @@ std::optional<std::string> FolderProblem(const std::string &folder)
     return std::nullopt;
 }
 
-std::optional<TypedPlace> PlaceOfTypedPath(const std::string &shownFolder,
-                                           const std::string &typed, const std::string &home)
+std::optional<TypedPlace> PlaceOfTypedPath(const std::string &shownFolder, const std::string &typed,
+                                           const std::string &home)
 {
     std::string path(TrimBlanks(typed));
     if (path.empty())

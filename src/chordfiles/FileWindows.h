@@ -35,8 +35,8 @@ struct TypedPlace {
 };
 // Relative paths start from the folder shown; "~" is the home folder.
 // Nothing for an empty text.
-std::optional<TypedPlace> PlaceOfTypedPath(const std::string &shownFolder,
-                                           const std::string &typed, const std::string &home);
+std::optional<TypedPlace> PlaceOfTypedPath(const std::string &shownFolder, const std::string &typed,
+                                           const std::string &home);
 
 class FileWindowFrontend
 {

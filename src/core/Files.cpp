@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <time.h>
-#include <vector>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fretscape {
 
@@ -135,14 +135,11 @@ std::optional<double> processStart()
         return std::nullopt;
     std::istringstream fields(stat.substr(close + 1));
     std::string field;
-    for (int i = 3; i <= 22 && fields >> field; ++i) {
-    }
+    for (int i = 3; i <= 22 && fields >> field; ++i) { }
     if (!fields)
         return std::nullopt;
     const long ticks = ::sysconf(_SC_CLK_TCK);
-    timespec boot {
-    }, real {
-    };
+    timespec boot{}, real{};
     if (ticks <= 0 || ::clock_gettime(CLOCK_BOOTTIME, &boot) != 0
         || ::clock_gettime(CLOCK_REALTIME, &real) != 0)
         return std::nullopt;
@@ -180,8 +177,8 @@ bool MayWriteFile(const std::string &path)
     const std::string file = PathBehindLinks(path);
     if (::access(file.c_str(), F_OK) == 0)
         return ::access(file.c_str(), W_OK) == 0;
-    const fs::path folder = fs::path(file).has_parent_path() ? fs::path(file).parent_path()
-                                                             : fs::path(".");
+    const fs::path folder
+        = fs::path(file).has_parent_path() ? fs::path(file).parent_path() : fs::path(".");
     return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 

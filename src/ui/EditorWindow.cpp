@@ -16,8 +16,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QSignalBlocker>
+#include <QTextBrowser>
 
 namespace fretscape {
 

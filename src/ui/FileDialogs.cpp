@@ -10,8 +10,8 @@
 #include "ui/SecondaryWindows.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,7 +162,7 @@ void OpenFileDialog::build()
 
     files_ = new QFileSystemModel(this);
     // Files only: a folder is chosen in the folder list, even one named like a file.
-    files_->setFilter(QDir::Files | QDir::NoDotAndDotDot);
+    files_->setFilter(QDir::Files);
     files_->setNameFilterDisables(false);
     fileList_ = new QListView(pane);
     fileList_->setObjectName(QStringLiteral("File1"));
@@ -170,6 +170,12 @@ void OpenFileDialog::build()
     fileList_->setModel(files_);
     fileList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(fileList_, &QListView::doubleClicked, this, [this] { pick(); });
+    // The model lists a folder the user has been in even with the files-only
+    // filter (it keeps the folders of every path it was asked for): the
+    // list hides them.
+    connect(files_, &QFileSystemModel::rowsInserted, this, &OpenFileDialog::hideFolders);
+    connect(files_, &QFileSystemModel::layoutChanged, this, &OpenFileDialog::hideFolders);
+    connect(files_, &QFileSystemModel::directoryLoaded, this, &OpenFileDialog::hideFolders);
 
     label(texts::files::FileTypeLabel, "Label5", {210, 186}, backgrounds, pane);
     filter_ = new QComboBox(pane);
@@ -196,6 +202,14 @@ void OpenFileDialog::showFolder(const QString &folder)
     files_->setRootPath(folder);
     fileList_->setRootIndex(files_->index(folder));
     fileList_->selectionModel()->clear();
+    hideFolders();
+}
+
+void OpenFileDialog::hideFolders()
+{
+    const QModelIndex root = fileList_->rootIndex();
+    for (int row = 0; row < files_->rowCount(root); ++row)
+        fileList_->setRowHidden(row, files_->isDir(files_->index(row, 0, root)));
 }
 
 void OpenFileDialog::pathTyped()
@@ -212,6 +226,7 @@ void OpenFileDialog::pathTyped()
 void OpenFileDialog::filterChosen(int index)
 {
     files_->setNameFilters(namePatterns(filter_->itemText(index)));
+    hideFolders();
 }
 
 void OpenFileDialog::pick()

@@ -55,6 +55,7 @@ private:
     void filterChosen(int index);
     // Enter in the path field: a folder is shown, a file picked.
     void pathTyped();
+    void hideFolders();
 
     // OpenWindowFrontend
     void message(std::string_view text, MessageIcon icon) override;

@@ -607,7 +607,6 @@ TEST_F(Editor, AFileThatCannotBeReadIsNotOpened)
     EXPECT_EQ(frontend.values[EditorValue::File], " No open");
 }
 
-
 // A record that cannot be read (the file was cut short behind the editor's
 // back) shows empty fields, and Save does not write the fields over it.
 TEST_F(Editor, AnUnreadableRecordShowsEmptyFieldsAndIsNotSavedOver)
@@ -755,13 +754,14 @@ TEST_F(Editor, AFileGrowsNoFurtherThanAChordSetCanBe)
         SCOPED_TRACE(c.records);
         editor.Load();
         frontend.messages.clear();
-        const std::string path = folder.write("big.cho", std::string(
-            static_cast<std::size_t>(c.records) * ChordRecordSize, 'x'));
+        const std::string path = folder.write(
+            "big.cho", std::string(static_cast<std::size_t>(c.records) * ChordRecordSize, 'x'));
         ASSERT_TRUE(editor.LoadIntoEditor(path));
         compose("more", {4, 7});
         editor.SaveThisChord();
-        EXPECT_EQ(fs::file_size(path), static_cast<std::uintmax_t>(c.added ? c.records + 1 : c.records)
-                                           * ChordRecordSize);
+        EXPECT_EQ(fs::file_size(path),
+                  static_cast<std::uintmax_t>(c.added ? c.records + 1 : c.records)
+                      * ChordRecordSize);
         EXPECT_EQ(editor.count(), c.added ? c.records + 1 : c.records);
         EXPECT_EQ(frontend.messageTexts(),
                   c.added ? std::vector<std::string>{}
@@ -778,8 +778,12 @@ TEST_F(Editor, NamesAreStoredAndShownInWindows1252)
         std::string stored;
     };
     const Case cases[] = {
-        {"\u20ac7", "\x80" "7"},
-        {"\u0152uvre \u2013 \u0178", "\x8c" "uvre \x96 \x9f"},
+        {"\u20ac7",
+         "\x80"
+         "7"},
+        {"\u0152uvre \u2013 \u0178",
+         "\x8c"
+         "uvre \x96 \x9f"},
         {"caf\u00e9", "caf\xe9"},
         {"\u201cq\u201d\u2122", "\x93q\x94\x99"},
     };
@@ -803,11 +807,11 @@ TEST_F(Editor, NamesAreStoredAndShownInWindows1252)
         EXPECT_EQ(editor.name(), "ok");
         EXPECT_EQ(frontend.name, "ok");
     }
-    EXPECT_EQ(frontend.messageTexts(),
-              (std::vector<std::string>{
-                  "The character \"\u2713\" cannot be stored in a chord file.",
-                  "The character \"\u0101\" cannot be stored in a chord file.",
-                  "The character \"\xff\" cannot be stored in a chord file."}));
+    EXPECT_EQ(
+        frontend.messageTexts(),
+        (std::vector<std::string>{"The character \"\u2713\" cannot be stored in a chord file.",
+                                  "The character \"\u0101\" cannot be stored in a chord file.",
+                                  "The character \"\xff\" cannot be stored in a chord file."}));
 }
 
 // Saving an interval set another record has is allowed, and said.

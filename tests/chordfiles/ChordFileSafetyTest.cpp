@@ -64,10 +64,14 @@ struct Change {
 
 const Change Changes[] = {
     {"overwrite",
-     [](const std::string &p) { return ChordFileStorage::Overwrite(p, 2, EncodeChordRecord("new", "135", 'Y')); },
+     [](const std::string &p) {
+         return ChordFileStorage::Overwrite(p, 2, EncodeChordRecord("new", "135", 'Y'));
+     },
      records({"one", "new", "three"})},
     {"insert",
-     [](const std::string &p) { return ChordFileStorage::InsertAfter(p, 2, EncodeChordRecord("new", "135", 'Y')); },
+     [](const std::string &p) {
+         return ChordFileStorage::InsertAfter(p, 2, EncodeChordRecord("new", "135", 'Y'));
+     },
      records({"one", "two", "new", "three"})},
     {"remove", [](const std::string &p) { return ChordFileStorage::Remove(p, 2); },
      records({"one", "three"})},
@@ -78,9 +82,10 @@ TEST(ChordFileSafety, AFileReachedThroughALinkKeepsItsLink)
     for (const Change &c : Changes) {
         TempFolder folder(c.what);
         fs::create_directory(folder.file("real"));
-        const std::string target = folder.write("real/chords.cho", records({"one", "two", "three"}));
-        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write
-                                    | fs::perms::group_read);
+        const std::string target
+            = folder.write("real/chords.cho", records({"one", "two", "three"}));
+        fs::permissions(target,
+                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
         const std::string link = folder.file("link.cho");
         fs::create_symlink("real/chords.cho", link);
 
@@ -105,9 +110,9 @@ TEST(ChordFileSafety, AWritableFileInAReadOnlyFolderTakesChangesInPlaceOnly)
     TempFolder folder;
     const std::string path = folder.write("chords.cho", records({"one", "two", "three"}));
     handToNobody(path);
-    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec
-                                       | fs::perms::group_read | fs::perms::group_exec
-                                       | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder.path(),
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
+                        | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     for (const Change &c : Changes) {
         const std::string before = TempFolder::read(path);
         const bool held = test::RunUnprivileged([&] {
@@ -142,8 +147,10 @@ TEST(ChordFileSafety, OnAFullDiskOverwritingWorksAndInsertingFailsWhole)
         }
         if (!test::FillToTheLastByte(mount))
             return false;
-        const FileError overwrite = ChordFileStorage::Overwrite(path, 2, EncodeChordRecord("new", "135", 'Y'));
-        const FileError insert = ChordFileStorage::InsertAfter(path, 1, EncodeChordRecord("more", "135", 'Y'));
+        const FileError overwrite
+            = ChordFileStorage::Overwrite(path, 2, EncodeChordRecord("new", "135", 'Y'));
+        const FileError insert
+            = ChordFileStorage::InsertAfter(path, 1, EncodeChordRecord("more", "135", 'Y'));
         return !overwrite && insert
             && *insert == "Could not change the chord file " + path + ": No space left on device"
             && TempFolder::read(path) == records({"one", "new", "three"}) && filesIn(mount) == 2;
@@ -166,13 +173,10 @@ TEST(ChordFileSafety, OpeningAFileInTheEditorRemovesItsStaleTemporaries)
         bool kept;
     };
     const Case cases[] = {
-        {".mine.cho.Ab3dE9", true, false},
-        {".mine.cho.zzzzzz", true, false},
-        {".mine.cho.Ab3dE9x", true, true},
-        {".mine.cho.Ab-dE9", true, true},
+        {".mine.cho.Ab3dE9", true, false}, {".mine.cho.zzzzzz", true, false},
+        {".mine.cho.Ab3dE9x", true, true}, {".mine.cho.Ab-dE9", true, true},
         {".mine.cho.Fresh1", false, true}, // written while this program runs
-        {".other.cho.Ab3dE9", true, true},
-        {"mine.cho.Ab3dE9", true, true},
+        {".other.cho.Ab3dE9", true, true}, {"mine.cho.Ab3dE9", true, true},
     };
     for (const Case &c : cases) {
         folder.write(c.name, "half a file");

@@ -316,7 +316,6 @@ TEST_F(ChordFiles, CopyDuplicatesTheBytes)
     EXPECT_TRUE(ChordFileStorage::Copy((dir / "none.cho").string(), target));
 }
 
-
 // Names are Windows-1252 bytes: every byte reads back as it was stored, the
 // bytes 0x80 to 0x9F as that code page's signs (its five unused ones as the
 // control characters of the same number).
@@ -327,9 +326,8 @@ TEST(ChordFileText, NamesAreWindows1252BytesReadAndWrittenWhole)
         const char *utf8;
     };
     const Case cases[] = {
-        {0x41, "A"},           {0x80, "\u20ac"}, {0x81, "\u0081"}, {0x8a, "\u0160"},
-        {0x96, "\u2013"},      {0x99, "\u2122"}, {0x9f, "\u0178"}, {0xa0, "\u00a0"},
-        {0xe9, "\u00e9"},      {0xff, "\u00ff"},
+        {0x41, "A"},      {0x80, "\u20ac"}, {0x81, "\u0081"}, {0x8a, "\u0160"}, {0x96, "\u2013"},
+        {0x99, "\u2122"}, {0x9f, "\u0178"}, {0xa0, "\u00a0"}, {0xe9, "\u00e9"}, {0xff, "\u00ff"},
     };
     for (const Case &c : cases) {
         const std::string byte(1, static_cast<char>(c.byte));
@@ -343,7 +341,8 @@ TEST(ChordFileText, NamesAreWindows1252BytesReadAndWrittenWhole)
     for (const char *outside : {"\u0101", "\u2713", "\U0001F3B8", "\xff", "\xe2\x82"}) {
         EXPECT_EQ(Utf8ToCp1252(std::string("ok") + outside), std::nullopt) << outside;
         EXPECT_EQ(FirstCharacterOutsideCp1252(std::string("ok") + outside),
-                  std::string(outside).substr(0, std::string(outside) == "\xe2\x82" ? 1 : std::string::npos))
+                  std::string(outside).substr(
+                      0, std::string(outside) == "\xe2\x82" ? 1 : std::string::npos))
             << outside;
     }
     EXPECT_EQ(FirstCharacterOutsideCp1252("\u20ac \u0152"), std::nullopt);

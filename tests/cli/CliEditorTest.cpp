@@ -10,13 +10,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <iostream>
 #include <random>
 #include <set>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-#include <filesystem>
 
 namespace fretscape {
 namespace {
@@ -115,7 +115,6 @@ TEST(CliEditor, BadEditorCommandsEndTheRun)
     // Reading the main window's state is fine while the editor is open.
     EXPECT_EQ(RunCli("-c " + Quoted("editor open; state; dump; chords; results")).status, 0);
 }
-
 
 // "&Delete file..." is disabled while the working file is the unnamed new
 // file: the driver's command does nothing then either.
@@ -218,12 +217,11 @@ TEST(CliEditor, KillsAtAnyMomentLeaveTheOldOrTheNewRecords)
 
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const auto r = RunCli("--folder " + Quoted(folder.path()) + " -c "
-                              + Quoted("editor open; editor openfile " + path + "; editor state"));
+                          + Quoted("editor open; editor openfile " + path + "; editor state"));
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("file \"" + path + " \""), std::string::npos) << r.out;
     for (const auto &entry : fs::directory_iterator(folder.path()))
-        EXPECT_FALSE(entry.path().filename().string().starts_with(".chords.cho."))
-            << entry.path();
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".chords.cho.")) << entry.path();
 }
 
 } // namespace

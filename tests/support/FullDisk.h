@@ -63,8 +63,7 @@ inline bool FillToTheLastByte(const std::string &folder)
         return false;
     const std::string block(4096, 'f');
     for (std::size_t chunk = block.size(); chunk > 0; chunk /= 2) {
-        while (::write(fd, block.data(), chunk) == static_cast<ssize_t>(chunk)) {
-        }
+        while (::write(fd, block.data(), chunk) == static_cast<ssize_t>(chunk)) { }
     }
     const bool full = ::write(fd, "f", 1) < 0 && errno == ENOSPC;
     ::close(fd);

@@ -138,8 +138,8 @@ private:
         if (!f.open(QIODevice::WriteOnly))
             return {};
         for (const QString &n : names)
-            f.write((n.leftJustified(20) + QStringLiteral("135").leftJustified(12) + u'Y')
-                        .toLatin1());
+            f.write(
+                (n.leftJustified(20) + QStringLiteral("135").leftJustified(12) + u'Y').toLatin1());
         return f.fileName();
     }
     // The editor with a file opened through its open window.
@@ -147,7 +147,9 @@ private:
     {
         trigger(window.get(), "VelgAkkFil");
         trigger(editor(), "OpenCHO");
-        typePath(dialog("FinnFil"), path);
+        chooseFolder(dialog("FinnFil"), QFileInfo(path).path());
+        selectFile(dialog("FinnFil"), QFileInfo(path).fileName());
+        click(dialog("FinnFil"), "Command1");
         QVERIFY(dialog("FinnFil") == nullptr);
         QCOMPARE(editor()->editor().workingFilePath(), path.toStdString());
     }
@@ -567,13 +569,17 @@ private slots:
         auto *name = child<QLineEdit>(editor(), "Text1");
         name->selectAll();
         // Typed as a keyboard layout with these characters would send them.
-        for (const QString &typed : {QStringLiteral("\u20ac"), QStringLiteral("7"), QStringLiteral("\u2713")})
+        for (const QString &typed :
+             {QStringLiteral("\u20ac"), QStringLiteral("7"), QStringLiteral("\u2713")})
             QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, typed, Qt::NoModifier);
         QCOMPARE(name->text(), QStringLiteral("\u20ac7"));
         QCOMPARE(messageTexts(),
-                 QStringList{QStringLiteral("The character \"\u2713\" cannot be stored in a chord file.")});
+                 QStringList{
+                     QStringLiteral("The character \"\u2713\" cannot be stored in a chord file.")});
         click(editor(), "Lagre");
-        QCOMPARE(read(path).left(3), QByteArray("\x80" "7 "));
+        QCOMPARE(read(path).left(3),
+                 QByteArray("\x80"
+                            "7 "));
     }
 
     // F1 in the editor opens the help at the editor's part.
@@ -595,7 +601,8 @@ private slots:
         CloseHelp();
     }
 
-    // The file list lists files, never folders, whatever their names.
+    // The file list lists files, never folders, whatever their names and
+    // also after the user has been in them.
     void theOpenWindowListsOnlyFiles()
     {
         writeChords(QStringLiteral("a.cho"), {"one"});
@@ -603,6 +610,8 @@ private slots:
         QVERIFY(QDir(work->path()).mkdir(QStringLiteral("plain")));
         trigger(window.get(), "EditAkkFil");
         QDialog *open = dialog("FinnFil");
+        chooseFolder(open, work->filePath(QStringLiteral("plain")));
+        chooseFolder(open, work->filePath(QStringLiteral("folder.cho")));
         chooseFolder(open, work->path());
         QCOMPARE(listedFiles(open), QStringList{"a.cho"});
         auto *filter = child<QComboBox>(open, "Filter");
@@ -621,8 +630,9 @@ private slots:
         trigger(window.get(), "EditAkkFil");
         QDialog *open = dialog("FinnFil");
         auto *field = child<QLineEdit>(open, "PathText");
-        QCOMPARE(field->geometry().bottom() < child<QWidget>(open, "Dir1")->mapTo(open, QPoint()).y(),
-                 true);
+        QVERIFY(field != nullptr);
+        QVERIFY(field->geometry().bottom()
+                < child<QWidget>(open, "Dir1")->mapTo(open, QPoint()).y());
         chooseFolder(open, work->path());
         QCOMPARE(field->text(), work->path());
         typePath(open, work->path() + QStringLiteral("/sub/.."));
@@ -650,7 +660,8 @@ private slots:
         QVERIFY(saveAs != nullptr);
         QCOMPARE(saveAs->size(), QSize(257, 280 + PathStripHeight));
         typePath(saveAs, work->filePath(QStringLiteral("sub")));
-        QCOMPARE(child<QLineEdit>(saveAs, "PathText")->text(), work->filePath(QStringLiteral("sub")));
+        QCOMPARE(child<QLineEdit>(saveAs, "PathText")->text(),
+                 work->filePath(QStringLiteral("sub")));
         typePath(saveAs, QStringLiteral("typed"));
         QVERIFY(dialog("LagreSom") == nullptr);
         QCOMPARE(read(work->filePath(QStringLiteral("sub/typed.cho"))).size(), 33);
