@@ -2,6 +2,7 @@
 
 #include "ui/QtValues.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -17,6 +18,11 @@ void SoundIndicator::setTextColour(const QColor &colour)
 {
     textColour_ = colour;
     update();
+}
+
+void SoundIndicator::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
 }
 
 void SoundIndicator::paintEvent(QPaintEvent *)

@@ -24,6 +24,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Kept from the window's surface, whose own help texts would clear the bar.
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     std::function<SoundStatus()> status_;
