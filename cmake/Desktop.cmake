@@ -65,18 +65,20 @@ foreach(page ${FRETSCAPE_MAN_PAGES})
   set(made ${CMAKE_BINARY_DIR}/man/${page}.1.gz)
   add_custom_command(
     OUTPUT ${made}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-    COMMAND sh -c "gzip -9n -c '${PROJECT_SOURCE_DIR}/data/man/${page}.1' > '${made}'"
-    DEPENDS ${PROJECT_SOURCE_DIR}/data/man/${page}.1)
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/man/${page}.1
+            ${CMAKE_BINARY_DIR}/man/${page}.1
+    COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/man/${page}.1
+    DEPENDS ${PROJECT_SOURCE_DIR}/data/man/${page}.1 VERBATIM)
   list(APPEND FRETSCAPE_MAN_FILES ${made})
 endforeach()
 # The package's change log and copyright, where Debian looks for them.
 set(FRETSCAPE_DEB_CHANGELOG ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz)
 add_custom_command(
   OUTPUT ${FRETSCAPE_DEB_CHANGELOG}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/debian
-  COMMAND sh -c "gzip -9n -c '${PROJECT_SOURCE_DIR}/data/debian/changelog' > '${FRETSCAPE_DEB_CHANGELOG}'"
-  DEPENDS ${PROJECT_SOURCE_DIR}/data/debian/changelog)
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/debian/changelog
+          ${CMAKE_BINARY_DIR}/debian/changelog.Debian
+  COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/debian/changelog.Debian
+  DEPENDS ${PROJECT_SOURCE_DIR}/data/debian/changelog VERBATIM)
 add_custom_target(fretscape_docs ALL DEPENDS ${FRETSCAPE_MAN_FILES} ${FRETSCAPE_DEB_CHANGELOG})
 install(FILES ${FRETSCAPE_MAN_FILES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES data/debian/copyright ${FRETSCAPE_DEB_CHANGELOG}
