@@ -302,9 +302,10 @@ SoundStatus Playback::Sound() const
         return {false, std::string(texts::NoSoundCaption),
                 std::string(texts::NoSoundFrom) + name + std::string(texts::NoSoundFromTail)};
     const std::string output = midi_->soundOutput();
-    return {true, output.empty() ? std::string(texts::MidiDeviceCaption) : output,
-            std::string(texts::SoundThrough) + name
-                + (output.empty() ? std::string() : std::string(texts::SoundThroughOutput) + output)};
+    return {
+        true, output.empty() ? std::string(texts::MidiDeviceCaption) : output,
+        std::string(texts::SoundThrough) + name
+            + (output.empty() ? std::string() : std::string(texts::SoundThroughOutput) + output)};
 }
 
 } // namespace fretscape

@@ -79,8 +79,8 @@ bool CopyDefaultSettings(const ProgramFolders &folders)
     if (!QFile::copy(shipped.filePath(), own.filePath()))
         return false;
     // The shipped file may be read-only; the user's copy is the user's to change.
-    QFile::setPermissions(own.filePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                              | QFile::ReadOther);
+    QFile::setPermissions(
+        own.filePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     return true;
 }
 

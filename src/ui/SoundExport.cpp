@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 
-
 namespace fretscape {
 
 QString AskForSoundFile(QWidget *parent, const QString &folder)
@@ -19,7 +18,7 @@ QString AskForSoundFile(QWidget *parent, const QString &folder)
     dialog.setDefaultSuffix(QStringLiteral("wav"));
     const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
     const QString start = !folder.isEmpty() && QDir(folder).exists() ? folder
-        : !music.isEmpty() && QDir(music).exists()                  ? music
+        : !music.isEmpty() && QDir(music).exists()                   ? music
                                                                      : QDir::homePath();
     dialog.setDirectory(start);
     dialog.selectFile(QStringLiteral("Fretscape.wav"));

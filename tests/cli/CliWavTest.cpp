@@ -96,7 +96,8 @@ TEST(CliExportSound, WritesWhatPlaySendsSampleForSample)
         const std::string played = folder.file("played.wav");
         // An earlier file of the name is replaced.
         folder.write("exported sound.wav", "an older file");
-        const auto e = test::RunCli("-c '" + std::string(setup) + "; exportsound " + exported + "'");
+        const auto e
+            = test::RunCli("-c '" + std::string(setup) + "; exportsound " + exported + "'");
         ASSERT_EQ(e.status, 0) << e.out;
         EXPECT_EQ(e.out, "");
         const auto p = test::RunCli("--wav " + test::Quoted(played) + " -c '" + setup + "; play'");

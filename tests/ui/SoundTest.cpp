@@ -35,8 +35,8 @@ private:
         messages.clear();
         if (!settings.isNull())
             QVERIFY(test::WriteSettings(folder->path(), settings));
-        QVERIFY(test::StartWindow(window, test::WindowOptions(folder->path(), messages),
-                                  midi.get()));
+        QVERIFY(
+            test::StartWindow(window, test::WindowOptions(folder->path(), messages), midi.get()));
     }
     // Ends the program as a user does: the settings file is written.
     void end()
@@ -130,8 +130,8 @@ private slots:
         // Nothing marked: nothing to export, and no file dialog.
         window->menuAction(QStringLiteral("ExportSound"))->trigger();
         QCOMPARE(messages,
-                 QStringList{QStringLiteral(
-                     "Mark the notes to play first: there is nothing to export.")});
+                 QStringList{
+                     QStringLiteral("Mark the notes to play first: there is nothing to export.")});
         messages.clear();
 
         pressNote(Qt::RightButton, 1, 8);

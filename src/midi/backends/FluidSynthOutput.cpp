@@ -16,8 +16,8 @@ namespace {
 // client library tries to start one and writes to the terminal; a JACK
 // desktop serves ALSA too. Never FluidSynth's "file" driver: a failed sound
 // card must not turn into a file written to the working folder.
-constexpr std::array<AudioDriver, 2> AudioDrivers = {{{"pulseaudio", "PulseAudio"},
-                                                      {"alsa", "ALSA"}}};
+constexpr std::array<AudioDriver, 2> AudioDrivers
+    = {{{"pulseaudio", "PulseAudio"}, {"alsa", "ALSA"}}};
 
 } // namespace
 
@@ -67,9 +67,9 @@ MidiStatus FluidSynthOutput::open(const MidiDevice &device)
     if (sink_ == Sink::AudioOutput) {
         const AudioDriver *driver = engine->startAudio(AudioDrivers);
         if (driver == nullptr)
-            return MidiError{MidiStep::Open,
-                             WithLibraryMessage(
-                                 "No audio output could be opened (tried PulseAudio and ALSA).")};
+            return MidiError{
+                MidiStep::Open,
+                WithLibraryMessage("No audio output could be opened (tried PulseAudio and ALSA).")};
         soundOutput_ = driver->shownName;
     }
     engine_ = std::move(engine);
