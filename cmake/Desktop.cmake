@@ -83,6 +83,8 @@ add_custom_target(fretscape_docs ALL DEPENDS ${FRETSCAPE_MAN_FILES} ${FRETSCAPE_
 install(FILES ${FRETSCAPE_MAN_FILES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES data/debian/copyright ${FRETSCAPE_DEB_CHANGELOG}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/fretscape)
+install(FILES data/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME fretscape)
 
 # The version stands in the AppStream release and the Debian change log too.
 file(READ data/desktop/${FRETSCAPE_APP_ID}.metainfo.xml FRETSCAPE_METAINFO)

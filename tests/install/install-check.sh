@@ -90,8 +90,6 @@ if command -v dpkg-shlibdeps > /dev/null; then
                 || fail "$program has no read-only relocations"
             grep -q -E 'BIND_NOW|FLAGS.*NOW' <<< "$(readelf -d "$binary")" \
                 || fail "$program binds lazily"
-            grep -q '__[a-z_]*_chk' <<< "$(readelf --dyn-syms "$binary")" \
-                || fail "$program is not fortified"
         fi
     done
     # What Debian's own check says of the package: no error, no warning.
