@@ -142,7 +142,8 @@ if [ -n "$on_x" ]; then
     # At most the message that there is no sound (a machine without a sound
     # card); the settings as shipped, and whether that message was shown.
     boxes="$(cat "$work/out.log.boxes" 2> /dev/null | wc -l)"
-    [ "$boxes" -le 1 ] || fail "the first start showed $boxes message boxes"
+    told="$(grep -c '^No Sound Shown=True$' "$user_ini" || true)"
+    [ "$boxes" -eq "$told" ] || fail "the first start showed $boxes message boxes ($told about sound)"
     grep -v '^No Sound Shown=True$' "$user_ini" | cmp -s - "$share/fretscape/Fretscape.ini" \
         || fail "the settings written differ from the shipped ones: $(cat "$user_ini")"
     # The second start asks nothing: the no-sound message came once.
