@@ -84,9 +84,9 @@ TEST(FluidSynthOutput, WithoutAudioOutputOpenFailsCleanlyEveryTime)
             GTEST_SKIP() << "This machine has an audio output";
         EXPECT_EQ(printed, "");
         EXPECT_EQ(status->step, MidiStep::Open);
-        EXPECT_EQ(status->text.rfind("No audio output could be opened (tried PulseAudio and ALSA).",
-                                     0),
-                  0u)
+        EXPECT_EQ(
+            status->text.rfind("No audio output could be opened (tried PulseAudio and ALSA).", 0),
+            0u)
             << status->text;
         EXPECT_EQ(synth.soundOutput(), "");
         test::ExpectEveryCallFailsWhileClosed(synth);
