@@ -176,6 +176,21 @@ private slots:
         QTRY_VERIFY(!startedIn.isEmpty());
         QCOMPARE(startedIn, sounds);
     }
+
+    // The file is rendered offline: a machine without sound exports too.
+    void exportSoundNeedsNoSoundOutput()
+    {
+        midi->failing["open"] = 1;
+        start(test::FirstRunSettings());
+        messages.clear();
+        pressNote(Qt::LeftButton, 1, 3);
+        pressNote(Qt::LeftButton, 2, 2);
+        const QString wav = folder->filePath(QStringLiteral("silent machine.wav"));
+        QVERIFY(window->exportSoundTo(wav));
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'|')));
+        QVERIFY(QFileInfo(wav).size() > 44 + 4 * 44100);
+        QVERIFY(!QFileInfo::exists(wav + QStringLiteral(".part")));
+    }
 };
 
 QTEST_MAIN(SoundTest)
