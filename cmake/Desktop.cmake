@@ -33,8 +33,16 @@ add_custom_target(fretscape_icons ALL DEPENDS ${FRETSCAPE_ICON_DIR}/icon.svg)
 
 install(TARGETS fretscape fretscape-cli fretscape-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${FRETSCAPE_EXAMPLE_BUTTONS} DESTINATION ${CMAKE_INSTALL_DATADIR}/fretscape/buttons)
-install(FILES data/desktop/${FRETSCAPE_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop entry starts the program by name where the prefix's bin is on
+# every PATH, else by its full path: a per-user install into ~/.local must
+# start from the menu also when ~/.local/bin is not on the PATH.
+install(CODE "
+  set(FRETSCAPE_ENTRY_SOURCE \"${PROJECT_SOURCE_DIR}/data/desktop/${FRETSCAPE_APP_ID}.desktop\")
+  set(FRETSCAPE_ENTRY_MADE \"${CMAKE_BINARY_DIR}/desktop/${FRETSCAPE_APP_ID}.desktop\")
+  set(FRETSCAPE_ENTRY_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+  set(FRETSCAPE_ENTRY_DESTINATION \"${CMAKE_INSTALL_DATADIR}/applications\")
+  include(\"${PROJECT_SOURCE_DIR}/cmake/InstallDesktopEntry.cmake\")
+")
 install(FILES data/desktop/${FRETSCAPE_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size ${FRETSCAPE_ICON_SIZES})
@@ -46,12 +54,55 @@ install(FILES ${FRETSCAPE_ICON_DIR}/icon.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${FRETSCAPE_APP_ID}.svg)
 
+# The default settings, copied to the user's folder on the first start.
+install(FILES data/settings/Fretscape.ini DESTINATION ${CMAKE_INSTALL_DATADIR}/fretscape)
+
+# Manual pages, compressed as Debian keeps them; "-n" leaves the time out,
+# so that the same page gives the same bytes.
+set(FRETSCAPE_MAN_PAGES fretscape fretscape-cli fretscape-render)
+set(FRETSCAPE_MAN_FILES)
+foreach(page ${FRETSCAPE_MAN_PAGES})
+  set(made ${CMAKE_BINARY_DIR}/man/${page}.1.gz)
+  add_custom_command(
+    OUTPUT ${made}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/man/${page}.1
+            ${CMAKE_BINARY_DIR}/man/${page}.1
+    COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/man/${page}.1
+    DEPENDS ${PROJECT_SOURCE_DIR}/data/man/${page}.1 VERBATIM)
+  list(APPEND FRETSCAPE_MAN_FILES ${made})
+endforeach()
+# The package's change log and copyright, where Debian looks for them.
+set(FRETSCAPE_DEB_CHANGELOG ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz)
+add_custom_command(
+  OUTPUT ${FRETSCAPE_DEB_CHANGELOG}
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/debian/changelog
+          ${CMAKE_BINARY_DIR}/debian/changelog.Debian
+  COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/debian/changelog.Debian
+  DEPENDS ${PROJECT_SOURCE_DIR}/data/debian/changelog VERBATIM)
+add_custom_target(fretscape_docs ALL DEPENDS ${FRETSCAPE_MAN_FILES} ${FRETSCAPE_DEB_CHANGELOG})
+install(FILES ${FRETSCAPE_MAN_FILES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES data/debian/copyright ${FRETSCAPE_DEB_CHANGELOG}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/fretscape)
+install(FILES data/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME fretscape)
+
+# The version stands in the AppStream release and the Debian change log too.
+file(READ data/desktop/${FRETSCAPE_APP_ID}.metainfo.xml FRETSCAPE_METAINFO)
+file(STRINGS data/debian/changelog FRETSCAPE_CHANGELOG_TOP LIMIT_COUNT 1)
+if(NOT FRETSCAPE_METAINFO MATCHES "<release version=\"${PROJECT_VERSION}\""
+   OR NOT FRETSCAPE_CHANGELOG_TOP MATCHES "^fretscape \\(${PROJECT_VERSION}-")
+  message(FATAL_ERROR "The AppStream release and data/debian/changelog must name version ${PROJECT_VERSION}")
+endif()
+
 # The Debian package. Libraries are found by dpkg-shlibdeps; what the program
 # opens by name is declared: a General MIDI SoundFont for the built-in
 # synthesizer and the fonts the windows are laid out with.
 set(CPACK_PACKAGE_NAME fretscape)
 set(CPACK_PACKAGE_VENDOR "Fretscape")
-set(CPACK_PACKAGE_CONTACT "Fretscape developers <fretscape@localhost>")
+set(FRETSCAPE_MAINTAINER "Fretscape developers <maintainers@fretscape.org>" CACHE STRING
+    "The Debian package's maintainer")
+set(CPACK_PACKAGE_CONTACT "${FRETSCAPE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Chords and scales on the guitar neck")
 set(CPACK_PACKAGE_DESCRIPTION
     "Mark notes on a picture of a guitar neck, find every chord and scale that\n"
@@ -62,6 +113,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont | sf2-soundfont-gm, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, qt6-wayland")
+# DejaVu: the sans-serif that fontconfig falls back to for texts without a
+# font of their own.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "timgm6mb-soundfont | sf2-soundfont-gm, fonts-liberation2, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

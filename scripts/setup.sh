@@ -4,9 +4,11 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+# $1: the list of packages, one a line; scripts/packages.txt by default.
 install_missing_packages() {
+    local list="${1:-$root/scripts/packages.txt}"
     local wanted missing=()
-    mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$root/scripts/packages.txt")
+    mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$list")
     for p in "${wanted[@]}"; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$p")

@@ -13,7 +13,7 @@ namespace fretscape {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, HelpTarget>, 30> TargetNames = {{
+constexpr std::array<std::pair<std::string_view, HelpTarget>, 31> TargetNames = {{
     {"SSCommand1", HelpTarget::ClearButton},
     {"SSCommand2", HelpTarget::PencilButton},
     {"LogiskFlytt", HelpTarget::LogicalMoveButton},
@@ -44,6 +44,7 @@ constexpr std::array<std::pair<std::string_view, HelpTarget>, 30> TargetNames = 
     {"Combo2", HelpTarget::BankList},
     {"Combo1", HelpTarget::DeviceList},
     {"ComboPatch", HelpTarget::InstrumentList},
+    {"SoundIndicator", HelpTarget::SoundIndicator},
 }};
 
 } // namespace
@@ -85,6 +86,7 @@ std::string_view HelpBar::TextOf(HelpTarget target) const
     case HelpTarget::RestSlider: return h::Rest;
     case HelpTarget::DurationSlider: return h::Duration;
     case HelpTarget::PianoButton: return keyboardToggling_ ? std::string_view{} : h::Piano;
+    case HelpTarget::SoundIndicator: return {}; // made afresh, in PointerOn
     case HelpTarget::Neck:
     case HelpTarget::Keyboard:
         return byString                      ? h::NeckForPencil
@@ -104,6 +106,10 @@ void HelpBar::PointerOn(HelpTarget target)
 {
     if (!appearance_.helpText())
         return;
+    if (target == HelpTarget::SoundIndicator) {
+        Show(playback_.Sound().helpText);
+        return;
+    }
     // A control without a text (the Piano button while the keyboard
     // appears) leaves the bar as it is.
     if (const std::string_view text = TextOf(target); !text.empty())

@@ -40,6 +40,8 @@ enum class HelpTarget {
     RestSlider,
     DurationSlider,
     PianoButton,
+    // Whether notes sound, and through what.
+    SoundIndicator,
     Neck,
     Keyboard,
     // The drop-down lists, which the window polls for.

@@ -153,6 +153,8 @@ void Model::ApplySettings(const ProfileFile &file)
     pictures_.SetButtonSetPath(v.buttons);
     pictures_.SetLeftHanded(v.leftHanded);
     filePlaces_.savedPictures = v.pictureFolder.value_or("");
+    filePlaces_.savedSounds = v.soundFolder.value_or("");
+    playback_.SetNoSoundShown(v.noSoundShown);
 }
 
 SettingsValues Model::CurrentSettings() const
@@ -173,6 +175,9 @@ SettingsValues Model::CurrentSettings() const
     v.leftHanded = pictures_.leftHanded();
     if (!filePlaces_.savedPictures.empty())
         v.pictureFolder = filePlaces_.savedPictures;
+    if (!filePlaces_.savedSounds.empty())
+        v.soundFolder = filePlaces_.savedSounds;
+    v.noSoundShown = playback_.noSoundShown();
     return v;
 }
 

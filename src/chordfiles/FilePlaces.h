@@ -22,6 +22,8 @@ struct FilePlaces {
     std::string chordLibrary;
     // Empty until a picture is saved; kept in the settings file.
     std::string savedPictures;
+    // The same for sound exported to a file.
+    std::string savedSounds;
 };
 
 } // namespace fretscape

@@ -76,6 +76,22 @@ inline constexpr std::string_view CloseStopFailedTail = "\rCould not close your 
 inline constexpr std::string_view CloseFailed = "midiStreamClose error:  ";
 inline constexpr std::string_view ExitCloseFailed = "midiStreamClose error: ";
 
+// The sound indicator: its caption and its help-bar text.
+inline constexpr std::string_view NoSoundCaption = "No sound";
+inline constexpr std::string_view MidiDeviceCaption = "MIDI";
+inline constexpr std::string_view SoundThrough = "  Sound: ";
+inline constexpr std::string_view SoundThroughOutput = " through ";
+inline constexpr std::string_view NoSoundFrom = "  No sound: ";
+inline constexpr std::string_view NoSoundFromTail
+    = " could not be opened. Choose it in the device list to try again";
+inline constexpr std::string_view NoSoundDevice
+    = "  No sound: no MIDI output device, and no SoundFont for the built-in synthesizer";
+inline constexpr std::string_view NoSoundChosen = "  No sound: no MIDI output device chosen";
+// Export sound...
+inline constexpr std::string_view NothingToExport
+    = "Mark the notes to play first: there is nothing to export.";
+inline constexpr std::string_view ExportFailed = "Could not export the sound: ";
+
 // The help-text bar: every text starts with two blanks.
 namespace help {
 inline constexpr std::string_view Clear = "  Delet all notes on guitar neck";

@@ -98,6 +98,9 @@ public:
     virtual MidiStatus stop() = 0;
     // Plays the messages, timed from now, instead of anything still playing.
     virtual MidiStatus play(std::span<const TimedMidiMessage> messages, MidiTiming timing) = 0;
+    // What the open device sounds through when that is not the device
+    // itself (the built-in synthesizer: "PulseAudio", "ALSA"); empty otherwise.
+    virtual std::string soundOutput() const { return {}; }
 };
 
 } // namespace fretscape

@@ -79,8 +79,15 @@ void Playback::PaintTexts()
 void Playback::OpenFirstDevice()
 {
     // When the device cannot be opened, its message says so once: the
-    // instrument and bank are only chosen.
-    SelectDevice(0);
+    // instrument and bank are only chosen. A start after one that said so
+    // opens it quietly; the sound indicator still tells.
+    if (noSoundShown_ && midi_ != nullptr && !devices_.empty()) {
+        chosen_ = 0;
+        open_ = !midi_->open(devices_.front());
+    } else {
+        SelectDevice(0);
+    }
+    noSoundShown_ = !open_;
     if (open_) {
         SelectInstrument(CleanElectricGuitar);
         SelectBank(0);
@@ -238,11 +245,7 @@ void Playback::Play()
     if (!open_)
         return;
     midi_->stop();
-    if (!listReady_) {
-        listReady_ = true;
-        playList_ = BuildPlayList(board_, switches_.On(SwitchId::StrumDown), std::abs(restSlider_),
-                                  std::abs(durationSlider_));
-    }
+    BuildPlayListIfNeeded();
     if (playList_.size() < 2)
         return;
     // The velocity is read anew each time the notes are played.
@@ -263,6 +266,46 @@ void Playback::Close(bool fromExit)
     }
     Failed(midi_->close(), fromExit ? texts::ExitCloseFailed : texts::CloseFailed);
     open_ = false;
+}
+
+void Playback::BuildPlayListIfNeeded()
+{
+    if (listReady_)
+        return;
+    listReady_ = true;
+    playList_ = BuildPlayList(board_, switches_.On(SwitchId::StrumDown), std::abs(restSlider_),
+                              std::abs(durationSlider_));
+}
+
+std::optional<PlayedSound> Playback::SoundToExport()
+{
+    BuildPlayListIfNeeded();
+    if (playList_.size() < 2)
+        return std::nullopt;
+    PlayedSound sound;
+    sound.setup = {MidiMessage::ControlChange(BankSelectController, bank_),
+                   MidiMessage::ProgramChange(instrument_),
+                   MidiMessage::ControlChange(ChannelVolumeController, volume())};
+    sound.messages = PlayMessages(playList_, volume());
+    sound.timing = PlayTiming;
+    return sound;
+}
+
+SoundStatus Playback::Sound() const
+{
+    if (devices_.empty() || midi_ == nullptr)
+        return {false, std::string(texts::NoSoundCaption), std::string(texts::NoSoundDevice)};
+    if (!chosen_)
+        return {false, std::string(texts::NoSoundCaption), std::string(texts::NoSoundChosen)};
+    const std::string &name = devices_[static_cast<std::size_t>(*chosen_)].name;
+    if (!open_)
+        return {false, std::string(texts::NoSoundCaption),
+                std::string(texts::NoSoundFrom) + name + std::string(texts::NoSoundFromTail)};
+    const std::string output = midi_->soundOutput();
+    return {
+        true, output.empty() ? std::string(texts::MidiDeviceCaption) : output,
+        std::string(texts::SoundThrough) + name
+            + (output.empty() ? std::string() : std::string(texts::SoundThroughOutput) + output)};
 }
 
 } // namespace fretscape

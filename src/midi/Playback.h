@@ -17,6 +17,23 @@ namespace fretscape {
 class Frontend;
 class Switchboard;
 
+// What Play sends, for writing it to a sound file: the bank, instrument and
+// volume, then the timed notes.
+struct PlayedSound {
+    std::vector<MidiMessage> setup;
+    std::vector<TimedMidiMessage> messages;
+    MidiTiming timing;
+};
+
+// Whether notes sound, and through what: for the sound indicator.
+struct SoundStatus {
+    bool sounding = false;
+    // The indicator's caption: the output, or "No sound".
+    std::string caption;
+    // The help bar's text for it.
+    std::string helpText;
+};
+
 class Playback
 {
 public:
@@ -52,8 +69,14 @@ public:
     // Slider values as stored, before anything is shown or sent.
     void SetSliders(int volume, int rest, int duration);
     // The first device with the clean electric guitar, bank 0: how start-up
-    // sets up the output.
+    // sets up the output. When the device does not open, its message is
+    // shown unless the last start already showed it.
     void OpenFirstDevice();
+    // Whether a start has shown that there is no sound and sound has not
+    // worked since (kept in the settings file).
+    bool noSoundShown() const { return noSoundShown_; }
+    void SetNoSoundShown(bool shown) { noSoundShown_ = shown; }
+    SoundStatus Sound() const;
     // The values under the sliders and their captions, painted anew.
     void PaintTexts();
 
@@ -71,6 +94,8 @@ public:
     bool playListReady() const { return listReady_; }
     // The Play button.
     void Play();
+    // What Play would send now; nothing when it would play nothing.
+    std::optional<PlayedSound> SoundToExport();
     // What the Stop button does to the sound.
     void Stop();
     // Shut-down: closes a device that opened.
@@ -83,6 +108,7 @@ private:
     void SendBankAndProgram();
     void SendProgram();
     void PaintValue(int amount, Rect place);
+    void BuildPlayListIfNeeded();
 
     Fretboard &board_;
     const Switchboard &switches_;
@@ -105,6 +131,7 @@ private:
 
     bool listReady_ = false;
     std::vector<MidiEventRecord> playList_;
+    bool noSoundShown_ = false;
 };
 
 } // namespace fretscape

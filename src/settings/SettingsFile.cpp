@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view Section = "General";
 constexpr std::string_view LeftHandedKey = "Left-Handed Neck";
 constexpr std::string_view PictureFolderKey = "Picture Folder";
+constexpr std::string_view NoSoundShownKey = "No Sound Shown";
+constexpr std::string_view SoundFolderKey = "Sound Folder";
 // Far beyond any settings file the program writes.
 constexpr std::uintmax_t MaxSettingsBytes = 16u << 20;
 
@@ -67,6 +69,9 @@ SettingsValues ReadSettingsValues(const ProfileFile &file, const SettingsValues 
     // A path is taken whole: this key never went through the short buffer.
     if (const auto folder = file.Get(Section, PictureFolderKey))
         v.pictureFolder = folder->substr(0, folder->find('\0'));
+    v.noSoundShown = profileText(file, NoSoundShownKey) == "True";
+    if (const auto folder = file.Get(Section, SoundFolderKey))
+        v.soundFolder = folder->substr(0, folder->find('\0'));
     return v;
 }
 
@@ -89,6 +94,12 @@ void WriteSettingsValues(ProfileFile &file, const SettingsValues &v)
         file.Remove(Section, LeftHandedKey);
     if (v.pictureFolder)
         file.Set(Section, PictureFolderKey, *v.pictureFolder);
+    if (v.noSoundShown)
+        file.Set(Section, NoSoundShownKey, trueFalse(true));
+    else
+        file.Remove(Section, NoSoundShownKey);
+    if (v.soundFolder)
+        file.Set(Section, SoundFolderKey, *v.soundFolder);
 }
 
 std::optional<std::string> SettingsStore::Find(const std::string &name) const

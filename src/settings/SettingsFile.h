@@ -52,6 +52,11 @@ struct SettingsValues {
     // could save them lack the key, and it is written only once known, so
     // that such a file keeps its lines as they were.
     std::optional<std::string> pictureFolder;
+    // Like the left-handed neck, stored only while true: a start found no
+    // sound and said so, so the next one need not say it again.
+    bool noSoundShown = false;
+    // Where sound was last exported; like the picture folder, once known.
+    std::optional<std::string> soundFolder;
 };
 
 // The values a file holds; a colour outside the RGB range keeps the one given.

@@ -16,6 +16,7 @@
 #include "ui/ResultListModel.h"
 #include "ui/SecondaryWindows.h"
 #include "ui/SettingsWindow.h"
+#include "ui/SoundIndicator.h"
 #include "ui/SwitchPainter.h"
 
 #include <QApplication>
@@ -238,6 +239,8 @@ void MainWindow::buildSoundControls()
         octave->addItem(qs(entry));
     octave->setCurrentIndex(OctaveZeroIndex);
     controls_[Control::OctaveList] = octave;
+    soundIndicator_ = new SoundIndicator(s, [this] { return model_.playback().Sound(); });
+    soundIndicator_->setGeometry(633, 339, 66, 40);
     auto *bank = dropDownList(s, "Combo2", 702, 363, 82);
     for (int n = 0; n < 128; ++n)
         bank->addItem(QStringLiteral("Bank %1").arg(n));
@@ -267,6 +270,8 @@ void MainWindow::buildMenu()
             &MainWindow::printPictures);
     connect(item(file, "SavePicture", "Sa&ve picture..."), &QAction::triggered, this,
             &MainWindow::savePicture);
+    connect(item(file, "ExportSound", "Expo&rt sound..."), &QAction::triggered, this,
+            &MainWindow::exportSound);
     file->addSeparator();
     connect(item(file, "Avslutte", "&Exit"), &QAction::triggered, this, &MainWindow::exitProgram);
 
@@ -322,7 +327,10 @@ void MainWindow::connectControls()
     onClick(Control::PolychordsButton, [this] { model_.PolychordSearch(); });
     onClick(Control::StopButton, [this] { model_.StopPressed(); });
     onClick(Control::ListButton, [this] { model_.ListButtonPressed(); });
-    onClick(Control::PlayButton, [this] { model_.PlayNeck(); });
+    onClick(Control::PlayButton, [this] {
+        model_.PlayNeck();
+        soundIndicator_->update();
+    });
     onClick(Control::PianoButton, [this] { model_.PianoButtonPressed(); });
     keyboard_->onPress = [this](MouseButton button, int key) { model_.PianoKeyClick(button, key); };
     onClick(Control::LeftArrow, [this] { model_.Move(MoveDirection::Left); });
@@ -332,7 +340,10 @@ void MainWindow::connectControls()
 
     const auto onChoice = [this](Control c, void (Playback::*handler)(int)) {
         connect(static_cast<QComboBox *>(control(c)), &QComboBox::activated, this,
-                [this, handler](int index) { (model_.playback().*handler)(index); });
+                [this, handler](int index) {
+                    (model_.playback().*handler)(index);
+                    soundIndicator_->update();
+                });
     };
     onChoice(Control::DeviceList, &Playback::SelectDevice);
     onChoice(Control::InstrumentList, &Playback::SelectInstrument);
@@ -487,6 +498,7 @@ void MainWindow::appearanceChanged()
     backgrounds_.setColour(qColour(look.backgroundColour()));
     backgrounds_.setPictureActive(look.showsPicture());
     backgrounds_.setTextColour(qColour(look.textColour()));
+    soundIndicator_->setTextColour(qColour(look.textColour()));
 }
 
 void MainWindow::repaintBackground(Rect area)
@@ -720,6 +732,7 @@ void MainWindow::controlValuesChanged()
     };
     const Playback &playback = model_.playback();
     choose(Control::DeviceList, playback.chosenDevice().value_or(0));
+    soundIndicator_->update();
     choose(Control::InstrumentList, playback.instrument());
     choose(Control::BankList, playback.bank());
     choose(Control::OctaveList, playback.octaveIndex());

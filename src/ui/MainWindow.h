@@ -31,6 +31,7 @@ namespace fretscape {
 
 class HelpBarTracker;
 class InfoPanel;
+class SoundIndicator;
 class SettingsWindow;
 class KeyboardView;
 class NeckView;
@@ -73,6 +74,10 @@ public:
     // PNG (twice the size when asked) or an SVG by the name's extension; a
     // failure is told to the user. True when the file was written.
     bool savePictureTo(const QString &path, PrintChoice choice, bool doubleSize = false);
+    // "Export sound..." with the file chosen: false (after its message) when
+    // nothing was written.
+    bool exportSoundTo(const QString &path);
+    SoundIndicator *soundIndicator() const { return soundIndicator_; }
     // The printer "Print..." offers; one for the program's life, so that the
     // print dialog remembers the user's last choices.
     QPrinter &printer();
@@ -147,6 +152,7 @@ private:
     void chooseNoteButtons();
     void printPictures();
     void savePicture();
+    void exportSound();
     void showAbout();
     void chooseNeckPicture();
     void useBuiltInNeck();
@@ -171,6 +177,7 @@ private:
     std::unique_ptr<InfoPanel> infoPanel_;
     HelpBarTracker *helpBarTracker_ = nullptr;
     QString helpBarText_;
+    SoundIndicator *soundIndicator_ = nullptr;
     // Open secondary windows are not children: this window is disabled meanwhile.
     QPointer<SettingsWindow> settingsWindow_;
     // A slider is reporting a change of its value.

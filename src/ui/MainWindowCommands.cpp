@@ -4,6 +4,9 @@
 
 #include "ui/MainWindow.h"
 
+#include "core/MainTexts.h"
+#include "midi/backends/WavRenderer.h"
+
 #include "ui/AboutWindow.h"
 #include "ui/KeyboardView.h"
 #include "ui/NeckView.h"
@@ -11,6 +14,8 @@
 #include "ui/Printing.h"
 #include "ui/ProgramFolder.h"
 #include "ui/SecondaryWindow.h"
+#include "ui/SoundExport.h"
+#include "ui/SoundIndicator.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -94,6 +99,38 @@ bool MainWindow::savePictureTo(const QString &path, PrintChoice choice, bool dou
     if (failed)
         message(*failed, MessageIcon::Information, MessageButtons::Ok);
     return !failed;
+}
+
+void MainWindow::exportSound()
+{
+    if (!model_.WindowMayOpen())
+        return;
+    if (!model_.playback().SoundToExport()) {
+        message(texts::NothingToExport, MessageIcon::Information, MessageButtons::Ok);
+        return;
+    }
+    const DisabledWhileUp disabled(this);
+    std::string &folder = model_.filePlaces().savedSounds;
+    const QString path = AskForSoundFile(this, QString::fromStdString(folder));
+    if (path.isEmpty())
+        return;
+    folder = QFileInfo(path).absolutePath().toStdString();
+    exportSoundTo(path);
+}
+
+bool MainWindow::exportSoundTo(const QString &path)
+{
+    const auto sound = model_.playback().SoundToExport();
+    if (!sound) {
+        message(texts::NothingToExport, MessageIcon::Information, MessageButtons::Ok);
+        return false;
+    }
+    if (const auto failed = ExportSound(path.toStdString(), *sound)) {
+        message(std::string(texts::ExportFailed) + *failed, MessageIcon::Information,
+                MessageButtons::Ok);
+        return false;
+    }
+    return true;
 }
 
 void MainWindow::showAbout()

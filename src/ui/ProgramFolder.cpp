@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -64,6 +65,25 @@ QString ShippedDataFolder(const QString &name)
     return ShippedDataFolderFor(ExecutableFolder(), name);
 }
 
+bool CopyDefaultSettings(const ProgramFolders &folders)
+{
+    if (folders.defaults.isEmpty())
+        return false;
+    const QString name = QStringLiteral("/Fretscape.ini");
+    const QFileInfo own(folders.own + name);
+    const QFileInfo shipped(folders.defaults + name);
+    if ((own.exists() && own.size() > 0) || !shipped.isFile() || shipped.size() == 0)
+        return false;
+    // An empty file left by an interrupted write goes; the copy takes its place.
+    QFile::remove(own.filePath());
+    if (!QFile::copy(shipped.filePath(), own.filePath()))
+        return false;
+    // The shipped file may be read-only; the user's copy is the user's to change.
+    QFile::setPermissions(
+        own.filePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    return true;
+}
+
 Model::StartUpOptions StartUpFolders(const QString &explicitProgramFolder)
 {
     Model::StartUpOptions options;
@@ -73,6 +93,7 @@ Model::StartUpOptions StartUpFolders(const QString &explicitProgramFolder)
         return options;
     }
     const ProgramFolders folders = ProgramFolder();
+    CopyDefaultSettings(folders);
     options.programFolder = folders.own.toStdString();
     options.fallbackFolder = folders.defaults.toStdString();
     return options;

@@ -27,6 +27,10 @@ ProgramFolders ProgramFolderFor(const QString &executableFolder, const QString &
 QString ShippedDataFolder(const QString &name);
 QString ShippedDataFolderFor(const QString &executableFolder, const QString &name);
 
+// A first start: the default settings file shipped with the program become
+// the user's own. True when it was copied.
+bool CopyDefaultSettings(const ProgramFolders &folders);
+
 // The folders start-up reads from; an explicit program folder (tests) has
 // no defaults.
 Model::StartUpOptions StartUpFolders(const QString &explicitProgramFolder);

@@ -2,6 +2,7 @@
 
 #include "midi/backends/AlsaSequencerOutput.h"
 #include "midi/backends/FluidSynthOutput.h"
+#include "midi/backends/LibraryLog.h"
 #include "midi/backends/MidiDevices.h"
 #include "ui/Artwork.h"
 #include "ui/BackgroundSurfaces.h"
@@ -21,6 +22,8 @@ int main(int argc, char **argv)
     QApplication::setWindowIcon(fretscape::ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.fretscape.Fretscape"));
     fretscape::RegisterLayoutFonts();
+    // The sound libraries speak on the terminal only when asked to.
+    fretscape::EchoLibraryMessages(QApplication::arguments().contains(QStringLiteral("--verbose")));
 
     // The built-in synthesizer first, so that a fresh desktop sounds without any set-up.
     std::vector<std::unique_ptr<fretscape::MidiOutput>> backends;

@@ -145,6 +145,8 @@ std::optional<int> SpelledBy(std::string name)
             replace('4', 'l');
         else if (take("b13"))
             replace('6', 's');
+        else if (take("addb9"))
+            set |= Bit('p');
         else if (take("add9") || take("(add9)"))
             set |= Bit('2');
         else if (take("add11"))

@@ -77,5 +77,55 @@ TEST(CliWav, AFileThatCannotBeWrittenIsReported)
     EXPECT_NE(r.out.find("could not render /nonexistent/folder/x.wav"), std::string::npos) << r.out;
 }
 
+// File > Export sound...: the file holds exactly what Play sends, as the
+// --wav rendering of a play of the same notes shows sample for sample.
+TEST(CliExportSound, WritesWhatPlaySendsSampleForSample)
+{
+    if (!SoundFontInstalled())
+        GTEST_SKIP() << "no General MIDI SoundFont installed";
+    const char *const setups[] = {
+        "press right C; press left 1:12; press left 1:15",
+        // Louder, slower, strummed upwards, an octave up, a drone among the notes.
+        "press left E; press left A; press left 3:9; press right 5:9; press right 6:12; "
+        "volume 60; rest 200; duration 900; switch strum-up on; octave 1",
+    };
+    for (const char *setup : setups) {
+        SCOPED_TRACE(setup);
+        test::TempFolder folder;
+        const std::string exported = folder.file("exported sound.wav");
+        const std::string played = folder.file("played.wav");
+        // An earlier file of the name is replaced.
+        folder.write("exported sound.wav", "an older file");
+        const auto e
+            = test::RunCli("-c '" + std::string(setup) + "; exportsound " + exported + "'");
+        ASSERT_EQ(e.status, 0) << e.out;
+        EXPECT_EQ(e.out, "");
+        const auto p = test::RunCli("--wav " + test::Quoted(played) + " -c '" + setup + "; play'");
+        ASSERT_EQ(p.status, 0) << p.out;
+        const test::WavFile file = test::ReadWav(exported);
+        ASSERT_TRUE(file.valid);
+        EXPECT_GT(test::PeakRms(file.samples), 100); // sound, not silence
+        EXPECT_TRUE(test::TempFolder::read(exported) == test::TempFolder::read(played));
+        EXPECT_FALSE(std::filesystem::exists(exported + ".part"));
+    }
+}
+
+TEST(CliExportSound, NothingToPlayOrNowhereToWriteIsSaid)
+{
+    test::TempFolder folder;
+    const auto none = test::RunCli("-c 'exportsound " + folder.file("x.wav") + "'");
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "message: Mark the notes to play first: there is nothing to export.\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("x.wav")));
+    if (!SoundFontInstalled())
+        GTEST_SKIP() << "no General MIDI SoundFont installed";
+    const auto nowhere
+        = test::RunCli("-c 'press left E; press left A; exportsound /nonexistent/folder/x.wav'");
+    EXPECT_EQ(nowhere.status, 0);
+    EXPECT_EQ(nowhere.out.rfind("message: Could not export the sound: ", 0), 0u) << nowhere.out;
+    const auto bad = test::RunCli("-c 'exportsound'");
+    EXPECT_EQ(bad.status, 2);
+}
+
 } // namespace
 } // namespace fretscape

@@ -171,7 +171,8 @@ TEST(Render, SnapshotsSaveThePicturesAndFaultsAreTold)
 // A wrong snapshot command, and a wrong call of the program, show how it goes.
 TEST(Render, TheSnapshotSyntaxIsToldOnAMistake)
 {
-    const std::string syntax = "neck|piano|both|window [2x] FILE.png|FILE.svg (window: PNG only)";
+    const std::string syntax = "neck|piano|both|window|editor|settings|about|help [2x] "
+                               "FILE.png|FILE.svg (the windows: PNG only)";
     for (const std::string &arguments :
          {"-c " + test::Quoted("snapshot keys x.png"), std::string("--no-such-option")}) {
         const auto r = test::RunCli(arguments);
@@ -180,7 +181,26 @@ TEST(Render, TheSnapshotSyntaxIsToldOnAMistake)
     }
     const auto svg = test::RunCli("-c " + test::Quoted("snapshot window w.svg"));
     EXPECT_EQ(svg.status, 2);
-    EXPECT_NE(svg.out.find("snapshot: the window is saved as PNG only"), std::string::npos);
+    EXPECT_NE(svg.out.find("snapshot: the windows are saved as PNG only"), std::string::npos);
+}
+
+// The secondary windows, each as it opens over the main window, for the
+// README's pictures; the main window stays usable after each.
+TEST(Render, SnapshotsOfTheSecondaryWindowsAreTheirWholeWindows)
+{
+    test::TempFolder folder;
+    std::string script;
+    for (const char *window : {"editor", "settings", "about", "help"})
+        script += std::string("snapshot ") + window + " " + folder.file(window) + ".png; ";
+    const auto r = test::RunCli("-c " + test::Quoted(script + "press left E; dump"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    // (Qt's offscreen platform may say what it cannot do before.)
+    EXPECT_TRUE(r.out.ends_with("\n1:0 E active,ordinary\ntonic none\nbass none\n")) << r.out;
+    for (const char *window : {"editor", "settings", "about", "help"}) {
+        const auto [width, height] = PngSize(folder.file(window) + ".png");
+        EXPECT_GT(width, 150) << window;
+        EXPECT_GT(height, 100) << window;
+    }
 }
 
 // A 2 x 2 picture of one colour as a 24-bit BMP.

@@ -81,6 +81,50 @@ private slots:
         QCOMPARE(installed.defaults, root.filePath(QStringLiteral("local/share/fretscape")));
     }
 
+    void theFirstStartCopiesTheShippedSettingsAndNeverOverwritesTheUsers()
+    {
+        const QString shipped = make(QStringLiteral("first/share/fretscape"));
+        const QByteArray defaults = "[General]\nHelp Text=True\n";
+        const auto write = [](const QString &path, const QByteArray &bytes) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        const auto read = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+        };
+        write(shipped + QStringLiteral("/Fretscape.ini"), defaults);
+        QFile::setPermissions(shipped + QStringLiteral("/Fretscape.ini"),
+                              QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        struct Case {
+            const char *name;
+            const char *own; // the user's file before, nullptr for none
+            bool copied;
+            QByteArray after;
+        };
+        const Case cases[] = {
+            {"first start", nullptr, true, defaults},
+            {"a file of the user's", "[General]\nHelp Text=False\n", false,
+             "[General]\nHelp Text=False\n"},
+            // What an interrupted write may leave: no settings at all.
+            {"an empty file", "", true, defaults},
+        };
+        for (const Case &c : cases) {
+            const QString user = make(QStringLiteral("first/home/") + QLatin1String(c.name));
+            const QString own = user + QStringLiteral("/Fretscape.ini");
+            if (c.own)
+                write(own, c.own);
+            QCOMPARE(CopyDefaultSettings({user, shipped}), c.copied);
+            QCOMPARE(read(own), c.after);
+            QVERIFY2(QFileInfo(own).isWritable(), c.name);
+        }
+        // A build tree or a portable copy has no defaults: nothing is made.
+        const QString tree = make(QStringLiteral("first/tree"));
+        QVERIFY(!CopyDefaultSettings({tree, {}}));
+        QVERIFY(!QFileInfo::exists(tree + QStringLiteral("/Fretscape.ini")));
+    }
+
     void theIconShowsAGreenAndAYellowNoteAtEverySize()
     {
         const QIcon icon = ProgramIcon();

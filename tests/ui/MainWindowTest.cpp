@@ -115,6 +115,7 @@ private slots:
                                       "-",
                                       "&Print...",
                                       "Sa&ve picture...",
+                                      "Expo&rt sound...",
                                       "-",
                                       "&Exit",
                                       "&Chord file",

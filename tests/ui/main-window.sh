@@ -1,6 +1,7 @@
 # Sourced by the scripts that use the program on a real X server.
 # main_window LOG: waits up to 10 s for the main window, answering any
 # message box that start-up shows (no sound card, say), and prints its id.
+# The ids of the boxes it answered are added to LOG.boxes, one a line.
 main_window() {
     local main="" w width
     for _ in $(seq 1 100); do
@@ -10,6 +11,7 @@ main_window() {
             if [ "$width" -ge 795 ]; then
                 main=$w
             else
+                grep -qx "$w" "$1.boxes" 2>/dev/null || echo "$w" >> "$1.boxes"
                 xdotool windowfocus --sync "$w" key Return || true
             fi
         done

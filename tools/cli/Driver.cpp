@@ -324,6 +324,19 @@ void Driver::addPlayCommands()
             throw BadCommand("key: expected a key from 4 to 50");
         input_.pressKey(button, *k);
     };
+    // File > Export sound... with FILE chosen in its file dialog.
+    commands_["exportsound"] = [this](const Call &call) {
+        if (call.rest.empty())
+            throw BadCommand("exportsound: expected a file");
+        const auto sound = model_.playback().SoundToExport();
+        if (!sound) {
+            text_.message(texts::NothingToExport, MessageIcon::Information, MessageButtons::Ok);
+            return;
+        }
+        if (const auto failed = ExportSound(call.rest, *sound))
+            text_.message(std::string(texts::ExportFailed) + *failed, MessageIcon::Information,
+                          MessageButtons::Ok);
+    };
     commands_["midilog"] = [this](const Call &call) {
         if (call.args.size() != 1 || (call.args[0] != "on" && call.args[0] != "off"))
             throw BadCommand("midilog: expected on|off");

@@ -3,7 +3,11 @@
 
 #include "Driver.h"
 
+#include "about/SlidingPuzzle.h"
+#include "ui/AboutWindow.h"
 #include "ui/BackgroundSurfaces.h"
+#include "ui/EditorWindow.h"
+#include "ui/HelpWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/PictureFiles.h"
 #include "ui/PictureSaving.h"
@@ -15,6 +19,7 @@
 #include <QPrinter>
 
 #include <iostream>
+#include <variant>
 
 namespace fretscape::cli {
 
@@ -22,7 +27,53 @@ namespace {
 
 constexpr char PrintSyntax[] = "print neck|piano|both FILE.pdf";
 constexpr char SnapshotSyntax[]
-    = "snapshot neck|piano|both|window [2x] FILE.png|FILE.svg (window: PNG only)";
+    = "snapshot neck|piano|both|window|editor|settings|about|help [2x] FILE.png|FILE.svg "
+      "(the windows: PNG only)";
+
+// The windows of the program as they open, for pictures of them: the main
+// window as it is, the others just opened over it.
+enum class WindowShot { Main, Editor, Settings, About, Help };
+
+FileError SaveWindowPicture(MainWindow &window, WindowShot shot, const QString &file, int scale)
+{
+    const auto save = [&](QWidget &w) {
+        w.show();
+        QCoreApplication::processEvents();
+        return SavePicture(file, w.size(), scale, [&w](QPainter &p) { w.render(&p); });
+    };
+    switch (shot) {
+    case WindowShot::Main: return save(window);
+    case WindowShot::Settings: {
+        SettingsWindow settings(window.model().appearance(), window.backgrounds(), &window);
+        return save(settings);
+    }
+    case WindowShot::About: {
+        SlidingPuzzle puzzle(1);
+        AboutWindow about(puzzle, window, &window);
+        return save(about);
+    }
+    case WindowShot::Help: {
+        HelpWindow help;
+        help.resize(760, 540);
+        help.showPage(QStringLiteral("modes.html"));
+        return save(help);
+    }
+    case WindowShot::Editor: {
+        ShowChordFileEditor(window);
+        QCoreApplication::processEvents();
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *editor = qobject_cast<EditorWindow *>(w); editor && editor->isVisible()) {
+                const FileError failed = save(*editor);
+                editor->close();
+                QCoreApplication::processEvents();
+                return failed;
+            }
+        }
+        return std::string("the chord file editor did not open");
+    }
+    }
+    return {};
+}
 
 // "neck|piano|both FILE" and the like: the choice and the text after it.
 template<typename Choice>
@@ -52,23 +103,27 @@ void addRenderCommands(Driver &driver, MainWindow &window)
     // "Save picture..." for the neck, the keyboard or both; "window" is the
     // whole main window as it is on the screen, which the program never saves.
     driver.addCommand("snapshot", [&window](const Driver::Call &call) {
-        const auto [shot, rest]
-            = choiceAndFile<std::optional<PrintChoice>>(SnapshotSyntax, call,
-                                                        {{"neck", PrintChoice::Neck},
-                                                         {"piano", PrintChoice::Piano},
-                                                         {"both", PrintChoice::Both},
-                                                         {"window", std::nullopt}});
+        using Shot = std::variant<PrintChoice, WindowShot>;
+        const auto [shot, rest] = choiceAndFile<Shot>(SnapshotSyntax, call,
+                                                      {{"neck", PrintChoice::Neck},
+                                                       {"piano", PrintChoice::Piano},
+                                                       {"both", PrintChoice::Both},
+                                                       {"window", WindowShot::Main},
+                                                       {"editor", WindowShot::Editor},
+                                                       {"settings", WindowShot::Settings},
+                                                       {"about", WindowShot::About},
+                                                       {"help", WindowShot::Help}});
         const bool twice = SplitWords(rest).front() == "2x" && !AfterFirstWord(rest).empty();
         const QString file = QString::fromStdString(twice ? AfterFirstWord(rest) : rest);
-        if (shot) {
-            window.savePictureTo(file, *shot, twice);
+        if (const auto *choice = std::get_if<PrintChoice>(&shot)) {
+            window.savePictureTo(file, *choice, twice);
             return;
         }
         // Widgets drawn into SVG lose much of their look.
         if (PictureFormatOf(file) != PictureFormat::Png)
-            throw BadCommand("snapshot: the window is saved as PNG only");
-        const FileError failed = SavePicture(file, window.size(), twice ? 2 : 1,
-                                             [&window](QPainter &p) { window.render(&p); });
+            throw BadCommand("snapshot: the windows are saved as PNG only");
+        const FileError failed
+            = SaveWindowPicture(window, std::get<WindowShot>(shot), file, twice ? 2 : 1);
         if (failed)
             throw BadCommand("snapshot: " + *failed);
     });

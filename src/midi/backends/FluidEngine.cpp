@@ -116,20 +116,17 @@ std::unique_ptr<FluidEngine> FluidEngine::create(const std::string &soundFont, F
 
 FluidEngine::~FluidEngine() = default;
 
-bool FluidEngine::startAudio(std::span<const char *const> drivers)
+const AudioDriver *FluidEngine::startAudio(std::span<const AudioDriver> drivers)
 {
     fluid_settings_t *settings = settings_.get();
-    // A JACK client left unconnected would play to nowhere.
-    fluid_settings_setint(settings, "audio.jack.autoconnect", 1);
-    fluid_settings_setstr(settings, "audio.jack.id", "Fretscape");
-    for (const char *driver : drivers) {
-        if (fluid_settings_setstr(settings, "audio.driver", driver) != FLUID_OK)
+    for (const AudioDriver &driver : drivers) {
+        if (fluid_settings_setstr(settings, "audio.driver", driver.fluidName) != FLUID_OK)
             continue;
         driver_.reset(new_fluid_audio_driver(settings, synth_.get()));
         if (driver_)
-            return true;
+            return &driver;
     }
-    return false;
+    return nullptr;
 }
 
 bool FluidEngine::send(const MidiMessage &message)

@@ -29,6 +29,11 @@ std::optional<std::string> FindSoundFont(const std::optional<std::string> &overr
 
 std::string NoSoundFontText();
 
+struct AudioDriver {
+    const char *fluidName; // FluidSynth's "audio.driver"
+    const char *shownName; // as the user knows it
+};
+
 class FluidEngine
 {
 public:
@@ -48,8 +53,8 @@ public:
     FluidEngine(const FluidEngine &) = delete;
     FluidEngine &operator=(const FluidEngine &) = delete;
 
-    // Plays through the first of the audio drivers that opens.
-    bool startAudio(std::span<const char *const> drivers);
+    // Plays through the first of the audio drivers that opens; null when none did.
+    const AudioDriver *startAudio(std::span<const AudioDriver> drivers);
 
     bool send(const MidiMessage &message);
     // At a tick of the sequencer clock, which counts stream ticks.

@@ -11,9 +11,13 @@ namespace fretscape {
 
 namespace {
 
-// Never FluidSynth's "file" driver: a failed sound card must not turn into
-// a file written to the working folder.
-constexpr std::array<const char *, 3> AudioDrivers = {"pulseaudio", "alsa", "jack"};
+// The sound server first (PulseAudio, or PipeWire serving its clients),
+// then the sound card directly. Not JACK: without a running server its
+// client library tries to start one and writes to the terminal; a JACK
+// desktop serves ALSA too. Never FluidSynth's "file" driver: a failed sound
+// card must not turn into a file written to the working folder.
+constexpr std::array<AudioDriver, 2> AudioDrivers
+    = {{{"pulseaudio", "PulseAudio"}, {"alsa", "ALSA"}}};
 
 } // namespace
 
@@ -42,6 +46,7 @@ MidiStatus FluidSynthOutput::notOpen(MidiStep step) const
 MidiStatus FluidSynthOutput::open(const MidiDevice &device)
 {
     engine_.reset();
+    soundOutput_.clear();
     if (device.id != DeviceId)
         return NoSuchDevice();
     const auto soundFont = FindSoundFont(soundFontOverride_);
@@ -59,10 +64,14 @@ MidiStatus FluidSynthOutput::open(const MidiDevice &device)
         return MidiError{MidiStep::Open,
                          WithLibraryMessage("The built-in synthesizer could not be started.")};
     }
-    if (sink_ == Sink::AudioOutput && !engine->startAudio(AudioDrivers))
-        return MidiError{MidiStep::Open,
-                         WithLibraryMessage("No audio output could be opened (tried PulseAudio, "
-                                            "ALSA and JACK).")};
+    if (sink_ == Sink::AudioOutput) {
+        const AudioDriver *driver = engine->startAudio(AudioDrivers);
+        if (driver == nullptr)
+            return MidiError{
+                MidiStep::Open,
+                WithLibraryMessage("No audio output could be opened (tried PulseAudio and ALSA).")};
+        soundOutput_ = driver->shownName;
+    }
     engine_ = std::move(engine);
     return std::nullopt;
 }
@@ -72,6 +81,7 @@ MidiStatus FluidSynthOutput::close()
     if (!engine_)
         return notOpen(MidiStep::Close);
     engine_.reset();
+    soundOutput_.clear();
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The built-in synthesizer: FluidSynth playing a General MIDI SoundFont
-// through PulseAudio, ALSA or JACK. One device, there when a SoundFont is
+// through PulseAudio (which PipeWire serves too) or ALSA. One device, there when a SoundFont is
 // installed. Offline, it plays into samples its user pulls instead, on the
 // same clock: what the WAV renderer and the tests use.
 
@@ -37,6 +37,7 @@ public:
     MidiStatus send(const MidiMessage &message) override;
     MidiStatus stop() override;
     MidiStatus play(std::span<const TimedMidiMessage> messages, MidiTiming timing) override;
+    std::string soundOutput() const override { return soundOutput_; }
 
     // Offline: the next frames at SampleRate, 16-bit stereo interleaved (two
     // values a frame). Timed messages fall due as the frames are rendered.
@@ -48,6 +49,7 @@ private:
     std::optional<std::string> soundFontOverride_;
     Sink sink_;
     std::unique_ptr<FluidEngine> engine_;
+    std::string soundOutput_;
 };
 
 } // namespace fretscape

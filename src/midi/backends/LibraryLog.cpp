@@ -4,6 +4,7 @@
 #include <fluidsynth.h>
 #include <glib.h>
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -25,6 +26,21 @@ std::string &LastMessage()
     return message;
 }
 
+std::atomic<bool> &Echo()
+{
+    static std::atomic<bool> echo = false;
+    return echo;
+}
+
+void EchoMessage(const char *library, std::string_view message)
+{
+    while (!message.empty() && message.back() == '\n')
+        message.remove_suffix(1);
+    if (Echo())
+        std::fprintf(stderr, "%s: %.*s\n", library, static_cast<int>(message.size()),
+                     message.data());
+}
+
 void KeepMessage(std::string_view message)
 {
     while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
@@ -38,7 +54,10 @@ void KeepMessage(std::string_view message)
 // May run on FluidSynth's audio thread.
 void KeepFluidMessage(int level, const char *message, void *)
 {
-    if (level <= FLUID_WARN && message)
+    if (!message)
+        return;
+    EchoMessage("fluidsynth", message);
+    if (level <= FLUID_WARN)
         KeepMessage(message);
 }
 
@@ -54,13 +73,16 @@ void KeepAlsaMessage(const char *, int, const char *, int error, const char *for
     std::string message = text;
     if (error != 0)
         message += std::string(": ") + snd_strerror(error);
+    EchoMessage("ALSA lib", message);
     KeepMessage(message);
 }
 
 void KeepGlibMessage(const gchar *, GLogLevelFlags, const gchar *message, gpointer)
 {
-    if (message)
-        KeepMessage(message);
+    if (!message)
+        return;
+    EchoMessage("GLib", message);
+    KeepMessage(message);
 }
 
 } // namespace
@@ -73,6 +95,11 @@ void QuietMidiLibraries()
             fluid_set_log_function(level, KeepFluidMessage, nullptr);
         snd_lib_error_set_handler(KeepAlsaMessage);
     });
+}
+
+void EchoLibraryMessages(bool on)
+{
+    Echo() = on;
 }
 
 std::string LastLibraryMessage()

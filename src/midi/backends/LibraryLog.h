@@ -11,6 +11,10 @@ namespace fretscape {
 // are process-wide: they also catch what FluidSynth's own use of ALSA says.
 void QuietMidiLibraries();
 
+// From now on the hooks also write every message of the libraries to
+// standard error, as they would themselves ("--verbose"); off by default.
+void EchoLibraryMessages(bool on);
+
 // The latest warning or error either library reported, trimmed, since the
 // last clear; empty when there was none. Informational and debug messages
 // are dropped, as they would hide the complaint that matters.

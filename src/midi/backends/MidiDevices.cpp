@@ -90,4 +90,9 @@ MidiStatus MidiDevices::play(std::span<const TimedMidiMessage> messages, MidiTim
     return open_->play(messages, timing);
 }
 
+std::string MidiDevices::soundOutput() const
+{
+    return open_ ? open_->soundOutput() : std::string();
+}
+
 } // namespace fretscape

@@ -25,6 +25,7 @@ public:
     MidiStatus send(const MidiMessage &message) override;
     MidiStatus stop() override;
     MidiStatus play(std::span<const TimedMidiMessage> messages, MidiTiming timing) override;
+    std::string soundOutput() const override;
 
 private:
     // The backend that lists the device, asking afresh when the last

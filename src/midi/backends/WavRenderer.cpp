@@ -138,4 +138,21 @@ std::optional<std::string> RenderToWav(const std::string &wavPath, std::span<con
     return "The sound file " + wavPath + " could not be written.";
 }
 
+std::optional<std::string> ExportSound(const std::string &wavPath, const PlayedSound &sound,
+                                       std::optional<std::string> soundFont)
+{
+    // Rendered beside the file and renamed over it: a failure leaves an
+    // earlier file of that name as it was.
+    const std::string part = wavPath + ".part";
+    const WavPlay play{sound.setup, sound.messages};
+    if (auto failed = RenderToWav(part, std::span(&play, 1), sound.timing, std::move(soundFont)))
+        return failed;
+    std::error_code error;
+    std::filesystem::rename(part, wavPath, error);
+    if (!error)
+        return std::nullopt;
+    std::filesystem::remove(part, error);
+    return "The sound file " + wavPath + " could not be written.";
+}
+
 } // namespace fretscape

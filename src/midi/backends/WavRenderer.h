@@ -3,6 +3,7 @@
 // synthesizer on its own sample clock: fast, and the same on every run.
 
 #include "midi/MidiOutput.h"
+#include "midi/Playback.h"
 
 #include <optional>
 #include <span>
@@ -24,6 +25,11 @@ struct WavPlay {
 // as a sentence for the user.
 std::optional<std::string> RenderToWav(const std::string &wavPath, std::span<const WavPlay> plays,
                                        MidiTiming timing,
+                                       std::optional<std::string> soundFont = {});
+
+// "Export sound...": what Play sends, rendered into the file, which is
+// replaced whole or not at all. Nothing on success, else the reason.
+std::optional<std::string> ExportSound(const std::string &wavPath, const PlayedSound &sound,
                                        std::optional<std::string> soundFont = {});
 
 } // namespace fretscape

@@ -84,12 +84,23 @@ TEST(FluidSynthOutput, WithoutAudioOutputOpenFailsCleanlyEveryTime)
             GTEST_SKIP() << "This machine has an audio output";
         EXPECT_EQ(printed, "");
         EXPECT_EQ(status->step, MidiStep::Open);
-        EXPECT_EQ(status->text.rfind(
-                      "No audio output could be opened (tried PulseAudio, ALSA and JACK).", 0),
-                  0u)
+        EXPECT_EQ(
+            status->text.rfind("No audio output could be opened (tried PulseAudio and ALSA).", 0),
+            0u)
             << status->text;
+        EXPECT_EQ(synth.soundOutput(), "");
         test::ExpectEveryCallFailsWhileClosed(synth);
     }
+    // Asked for ("--verbose"), the libraries' own messages reach the terminal.
+    EchoLibraryMessages(true);
+    ::testing::internal::CaptureStderr();
+    const MidiStatus status = synth.open(devices[0]);
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EchoLibraryMessages(false);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(printed.find("ALSA lib: ") != std::string::npos
+                || printed.find("fluidsynth: ") != std::string::npos)
+        << printed;
 }
 
 TEST(FluidSynthOutput, AFileThatIsNoSoundFontFailsToOpenAndNothingIsPrinted)
