@@ -158,6 +158,7 @@ Driver::Driver(DriverHost host, std::ostream &out, std::ostream &err, const Opti
     addModelCommands();
     addPlayCommands();
     addWindowCommands();
+    addNamingCommands();
 
     midi_.onSend = [this](const MidiMessage &message) {
         if (logMidi_)

@@ -8,6 +8,7 @@
 #include "app/Model.h"
 #include "midi/RecordingMidiOutput.h"
 #include "midi/backends/WavRenderer.h"
+#include "naming/Shape.h"
 
 #include <deque>
 #include <functional>
@@ -121,6 +122,8 @@ private:
     void addModelCommands();
     void addPlayCommands();
     void addWindowCommands();
+    void addNamingCommands();
+    void markShape(const naming::Shape &shape);
 
     void dump();
     void state();
