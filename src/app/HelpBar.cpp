@@ -13,7 +13,7 @@ namespace fretscape {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, HelpTarget>, 30> TargetNames = {{
+constexpr std::array<std::pair<std::string_view, HelpTarget>, 31> TargetNames = {{
     {"SSCommand1", HelpTarget::ClearButton},
     {"SSCommand2", HelpTarget::PencilButton},
     {"LogiskFlytt", HelpTarget::LogicalMoveButton},
@@ -44,6 +44,7 @@ constexpr std::array<std::pair<std::string_view, HelpTarget>, 30> TargetNames = 
     {"Combo2", HelpTarget::BankList},
     {"Combo1", HelpTarget::DeviceList},
     {"ComboPatch", HelpTarget::InstrumentList},
+    {"NameLine", HelpTarget::NameLine},
 }};
 
 } // namespace
@@ -96,6 +97,7 @@ std::string_view HelpBar::TextOf(HelpTarget target) const
     case HelpTarget::BankList: return midi ? h::Bank : std::string_view{};
     case HelpTarget::DeviceList: return midi ? h::Device : std::string_view{};
     case HelpTarget::InstrumentList: return midi ? h::Instrument : std::string_view{};
+    case HelpTarget::NameLine: return h::NameLine;
     }
     return {};
 }

@@ -42,6 +42,8 @@ enum class HelpTarget {
     PianoButton,
     Neck,
     Keyboard,
+    // The name of what is marked, beside the original controls.
+    NameLine,
     // The drop-down lists, which the window polls for.
     DeviationList,
     ChordList,

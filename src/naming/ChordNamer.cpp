@@ -184,3 +184,25 @@ std::vector<ChordName> NameChord(std::span<const int> midiPitches, const ChordDi
 }
 
 } // namespace fretscape::naming
+
+namespace fretscape::naming {
+
+NameLineText NameLineOf(const std::vector<ChordName> &names)
+{
+    NameLineText line;
+    if (names.empty())
+        return line;
+    line.best = names.front().Text;
+    std::vector<std::string_view> shown = {names.front().Text};
+    for (const ChordName &name : names) {
+        if (shown.size() == 3)
+            break;
+        if (std::find(shown.begin(), shown.end(), name.Text) != shown.end())
+            continue;
+        line.others += (shown.size() == 1 ? "or " : ", ") + name.Text;
+        shown.push_back(name.Text);
+    }
+    return line;
+}
+
+} // namespace fretscape::naming

@@ -49,3 +49,15 @@ int OmittableTones(int mask);
 std::string IntervalList(int mask);
 
 } // namespace fretscape::naming
+
+namespace fretscape::naming {
+
+// What the window's name line shows: the best name, and the next two names
+// of other texts ("or Am/C, Em7#5/C"); both empty when nothing is named.
+struct NameLineText {
+    std::string best;
+    std::string others;
+};
+NameLineText NameLineOf(const std::vector<ChordName> &names);
+
+} // namespace fretscape::naming

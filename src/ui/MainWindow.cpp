@@ -6,6 +6,7 @@
 #include "ui/EditorWindow.h"
 #include "ui/FileDialogs.h"
 #include "ui/HelpBarTracker.h"
+#include "ui/NameLine.h"
 #include "ui/HelpWindow.h"
 #include "ui/InfoPanel.h"
 #include "ui/KeyboardView.h"
@@ -164,6 +165,10 @@ void MainWindow::buildControls()
     keyboard_ = new KeyboardView(surface_);
     keyboard_->move(57, 420);
     keyboard_->hide();
+
+    // In the free corner under Stop and Play, clear of the original controls.
+    nameLine_ = new NameLine(surface_);
+    nameLine_->setGeometry(9, 292, 152, 72);
 }
 
 void MainWindow::buildButtons()
@@ -306,7 +311,10 @@ void MainWindow::connectControls()
     for (std::size_t i = 0; i < modeButtons_.size(); ++i) {
         const auto mode = static_cast<EntryMode>(i + 1);
         connect(modeButtons_[i], &QPushButton::clicked, this,
-                [this, mode] { model_.SelectEntryMode(mode); });
+                [this, mode] {
+                    model_.SelectEntryMode(mode);
+                    nameLine_->showNamesOf(model_.board());
+                });
     }
     // Only the user's choices: refills and programmatic selections are not reported.
     connect(chordCombo_, &QComboBox::activated, this,
@@ -316,7 +324,11 @@ void MainWindow::connectControls()
     const auto onClick = [this](Control c, auto action) {
         connect(static_cast<QPushButton *>(control(c)), &QPushButton::clicked, this, action);
     };
-    onClick(Control::ClearButton, [this] { model_.ClearNeck(); });
+    // Clear takes the marks away after it last redrew the neck.
+    onClick(Control::ClearButton, [this] {
+        model_.ClearNeck();
+        nameLine_->showNamesOf(model_.board());
+    });
     onClick(Control::ChordsButton, [this] { model_.ChordSearch(); });
     onClick(Control::PolychordsButton, [this] { model_.PolychordSearch(); });
     onClick(Control::StopButton, [this] { model_.StopPressed(); });
@@ -483,6 +495,7 @@ void MainWindow::appearanceChanged()
     backgrounds_.setColour(qColour(look.backgroundColour()));
     backgrounds_.setPictureActive(look.showsPicture());
     backgrounds_.setTextColour(qColour(look.textColour()));
+    nameLine_->setTextColour(qColour(look.textColour()));
 }
 
 void MainWindow::repaintBackground(Rect area)
@@ -627,6 +640,8 @@ void MainWindow::chordComboChanged()
         names << QString::fromStdString(r.Name);
     chordCombo_->addItems(names);
     chordCombo_->setCurrentIndex(0);
+    nameLine_->setChordSet(table);
+    nameLine_->showNamesOf(model_.board());
 }
 
 void MainWindow::resultListChanged()

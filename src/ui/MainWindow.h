@@ -33,6 +33,7 @@ class HelpBarTracker;
 class InfoPanel;
 class SettingsWindow;
 class KeyboardView;
+class NameLine;
 class NeckView;
 class ResultListModel;
 class FormSurface;
@@ -80,6 +81,7 @@ public:
     Model &model() { return model_; }
     NeckView *neckView() const { return neck_; }
     KeyboardView *keyboardView() const { return keyboard_; }
+    NameLine *nameLine() const { return nameLine_; }
     HelpBarTracker *helpBarTracker() const { return helpBarTracker_; }
     FormSurface *surface() const { return surface_; }
     const NoteButtonSet &noteButtons() const { return buttons_; }
@@ -158,6 +160,7 @@ private:
     FormSurface *surface_ = nullptr;
     NeckView *neck_ = nullptr;
     KeyboardView *keyboard_ = nullptr;
+    NameLine *nameLine_ = nullptr;
     std::array<QPushButton *, 5> modeButtons_{};
     QComboBox *chordCombo_ = nullptr;
     QComboBox *deviationCombo_ = nullptr;
