@@ -1,9 +1,10 @@
-// Naming what is marked, and listing the voicings of a chord: both run after
-// every press, so they must stay far below what a user could notice.
+// Naming what is marked (after every press) and listing the voicings of a
+// chord (as a name is typed): both must stay far below what a user notices.
 
 #include "core/ChordTable.h"
 #include "naming/ChordNamer.h"
 #include "naming/Shape.h"
+#include "voicings/Voicings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,6 +52,33 @@ void BuildDictionary(benchmark::State &state)
     }
 }
 BENCHMARK(BuildDictionary)->Unit(benchmark::kMicrosecond);
+
+// Every playable voicing of a six-note chord: C13 (C D E G A Bb), and C9#11.
+void ListSixNoteChord(benchmark::State &state)
+{
+    const int mask = static_cast<int>(state.range(0));
+    std::size_t found = 0;
+    for (auto _ : state) {
+        auto voicings = voicings::FindVoicings(0, mask, 0);
+        found = voicings.size();
+        benchmark::DoNotOptimize(voicings.data());
+    }
+    state.counters["voicings"] = static_cast<double>(found);
+}
+BENCHMARK(ListSixNoteChord)
+    ->Arg((1 << 0) | (1 << 2) | (1 << 4) | (1 << 7) | (1 << 9) | (1 << 10))
+    ->Arg((1 << 0) | (1 << 2) | (1 << 4) | (1 << 6) | (1 << 7) | (1 << 10))
+    ->Unit(benchmark::kMillisecond);
+
+// A triad has fewer notes but many more shapes.
+void ListTriad(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto voicings = voicings::FindVoicings(0, (1 << 0) | (1 << 4) | (1 << 7), 0);
+        benchmark::DoNotOptimize(voicings.data());
+    }
+}
+BENCHMARK(ListTriad)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

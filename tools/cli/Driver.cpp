@@ -159,6 +159,7 @@ Driver::Driver(DriverHost host, std::ostream &out, std::ostream &err, const Opti
     addPlayCommands();
     addWindowCommands();
     addNamingCommands();
+    addVoicingCommands();
 
     midi_.onSend = [this](const MidiMessage &message) {
         if (logMidi_)
