@@ -281,6 +281,9 @@ void MainWindow::buildMenu()
             [this] { ShowChordFileChooser(*this); });
     connect(item(chords, "VelgInnebyget", "Choose &built-in chord file"), &QAction::triggered, this,
             [this] { model_.UseBuiltInChordSet(); });
+    chords->addSeparator();
+    connect(item(chords, "ShowVoicings", "&Voicings..."), &QAction::triggered, this,
+            [this] { openVoicings(); });
 
     QMenu *neck = menu("GuitarNeck", "&Guitar neck");
     connect(item(neck, "ChooseGuitarNeck", "&Load new guitar neck..."), &QAction::triggered, this,
@@ -364,6 +367,7 @@ void MainWindow::connectControls()
     previewTimer_->setObjectName(QStringLiteral("Timer3"));
     connect(previewTimer_, &QTimer::timeout, this, [this] { model_.playback().PreviewNoteOff(); });
     connectResultList();
+    connectVoicings();
 }
 
 void MainWindow::connectResultList()

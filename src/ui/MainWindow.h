@@ -5,6 +5,7 @@
 
 #include "about/SlidingPuzzle.h"
 #include "app/Model.h"
+#include "naming/Shape.h"
 #include "core/Frontend.h"
 #include "ui/BackedWidget.h"
 #include "ui/BackgroundSurfaces.h"
@@ -34,6 +35,7 @@ class InfoPanel;
 class SettingsWindow;
 class KeyboardView;
 class NameLine;
+class VoicingsWindow;
 class NeckView;
 class ResultListModel;
 class FormSurface;
@@ -77,6 +79,8 @@ public:
     // The printer "Print..." offers; one for the program's life, so that the
     // print dialog remembers the user's last choices.
     QPrinter &printer();
+    // "Voicings...": the voicings of a chord symbol (empty: of what is marked).
+    VoicingsWindow *openVoicings(const QString &symbol = {});
 
     Model &model() { return model_; }
     NeckView *neckView() const { return neck_; }
@@ -152,6 +156,9 @@ private:
     void exitProgram();
     void connectControls();
     void connectResultList();
+    void connectVoicings();
+    // As choosing a chord box does: the voicing's notes marked, its lowest root the tonic.
+    void placeVoicing(const naming::Shape &shape, int root);
     QRect helpBarArea() const;
 
     MainWindowOptions options_;
@@ -172,6 +179,7 @@ private:
     HelpBarTracker *helpBarTracker_ = nullptr;
     // Open secondary windows are not children: this window is disabled meanwhile.
     QPointer<SettingsWindow> settingsWindow_;
+    QPointer<VoicingsWindow> voicingsWindow_;
     // A slider is reporting a change of its value.
     bool sliding_ = false;
     // One puzzle for the program's life: its generator is seeded once.

@@ -8,6 +8,7 @@
 #include "naming/Spelling.h"
 #include "voicings/ChordBox.h"
 #include "voicings/ChordSymbol.h"
+#include "voicings/Placement.h"
 
 #include <charconv>
 #include <fstream>
@@ -62,6 +63,8 @@ void Driver::addVoicingCommands()
         voicingsRoot_ = symbol.Root;
         const std::size_t shown = count ? std::min<std::size_t>(*count, voicings_.size())
                                         : voicings_.size();
+        // "voicing" and "diagram" count in the listing as printed.
+        voicings_.resize(shown);
         for (std::size_t i = 0; i < shown; ++i)
             out_ << naming::ShapeText(voicings_[i].frets) << '\t'
                  << voicings::FingersText(voicings_[i]) << '\t' << voicingsName_ << '\n';
@@ -95,26 +98,10 @@ void Driver::placeVoicing(const naming::Shape &shape, int root)
 {
     model_.SelectEntryMode(EntryMode::Pencil);
     model_.ClearNeck();
-    // The lowest root becomes the tonic with the first (right) press.
-    int tonicString = 0;
-    int lowest = 1000;
-    for (int s = 1; s <= StringCount; ++s) {
-        const int fret = shape[static_cast<std::size_t>(s - 1)];
-        const int pitch = fret == naming::Muted ? 1000 : StandardTuning.Pitch(s, fret);
-        if (pitch < lowest && naming::PitchClassOf(pitch) == naming::PitchClassOf(root)) {
-            lowest = pitch;
-            tonicString = s;
-        }
-    }
-    const auto pressAt = [this, &shape](MouseButton button, int s) {
-        const NeckCell &c = model_.board().cell(s, shape[static_cast<std::size_t>(s - 1)]);
-        model_.NeckClick(button, model_.pictures().ShownX(c.ButtonX), c.ButtonY);
-    };
-    if (tonicString > 0)
-        pressAt(MouseButton::Right, tonicString);
-    for (int s = 1; s <= StringCount; ++s) {
-        if (s != tonicString && shape[static_cast<std::size_t>(s - 1)] != naming::Muted)
-            pressAt(MouseButton::Left, s);
+    for (const voicings::ShapePress &press : voicings::PressesFor(shape, root)) {
+        const NeckCell &c = model_.board().cell(press.string, press.fret);
+        model_.NeckClick(press.right ? MouseButton::Right : MouseButton::Left,
+                         model_.pictures().ShownX(c.ButtonX), c.ButtonY);
     }
     if (model_.switches().On(SwitchId::AutoPlay))
         model_.PlayNeck();
