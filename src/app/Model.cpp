@@ -152,6 +152,7 @@ void Model::ApplySettings(const ProfileFile &file)
     pictures_.SetNeckPath(v.neckPicture);
     pictures_.SetButtonSetPath(v.buttons);
     pictures_.SetLeftHanded(v.leftHanded);
+    appearance_.SetFretNumbers(v.fretNumbers);
     filePlaces_.savedPictures = v.pictureFolder.value_or("");
 }
 
@@ -171,6 +172,7 @@ SettingsValues Model::CurrentSettings() const
     v.neckPicture = pictures_.neckPath();
     v.buttons = pictures_.buttonSetPath();
     v.leftHanded = pictures_.leftHanded();
+    v.fretNumbers = appearance_.fretNumbers();
     if (!filePlaces_.savedPictures.empty())
         v.pictureFolder = filePlaces_.savedPictures;
     return v;

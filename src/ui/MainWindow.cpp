@@ -7,6 +7,7 @@
 #include "ui/FileDialogs.h"
 #include "ui/HelpBarTracker.h"
 #include "ui/NameLine.h"
+#include "ui/FretNumbers.h"
 #include "ui/HelpWindow.h"
 #include "ui/InfoPanel.h"
 #include "ui/KeyboardView.h"
@@ -169,6 +170,11 @@ void MainWindow::buildControls()
     // In the free corner under Stop and Play, clear of the original controls.
     nameLine_ = new NameLine(surface_);
     nameLine_->setGeometry(9, 292, 152, 72);
+
+    // The thin strip between the neck and the chord file's name.
+    fretNumbers_ = new FretNumbers(model_, surface_);
+    fretNumbers_->setGeometry(0, 145, NeckView::ViewSize.width(), 10);
+    fretNumbers_->hide();
 }
 
 void MainWindow::buildButtons()
@@ -298,7 +304,16 @@ void MainWindow::buildMenu()
     neck->addSeparator();
     QAction *leftHanded = item(neck, "LeftHandedNeck", "Left-&handed neck");
     leftHanded->setCheckable(true);
-    connect(leftHanded, &QAction::triggered, this, [this](bool on) { model_.SetLeftHanded(on); });
+    connect(leftHanded, &QAction::triggered, this, [this](bool on) {
+        model_.SetLeftHanded(on);
+        fretNumbers_->update();
+    });
+    QAction *numbers = item(neck, "FretNumbers", "&Fret numbers");
+    numbers->setCheckable(true);
+    connect(numbers, &QAction::triggered, this, [this](bool on) {
+        model_.appearance().SetFretNumbers(on);
+        fretNumbers_->setVisible(on);
+    });
 
     QMenu *help = menu("Help", "&Help");
     QAction *contents = item(help, "Contents", "&Contents");
@@ -415,6 +430,8 @@ void MainWindow::startUp(const Model::StartUpOptions &options)
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
     model_.StartUp(options);
+    fretNumbers_->setVisible(model_.appearance().fretNumbers());
+    menuAction(QStringLiteral("FretNumbers"))->setChecked(model_.appearance().fretNumbers());
     helpBarTracker_ = new HelpBarTracker(model_, this, surface_);
     helpBarTracker_->setPolling(model_.appearance().helpText());
 }
@@ -500,6 +517,7 @@ void MainWindow::appearanceChanged()
     backgrounds_.setPictureActive(look.showsPicture());
     backgrounds_.setTextColour(qColour(look.textColour()));
     nameLine_->setTextColour(qColour(look.textColour()));
+    fretNumbers_->setTextColour(qColour(look.textColour()));
 }
 
 void MainWindow::repaintBackground(Rect area)

@@ -35,6 +35,7 @@ class InfoPanel;
 class SettingsWindow;
 class KeyboardView;
 class NameLine;
+class FretNumbers;
 class VoicingsWindow;
 class NeckView;
 class ResultListModel;
@@ -168,6 +169,7 @@ private:
     NeckView *neck_ = nullptr;
     KeyboardView *keyboard_ = nullptr;
     NameLine *nameLine_ = nullptr;
+    FretNumbers *fretNumbers_ = nullptr;
     std::array<QPushButton *, 5> modeButtons_{};
     QComboBox *chordCombo_ = nullptr;
     QComboBox *deviationCombo_ = nullptr;

@@ -146,6 +146,41 @@ private slots:
         QCOMPARE(voicings()->chordName(), QStringLiteral("C"));
         QVERIFY(!voicings()->voicings().empty());
     }
+
+    void fretNumbersAreDrawnUnderTheNeckAndRemembered()
+    {
+        const QImage before = window->grab().toImage();
+        QAction *numbers = window->menuAction(QStringLiteral("FretNumbers"));
+        QVERIFY(numbers && numbers->isCheckable() && !numbers->isChecked());
+        auto *strip = window->surface()->findChild<QWidget *>(QStringLiteral("FretNumbers"));
+        QVERIFY(strip && !strip->isVisible());
+        numbers->trigger();
+        QVERIFY(strip->isVisible());
+        // Something is written under fret 12, and nothing else moved.
+        const QImage after = window->grab().toImage();
+        const NeckCell &twelve = window->model().board().cell(1, 12);
+        const QPoint under = strip->mapTo(window.get(), QPoint(twelve.ButtonX, 0));
+        bool drawn = false;
+        for (int x = under.x(); x < under.x() + 20; ++x)
+            for (int y = under.y(); y < under.y() + strip->height(); ++y)
+                drawn = drawn || after.pixel(x, y) != before.pixel(x, y);
+        QVERIFY(drawn);
+        QCOMPARE(after.copy(0, 300, after.width(), 100), before.copy(0, 300, before.width(), 100));
+
+        window->close();
+        QFile file(folder->filePath(QStringLiteral("Fretscape.ini")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray settings = file.readAll();
+        QVERIFY(settings.contains("Fret Numbers=True\n"));
+        file.close();
+        // Next time it is on again; turned off, the key goes away.
+        QVERIFY(test::StartWindow(window, test::WindowOptions(folder->path(), messages)));
+        QVERIFY(window->menuAction(QStringLiteral("FretNumbers"))->isChecked());
+        window->menuAction(QStringLiteral("FretNumbers"))->trigger();
+        window->close();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("Fret Numbers"));
+    }
 };
 
 QTEST_MAIN(VoicingsWindowTest)
