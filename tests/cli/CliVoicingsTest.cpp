@@ -35,8 +35,9 @@ TEST(CliVoicings, ChordnameReadsSymbolsOrSaysWhatItCannot)
 {
     const auto r = RunCommands("chordname F#m7b5; chordname D/F#; chordname Bb13; chordname Cxyz");
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(r.out, "F#\t0,3,6,10\tF#\nD\t0,4,7\tF#\nBb\t0,2,4,7,9,10\tBb\n"
-                     "message: \"xyz\" in \"Cxyz\" is not a chord type Fretscape knows.\n");
+    EXPECT_EQ(r.out,
+              "F#\t0,3,6,10\tF#\nD\t0,4,7\tF#\nBb\t0,2,4,7,9,10\tBb\n"
+              "message: \"xyz\" in \"Cxyz\" is not a chord type Fretscape knows.\n");
 }
 
 TEST(CliVoicings, VoicingPlacesTheShapeWithItsLowestRootAsTonic)
