@@ -51,6 +51,16 @@ TEST(CliVoicings, VoicingPlacesTheShapeWithItsLowestRootAsTonic)
     EXPECT_NE(r.out.find("\nC\tC\t0,4,7\tC\n"), std::string::npos);
 }
 
+TEST(CliVoicings, AChosenVoicingIsPlayedWhenAutoPlayIsOn)
+{
+    const auto quiet = RunCommands("voicings C 1; voicing 1");
+    EXPECT_EQ(quiet.out.find("event "), std::string::npos) << quiet.out;
+    const auto played = RunCommands("switch auto-play on; voicings C 1; voicing 1");
+    ASSERT_EQ(played.status, 0) << played.out;
+    // The five strings of x32010, string 2 (C3, MIDI 48) first.
+    EXPECT_NE(played.out.find("event 0 48 on"), std::string::npos) << played.out;
+}
+
 TEST(CliVoicings, DiagramWritesTheChordBoxAsSvg)
 {
     const test::TempFolder folder;
