@@ -45,6 +45,7 @@ constexpr std::array<std::pair<std::string_view, HelpTarget>, 31> TargetNames = 
     {"Combo1", HelpTarget::DeviceList},
     {"ComboPatch", HelpTarget::InstrumentList},
     {"SoundIndicator", HelpTarget::SoundIndicator},
+    {"NameLine", HelpTarget::NameLine},
 }};
 
 } // namespace
@@ -98,6 +99,7 @@ std::string_view HelpBar::TextOf(HelpTarget target) const
     case HelpTarget::BankList: return midi ? h::Bank : std::string_view{};
     case HelpTarget::DeviceList: return midi ? h::Device : std::string_view{};
     case HelpTarget::InstrumentList: return midi ? h::Instrument : std::string_view{};
+    case HelpTarget::NameLine: return h::NameLine;
     }
     return {};
 }

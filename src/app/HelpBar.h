@@ -44,6 +44,8 @@ enum class HelpTarget {
     SoundIndicator,
     Neck,
     Keyboard,
+    // The name of what is marked, beside the original controls.
+    NameLine,
     // The drop-down lists, which the window polls for.
     DeviationList,
     ChordList,

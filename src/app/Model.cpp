@@ -152,6 +152,7 @@ void Model::ApplySettings(const ProfileFile &file)
     pictures_.SetNeckPath(v.neckPicture);
     pictures_.SetButtonSetPath(v.buttons);
     pictures_.SetLeftHanded(v.leftHanded);
+    appearance_.SetFretNumbers(v.fretNumbers);
     filePlaces_.savedPictures = v.pictureFolder.value_or("");
     filePlaces_.savedSounds = v.soundFolder.value_or("");
     playback_.SetNoSoundShown(v.noSoundShown);
@@ -173,6 +174,7 @@ SettingsValues Model::CurrentSettings() const
     v.neckPicture = pictures_.neckPath();
     v.buttons = pictures_.buttonSetPath();
     v.leftHanded = pictures_.leftHanded();
+    v.fretNumbers = appearance_.fretNumbers();
     if (!filePlaces_.savedPictures.empty())
         v.pictureFolder = filePlaces_.savedPictures;
     if (!filePlaces_.savedSounds.empty())

@@ -168,6 +168,9 @@ inline constexpr std::string_view Octave = "  Select the octave to your MIDI ins
 inline constexpr std::string_view Bank = "  Select your MIDI bank";
 inline constexpr std::string_view Device = "  Select your MIDI-out device";
 inline constexpr std::string_view Instrument = "  Select MIDI instrument";
+// Beyond the original texts.
+inline constexpr std::string_view NameLine
+    = "  The chord the marked notes sound like, and two other names for them";
 } // namespace help
 
 } // namespace texts

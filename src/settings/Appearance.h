@@ -35,6 +35,9 @@ public:
     // A picture chosen in the settings window, which the window has loaded.
     void TakePicture(const std::string &path);
     void SetPictureActive(bool active) { pictureActive_ = active; }
+    // Fret numbers drawn under the neck.
+    bool fretNumbers() const { return fretNumbers_; }
+    void SetFretNumbers(bool on) { fretNumbers_ = on; }
 
 private:
     Frontend &frontend_;
@@ -43,6 +46,7 @@ private:
     bool helpText_ = true;
     bool pictureLoaded_ = false;
     bool pictureActive_ = false;
+    bool fretNumbers_ = false;
     std::string picturePath_;
 };
 

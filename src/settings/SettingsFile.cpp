@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view Section = "General";
 constexpr std::string_view LeftHandedKey = "Left-Handed Neck";
+constexpr std::string_view FretNumbersKey = "Fret Numbers";
 constexpr std::string_view PictureFolderKey = "Picture Folder";
 constexpr std::string_view NoSoundShownKey = "No Sound Shown";
 constexpr std::string_view SoundFolderKey = "Sound Folder";
@@ -66,6 +67,7 @@ SettingsValues ReadSettingsValues(const ProfileFile &file, const SettingsValues 
     v.neckPicture = profileText(file, "Guitar Neck");
     v.buttons = profileText(file, "Buttons");
     v.leftHanded = profileText(file, LeftHandedKey) == "True";
+    v.fretNumbers = profileText(file, FretNumbersKey) == "True";
     // A path is taken whole: this key never went through the short buffer.
     if (const auto folder = file.Get(Section, PictureFolderKey))
         v.pictureFolder = folder->substr(0, folder->find('\0'));
@@ -92,6 +94,10 @@ void WriteSettingsValues(ProfileFile &file, const SettingsValues &v)
         file.Set(Section, LeftHandedKey, trueFalse(true));
     else
         file.Remove(Section, LeftHandedKey);
+    if (v.fretNumbers)
+        file.Set(Section, FretNumbersKey, trueFalse(true));
+    else
+        file.Remove(Section, FretNumbersKey);
     if (v.pictureFolder)
         file.Set(Section, PictureFolderKey, *v.pictureFolder);
     if (v.noSoundShown)

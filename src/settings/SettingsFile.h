@@ -48,6 +48,8 @@ struct SettingsValues {
     // Stored only while on, so that a right-handed player's file keeps its
     // twelve lines; files from before it read as right-handed.
     bool leftHanded = false;
+    // Fret numbers under the neck: stored only while on, like the left-handed neck.
+    bool fretNumbers = false;
     // Where pictures of the neck are saved. Files from before the program
     // could save them lack the key, and it is written only once known, so
     // that such a file keeps its lines as they were.

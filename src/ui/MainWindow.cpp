@@ -5,10 +5,12 @@
 #include "ui/Artwork.h"
 #include "ui/EditorWindow.h"
 #include "ui/FileDialogs.h"
+#include "ui/FretNumbers.h"
 #include "ui/HelpBarTracker.h"
 #include "ui/HelpWindow.h"
 #include "ui/InfoPanel.h"
 #include "ui/KeyboardView.h"
+#include "ui/NameLine.h"
 #include "ui/NeckView.h"
 #include "ui/PictureFiles.h"
 #include "ui/ProgramFolder.h"
@@ -166,6 +168,15 @@ void MainWindow::buildControls()
     keyboard_ = new KeyboardView(surface_);
     keyboard_->move(57, 420);
     keyboard_->hide();
+
+    // In the free corner under Stop and Play, clear of the original controls.
+    nameLine_ = new NameLine(surface_);
+    nameLine_->setGeometry(9, 292, 152, 72);
+
+    // The thin strip between the neck and the chord file's name.
+    fretNumbers_ = new FretNumbers(model_, surface_);
+    fretNumbers_->setGeometry(0, 145, NeckView::ViewSize.width(), 10);
+    fretNumbers_->hide();
 }
 
 void MainWindow::buildButtons()
@@ -282,6 +293,9 @@ void MainWindow::buildMenu()
             [this] { ShowChordFileChooser(*this); });
     connect(item(chords, "VelgInnebyget", "Choose &built-in chord file"), &QAction::triggered, this,
             [this] { model_.UseBuiltInChordSet(); });
+    chords->addSeparator();
+    connect(item(chords, "ShowVoicings", "&Voicings..."), &QAction::triggered, this,
+            [this] { openVoicings(); });
 
     QMenu *neck = menu("GuitarNeck", "&Guitar neck");
     connect(item(neck, "ChooseGuitarNeck", "&Load new guitar neck..."), &QAction::triggered, this,
@@ -296,7 +310,16 @@ void MainWindow::buildMenu()
     neck->addSeparator();
     QAction *leftHanded = item(neck, "LeftHandedNeck", "Left-&handed neck");
     leftHanded->setCheckable(true);
-    connect(leftHanded, &QAction::triggered, this, [this](bool on) { model_.SetLeftHanded(on); });
+    connect(leftHanded, &QAction::triggered, this, [this](bool on) {
+        model_.SetLeftHanded(on);
+        fretNumbers_->update();
+    });
+    QAction *numbers = item(neck, "FretNumbers", "&Fret numbers");
+    numbers->setCheckable(true);
+    connect(numbers, &QAction::triggered, this, [this](bool on) {
+        model_.appearance().SetFretNumbers(on);
+        fretNumbers_->setVisible(on);
+    });
 
     QMenu *help = menu("Help", "&Help");
     QAction *contents = item(help, "Contents", "&Contents");
@@ -311,8 +334,10 @@ void MainWindow::connectControls()
     neck_->onPress = [this](MouseButton button, int x, int y) { model_.NeckClick(button, x, y); };
     for (std::size_t i = 0; i < modeButtons_.size(); ++i) {
         const auto mode = static_cast<EntryMode>(i + 1);
-        connect(modeButtons_[i], &QPushButton::clicked, this,
-                [this, mode] { model_.SelectEntryMode(mode); });
+        connect(modeButtons_[i], &QPushButton::clicked, this, [this, mode] {
+            model_.SelectEntryMode(mode);
+            nameLine_->showNamesOf(model_.board());
+        });
     }
     // Only the user's choices: refills and programmatic selections are not reported.
     connect(chordCombo_, &QComboBox::activated, this,
@@ -322,7 +347,11 @@ void MainWindow::connectControls()
     const auto onClick = [this](Control c, auto action) {
         connect(static_cast<QPushButton *>(control(c)), &QPushButton::clicked, this, action);
     };
-    onClick(Control::ClearButton, [this] { model_.ClearNeck(); });
+    // Clear takes the marks away after it last redrew the neck.
+    onClick(Control::ClearButton, [this] {
+        model_.ClearNeck();
+        nameLine_->showNamesOf(model_.board());
+    });
     onClick(Control::ChordsButton, [this] { model_.ChordSearch(); });
     onClick(Control::PolychordsButton, [this] { model_.PolychordSearch(); });
     onClick(Control::StopButton, [this] { model_.StopPressed(); });
@@ -364,6 +393,7 @@ void MainWindow::connectControls()
     previewTimer_->setObjectName(QStringLiteral("Timer3"));
     connect(previewTimer_, &QTimer::timeout, this, [this] { model_.playback().PreviewNoteOff(); });
     connectResultList();
+    connectVoicings();
 }
 
 void MainWindow::connectResultList()
@@ -411,6 +441,8 @@ void MainWindow::startUp(const Model::StartUpOptions &options)
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
     model_.StartUp(options);
+    fretNumbers_->setVisible(model_.appearance().fretNumbers());
+    menuAction(QStringLiteral("FretNumbers"))->setChecked(model_.appearance().fretNumbers());
     helpBarTracker_ = new HelpBarTracker(model_, this, surface_);
     helpBarTracker_->setPolling(model_.appearance().helpText());
 }
@@ -499,6 +531,8 @@ void MainWindow::appearanceChanged()
     backgrounds_.setPictureActive(look.showsPicture());
     backgrounds_.setTextColour(qColour(look.textColour()));
     soundIndicator_->setTextColour(qColour(look.textColour()));
+    nameLine_->setTextColour(qColour(look.textColour()));
+    fretNumbers_->setTextColour(qColour(look.textColour()));
 }
 
 void MainWindow::repaintBackground(Rect area)
@@ -663,6 +697,8 @@ void MainWindow::chordComboChanged()
         names << QString::fromStdString(r.Name);
     chordCombo_->addItems(names);
     chordCombo_->setCurrentIndex(0);
+    nameLine_->setChordSet(table);
+    nameLine_->showNamesOf(model_.board());
 }
 
 void MainWindow::resultListChanged()

@@ -6,6 +6,7 @@
 #include "about/SlidingPuzzle.h"
 #include "app/Model.h"
 #include "core/Frontend.h"
+#include "naming/Shape.h"
 #include "ui/BackedWidget.h"
 #include "ui/BackgroundSurfaces.h"
 #include "ui/NoteButtonSet.h"
@@ -34,6 +35,9 @@ class InfoPanel;
 class SoundIndicator;
 class SettingsWindow;
 class KeyboardView;
+class NameLine;
+class FretNumbers;
+class VoicingsWindow;
 class NeckView;
 class ResultListModel;
 class FormSurface;
@@ -81,10 +85,13 @@ public:
     // The printer "Print..." offers; one for the program's life, so that the
     // print dialog remembers the user's last choices.
     QPrinter &printer();
+    // "Voicings...": the voicings of a chord symbol (empty: of what is marked).
+    VoicingsWindow *openVoicings(const QString &symbol = {});
 
     Model &model() { return model_; }
     NeckView *neckView() const { return neck_; }
     KeyboardView *keyboardView() const { return keyboard_; }
+    NameLine *nameLine() const { return nameLine_; }
     HelpBarTracker *helpBarTracker() const { return helpBarTracker_; }
     FormSurface *surface() const { return surface_; }
     const NoteButtonSet &noteButtons() const { return buttons_; }
@@ -159,6 +166,9 @@ private:
     void exitProgram();
     void connectControls();
     void connectResultList();
+    void connectVoicings();
+    // As choosing a chord box does: the voicing's notes marked, its lowest root the tonic.
+    void placeVoicing(const naming::Shape &shape, int root);
     QRect helpBarArea() const;
 
     MainWindowOptions options_;
@@ -167,6 +177,8 @@ private:
     FormSurface *surface_ = nullptr;
     NeckView *neck_ = nullptr;
     KeyboardView *keyboard_ = nullptr;
+    NameLine *nameLine_ = nullptr;
+    FretNumbers *fretNumbers_ = nullptr;
     std::array<QPushButton *, 5> modeButtons_{};
     QComboBox *chordCombo_ = nullptr;
     QComboBox *deviationCombo_ = nullptr;
@@ -180,6 +192,7 @@ private:
     SoundIndicator *soundIndicator_ = nullptr;
     // Open secondary windows are not children: this window is disabled meanwhile.
     QPointer<SettingsWindow> settingsWindow_;
+    QPointer<VoicingsWindow> voicingsWindow_;
     // A slider is reporting a change of its value.
     bool sliding_ = false;
     // One puzzle for the program's life: its generator is seeded once.

@@ -7,8 +7,10 @@
 #include "core/MainTexts.h"
 #include "midi/backends/WavRenderer.h"
 
+#include "naming/Spelling.h"
 #include "ui/AboutWindow.h"
 #include "ui/KeyboardView.h"
+#include "ui/NameLine.h"
 #include "ui/NeckView.h"
 #include "ui/PictureSaving.h"
 #include "ui/Printing.h"
@@ -16,9 +18,13 @@
 #include "ui/SecondaryWindow.h"
 #include "ui/SoundExport.h"
 #include "ui/SoundIndicator.h"
+#include "ui/VoicingsWindow.h"
+#include "voicings/Placement.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QListView>
 #include <QPrinter>
 
 namespace fretscape {
@@ -140,6 +146,70 @@ void MainWindow::showAbout()
     auto *about = new AboutWindow(puzzle_, *this, this);
     about->startPuzzle();
     ShowOver(this, about);
+}
+
+namespace {
+
+// A result line as a chord symbol: "Cmaj7 / E" is Cmaj7 over E.
+QString SymbolOfLine(QString line)
+{
+    return line.replace(QStringLiteral(" / "), QStringLiteral("/")).trimmed();
+}
+
+} // namespace
+
+VoicingsWindow *MainWindow::openVoicings(const QString &symbol)
+{
+    if (!model_.WindowMayOpen())
+        return nullptr;
+    QString chord = symbol.isEmpty() ? nameLine_->best() : symbol;
+    if (chord.isEmpty())
+        chord = QStringLiteral("C");
+    if (!voicingsWindow_) {
+        auto *window = new VoicingsWindow(
+            naming::ChordDictionary::LibraryWith(model_.chordSets().table()),
+            [this](const naming::Shape &shape, int root) { placeVoicing(shape, root); }, this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        voicingsWindow_ = window;
+        ShowOver(this, window);
+    }
+    voicingsWindow_->showChord(chord);
+    return voicingsWindow_;
+}
+
+void MainWindow::connectVoicings()
+{
+    // A right-click on a result line or on the chord list shows its voicings.
+    resultList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(resultList_, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        const QModelIndex index = resultList_->indexAt(at);
+        if (!index.isValid())
+            return;
+        const QString line = index.data().toString();
+        openVoicings(index.row() == 0 && !model_.session().chordListMode() ? QString()
+                                                                           : SymbolOfLine(line));
+    });
+    chordCombo_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(chordCombo_, &QWidget::customContextMenuRequested, this, [this](const QPoint &) {
+        const Fretboard &b = model_.board();
+        const int root = b.TonicSet ? StandardTuning.Pitch(b.TonicString, b.TonicFret) : 0;
+        const std::string name = model_.chordSets().ChosenChord().Name;
+        openVoicings(QString::fromStdString(naming::NoteName(root) + name));
+    });
+}
+
+void MainWindow::placeVoicing(const naming::Shape &shape, int root)
+{
+    model_.SelectEntryMode(EntryMode::Pencil);
+    model_.ClearNeck();
+    for (const voicings::ShapePress &press : voicings::PressesFor(shape, root)) {
+        const NeckCell &c = model_.board().cell(press.string, press.fret);
+        model_.NeckClick(press.right ? MouseButton::Right : MouseButton::Left,
+                         model_.pictures().ShownX(c.ButtonX), c.ButtonY);
+    }
+    if (model_.switches().On(SwitchId::AutoPlay))
+        model_.PlayNeck();
+    nameLine_->showNamesOf(model_.board());
 }
 
 } // namespace fretscape

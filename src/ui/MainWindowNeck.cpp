@@ -5,6 +5,7 @@
 #include "ui/MainWindow.h"
 
 #include "ui/Artwork.h"
+#include "ui/NameLine.h"
 #include "ui/NeckView.h"
 #include "ui/PictureFiles.h"
 
@@ -46,14 +47,17 @@ void MainWindow::eraseNoteButton(int x, int y)
     neck_->eraseButton(x, y, model_.pictures().buttonWidth(), model_.pictures().buttonHeight());
 }
 
+// Every change of the marks ends in one of these two: the name line follows.
 void MainWindow::resetNeckView()
 {
     neck_->resetView();
+    nameLine_->showNamesOf(model_.board());
 }
 
 void MainWindow::refreshNeck()
 {
     neck_->update();
+    nameLine_->showNamesOf(model_.board());
 }
 
 void MainWindow::mirrorNeck(bool mirrored)

@@ -2,6 +2,7 @@
 
 #include "chordfiles/ChordFile.h"
 #include "core/ChordTable.h"
+#include "naming/ChordDictionary.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -383,6 +384,68 @@ TEST(ChordLibrary, TheToolWritesNothingFromAFaultyTable)
         << run.out;
     EXPECT_FALSE(std::filesystem::exists(out + "/" + chordlib::ChordFileName));
     EXPECT_FALSE(std::filesystem::exists(out + "/" + chordlib::ScaleFileName));
+}
+
+} // namespace
+} // namespace fretscape
+
+namespace fretscape {
+namespace {
+
+TEST(ChordLibrary, SymbolAndCommonMarkAreOptionalColumnsOfAChordLine)
+{
+    const auto table = chordlib::ReadTable("major | 135  | chord |      | common // C\n"
+                                           "7     | 135x | chord | 7    | rare\n"
+                                           "new   | 13s7 | chord\n" // no columns
+                                           "m     | 1m5  | chord | m    | often\n"
+                                           "m7    | 1m5x | chord | m 7  | common\n"
+                                           "dom   | 1p3  | chord | 7    | common\n"
+                                           "Ionian | 1234567 | scale | x | common\n");
+    ASSERT_EQ(table.Entries.size(), 3u);
+    EXPECT_EQ(table.Entries[0].Symbol, "");
+    EXPECT_TRUE(table.Entries[0].Common);
+    EXPECT_EQ(table.Entries[1].Symbol, "7");
+    EXPECT_FALSE(table.Entries[1].Common);
+    // A line without the columns is written by its name and is rare.
+    EXPECT_EQ(table.Entries[2].Symbol, "new");
+    EXPECT_FALSE(table.Entries[2].Common);
+    std::vector<int> lines;
+    for (const auto &problem : table.Problems)
+        lines.push_back(problem.Line);
+    // A bad mark, a blank in a symbol, a repeated symbol, columns on a scale.
+    EXPECT_EQ(lines, (std::vector<int>{4, 5, 6, 7}));
+}
+
+// The namer carries the table inside the program: it must read exactly the
+// chords the checked table holds, with their symbols and marks.
+TEST(ChordLibrary, TheNamersBuiltInDictionaryIsTheTablesChords)
+{
+    const auto table = ReadTable(TempFolder::read(FRETSCAPE_CHORD_TABLE));
+    ASSERT_TRUE(table.Problems.empty());
+    const auto dictionary = naming::ChordDictionary::Library();
+    std::size_t i = 0;
+    for (const auto &entry : table.Entries) {
+        if (!entry.Chord)
+            continue;
+        ASSERT_LT(i, dictionary.types().size());
+        const naming::ChordType &type = dictionary.type(static_cast<int>(i++));
+        EXPECT_EQ(type.Name, entry.Name);
+        EXPECT_EQ(type.Symbol, entry.Symbol) << entry.Name;
+        EXPECT_EQ(type.Common, entry.Common) << entry.Name;
+        EXPECT_EQ(type.Mask, MaskOf(entry.Intervals) & 0xfff) << entry.Name;
+    }
+    EXPECT_EQ(i, dictionary.types().size());
+    // The chords guitarists play most, each marked common under its usual symbol.
+    for (const char *symbol :
+         {"",      "m",     "dim",    "aug", "5",       "sus2", "sus4",   "6",     "m6",  "6/9",
+          "m6/9",  "7",     "maj7",   "m7",  "m(maj7)", "dim7", "m7b5",   "7sus4", "7b5", "7#5",
+          "add9",  "madd9", "add11",  "9",   "maj9",    "m9",   "9sus4",  "11",    "m11", "13",
+          "maj13", "m13",   "13sus4", "7b9", "7#9",     "7#11", "maj7#11"}) {
+        const int t = dictionary.TypeWithSymbol(symbol);
+        ASSERT_GE(t, 0) << symbol;
+        EXPECT_TRUE(dictionary.type(t).Common) << symbol;
+    }
+    EXPECT_FALSE(dictionary.type(dictionary.TypeWithSymbol("7(no5)")).Common);
 }
 
 } // namespace

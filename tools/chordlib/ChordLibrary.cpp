@@ -72,6 +72,19 @@ std::string NameFault(std::string_view name)
     return {};
 }
 
+// A symbol may be empty (the major chord) but holds no blank: it is typed after a root.
+std::string SymbolFault(std::string_view symbol)
+{
+    if (symbol.size() > MaxNameLength)
+        return "the symbol " + Quoted(symbol) + " is longer than " + std::to_string(MaxNameLength)
+            + " characters";
+    for (const char c : symbol) {
+        if (c <= ' ' || c > '~')
+            return "the symbol " + Quoted(symbol) + " is not printable ASCII without blanks";
+    }
+    return {};
+}
+
 } // namespace
 
 Table ReadTable(std::string_view text)
@@ -80,6 +93,7 @@ Table ReadTable(std::string_view text)
     // Per file (chords, scales): the entry holding each mask and each name.
     std::map<std::pair<bool, IntervalMask>, std::size_t> byMask;
     std::map<std::pair<bool, std::string>, std::size_t> byName;
+    std::map<std::string, std::size_t> bySymbol;
     int lineNumber = 0;
     for (std::size_t at = 0; at <= text.size();) {
         const auto end = std::min(text.find('\n', at), text.size());
@@ -94,16 +108,23 @@ Table ReadTable(std::string_view text)
             table.Problems.push_back({lineNumber, std::move(why)});
         };
         const auto fields = Fields(line);
-        if (fields.size() != 3) {
+        const bool symbolColumns = fields.size() == 5 && fields[2] == "chord";
+        if (fields.size() != 3 && !symbolColumns) {
             fail("expected \"name | intervals | chord\" or \"... | scale\"");
             continue;
         }
         const std::string_view name = fields[0];
         const std::string_view intervals = fields[1];
         const std::string_view kind = fields[2];
+        const std::string_view symbol = symbolColumns ? fields[3] : name;
         std::vector<std::string> faults = {NameFault(name), IntervalFault(intervals)};
         if (kind != "chord" && kind != "scale")
             faults.push_back(Quoted(kind) + " is neither \"chord\" nor \"scale\"");
+        if (symbolColumns) {
+            faults.push_back(SymbolFault(symbol));
+            if (fields[4] != "common" && fields[4] != "rare")
+                faults.push_back(Quoted(fields[4]) + " is neither \"common\" nor \"rare\"");
+        }
         bool faulty = false;
         for (std::string &fault : faults) {
             if (!fault.empty()) {
@@ -130,7 +151,19 @@ Table ReadTable(std::string_view text)
                  + std::to_string(table.Entries[nameAt->second].Line) + " already");
             continue;
         }
-        table.Entries.push_back({std::string(name), std::string(intervals), chord, lineNumber});
+        if (chord) {
+            // A chord symbol names one set of intervals, or a typed symbol would be ambiguous.
+            const auto [symbolAt, newSymbol] = bySymbol.try_emplace(std::string(symbol), index);
+            if (!newSymbol) {
+                byMask.erase(maskAt);
+                byName.erase(nameAt);
+                fail("the symbol " + Quoted(symbol) + " is on line "
+                     + std::to_string(table.Entries[symbolAt->second].Line) + " already");
+                continue;
+            }
+        }
+        table.Entries.push_back({std::string(name), std::string(intervals), chord, lineNumber,
+                                 std::string(symbol), symbolColumns && fields[4] == "common"});
     }
     return table;
 }

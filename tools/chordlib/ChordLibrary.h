@@ -1,7 +1,9 @@
 #pragma once
 // The chord library's table: one record a line, "name | intervals | chord"
-// or "name | intervals | scale", with "//" starting a comment. The table is
-// read and checked here; the two chord files are built from what passes.
+// or "name | intervals | scale", with "//" starting a comment. A chord line
+// may go on with "| symbol | common" (or "| rare"): how guitarists write it
+// after the root, and whether it is played often. The table is read and
+// checked here; the two chord files are built from what passes.
 
 #include <string>
 #include <string_view>
@@ -19,6 +21,9 @@ struct Entry {
     std::string Intervals;
     bool Chord = true;
     int Line = 0;
+    // A chord line without the two optional columns is written by its name and is rare.
+    std::string Symbol;
+    bool Common = false;
 };
 
 struct Problem {
@@ -36,7 +41,9 @@ struct Table {
 // printable ASCII, a kind other than "chord" or "scale", intervals with a
 // letter that is not an interval letter, out of rising order or repeated, or
 // without the root "1", and a set of intervals or a name that an earlier
-// line of the same file holds already.
+// line of the same file holds already; in the optional columns, a symbol
+// that is not printable ASCII without blanks or that an earlier chord has,
+// and a mark other than "common" or "rare".
 Table ReadTable(std::string_view text);
 
 // The chord file of the chords (or of the scales) of the entries, in their order.

@@ -227,6 +227,8 @@ Driver::Driver(DriverHost host, std::ostream &out, std::ostream &err, const Opti
     addModelCommands();
     addPlayCommands();
     addWindowCommands();
+    addNamingCommands();
+    addVoicingCommands();
 
     midi_.onSend = [this](const MidiMessage &message) {
         if (logMidi_)

@@ -8,6 +8,8 @@
 #include "app/Model.h"
 #include "midi/RecordingMidiOutput.h"
 #include "midi/backends/WavRenderer.h"
+#include "naming/Shape.h"
+#include "voicings/Voicings.h"
 
 #include <deque>
 #include <functional>
@@ -157,6 +159,11 @@ private:
     void addModelCommands();
     void addPlayCommands();
     void addWindowCommands();
+    void addNamingCommands();
+    void addVoicingCommands();
+    void markShape(const naming::Shape &shape);
+    // As choosing a chord box does: the shape's notes marked, its lowest root the tonic.
+    void placeVoicing(const naming::Shape &shape, int root);
 
     void dump();
     void state();
@@ -195,6 +202,10 @@ private:
     bool aboutOpen_ = false;
     SettingsDialog settings_;
     ChordFileWindows windows_;
+    // The last "voicings" listing, its chord's name and root.
+    std::vector<voicings::Voicing> voicings_;
+    std::string voicingsName_;
+    int voicingsRoot_ = 0;
     // Every play of the run, rendered one after another into the WAV file.
     std::vector<WavPlay> plays_;
 };

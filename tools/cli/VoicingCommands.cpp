@@ -1,0 +1,110 @@
+// The driver's commands for the voicings of a chord: "chordname" reads a
+// chord symbol, "voicings" lists the playable voicings, "voicing" places one
+// on the neck as choosing its chord box does, "diagram" writes its box.
+
+#include "Driver.h"
+
+#include "naming/ChordNamer.h"
+#include "naming/Spelling.h"
+#include "voicings/ChordBox.h"
+#include "voicings/ChordSymbol.h"
+#include "voicings/Placement.h"
+
+#include <charconv>
+#include <fstream>
+#include <ostream>
+
+namespace fretscape::cli {
+
+namespace {
+
+std::optional<int> Number(const std::string &text)
+{
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+void Driver::addVoicingCommands()
+{
+    commands_["chordname"] = [this](const Call &call) {
+        const auto dictionary = naming::ChordDictionary::LibraryWith(model_.chordSets().table());
+        const auto parsed = voicings::ParseChordSymbol(call.rest, dictionary);
+        if (const auto *message = std::get_if<std::string>(&parsed)) {
+            text_.message(*message, MessageIcon::Information, MessageButtons::Ok);
+            return;
+        }
+        const auto &symbol = std::get<voicings::ChordSymbol>(parsed);
+        out_ << symbol.RootName << '\t' << naming::IntervalList(symbol.Mask) << '\t'
+             << symbol.BassName << '\n';
+    };
+    commands_["voicings"] = [this](const Call &call) {
+        if (call.args.empty() || call.args.size() > 2)
+            throw BadCommand("voicings: expected CHORD [N]");
+        std::optional<int> count;
+        if (call.args.size() == 2) {
+            count = Number(call.args[1]);
+            if (!count || *count < 0)
+                throw BadCommand("voicings: expected a number N, not '" + call.args[1] + "'");
+        }
+        const auto dictionary = naming::ChordDictionary::LibraryWith(model_.chordSets().table());
+        const auto parsed = voicings::ParseChordSymbol(call.args[0], dictionary);
+        if (const auto *message = std::get_if<std::string>(&parsed)) {
+            text_.message(*message, MessageIcon::Information, MessageButtons::Ok);
+            return;
+        }
+        const auto &symbol = std::get<voicings::ChordSymbol>(parsed);
+        voicings_ = voicings::FindVoicings(symbol.Root, symbol.Mask, symbol.Bass);
+        voicingsName_ = symbol.Text;
+        voicingsRoot_ = symbol.Root;
+        const std::size_t shown
+            = count ? std::min<std::size_t>(*count, voicings_.size()) : voicings_.size();
+        // "voicing" and "diagram" count in the listing as printed.
+        voicings_.resize(shown);
+        for (std::size_t i = 0; i < shown; ++i)
+            out_ << naming::ShapeText(voicings_[i].frets) << '\t'
+                 << voicings::FingersText(voicings_[i]) << '\t' << voicingsName_ << '\n';
+    };
+    const auto listed = [this](const std::string &command, const std::string &text) {
+        const auto k = Number(text);
+        if (!k || *k < 1 || static_cast<std::size_t>(*k) > voicings_.size())
+            throw BadCommand(command + ": the last voicings listing has no voicing '" + text + "'");
+        return voicings_[static_cast<std::size_t>(*k - 1)];
+    };
+    commands_["voicing"] = [this, listed](const Call &call) {
+        if (call.args.size() != 1)
+            throw BadCommand("voicing: expected K");
+        placeVoicing(listed("voicing", call.args[0]).frets, voicingsRoot_);
+    };
+    commands_["diagram"] = [this, listed](const Call &call) {
+        if (call.args.size() < 2)
+            throw BadCommand("diagram: expected K FILE");
+        const voicings::Voicing voicing = listed("diagram", call.args[0]);
+        const std::string path = AfterFirstWord(call.rest);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << voicings::ChordBoxesSvg({voicing}, voicingsName_);
+        out.close();
+        if (!out)
+            text_.message("Could not write the chord box to " + path + ".",
+                          MessageIcon::Information, MessageButtons::Ok);
+    };
+}
+
+void Driver::placeVoicing(const naming::Shape &shape, int root)
+{
+    model_.SelectEntryMode(EntryMode::Pencil);
+    model_.ClearNeck();
+    for (const voicings::ShapePress &press : voicings::PressesFor(shape, root)) {
+        const NeckCell &c = model_.board().cell(press.string, press.fret);
+        model_.NeckClick(press.right ? MouseButton::Right : MouseButton::Left,
+                         model_.pictures().ShownX(c.ButtonX), c.ButtonY);
+    }
+    if (model_.switches().On(SwitchId::AutoPlay))
+        model_.PlayNeck();
+}
+
+} // namespace fretscape::cli
