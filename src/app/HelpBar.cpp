@@ -13,7 +13,7 @@ namespace fretscape {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, HelpTarget>, 31> TargetNames = {{
+constexpr std::array<std::pair<std::string_view, HelpTarget>, 32> TargetNames = {{
     {"SSCommand1", HelpTarget::ClearButton},
     {"SSCommand2", HelpTarget::PencilButton},
     {"LogiskFlytt", HelpTarget::LogicalMoveButton},
