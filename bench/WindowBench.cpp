@@ -160,7 +160,8 @@ private:
     {
         const auto now = Clock::now();
         const double work = ThreadTime();
-        longest_ = std::max(longest_, std::chrono::duration<double, std::milli>(now - last_).count());
+        const double gap = std::chrono::duration<double, std::milli>(now - last_).count();
+        longest_ = std::max(longest_, gap);
         longestWork_ = std::max(longestWork_, work - lastWork_);
         last_ = now;
         lastWork_ = work;
@@ -179,13 +180,14 @@ void ResetPeakMemory()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// The peak of the resident memory since the reset, in MiB.
-double PeakMemoryMiB()
+// A figure of /proc/self/status in MiB: "VmHWM:" the peak of the resident
+// memory since the reset, "VmRSS:" the resident memory now.
+double MemoryMiB(const std::string &key)
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:"))
-            return std::stod(line.substr(6)) / 1024.0;
+        if (line.starts_with(key))
+            return std::stod(line.substr(key.size())) / 1024.0;
     }
     return 0;
 }
@@ -210,6 +212,7 @@ void WatchSearch(benchmark::State &state, const std::function<void()> &search,
     using Clock = std::chrono::steady_clock;
     TurnWatch watch;
     double stopMs = 0;
+    double before = 0;
     for (auto _ : state) {
         Clock::time_point stopAt{};
         QTimer stopper;
@@ -222,6 +225,7 @@ void WatchSearch(benchmark::State &state, const std::function<void()> &search,
         });
         stopper.start(1);
         ResetPeakMemory();
+        before = MemoryMiB("VmRSS:");
         watch.start();
         search();
         if (stopAt != Clock::time_point{})
@@ -232,7 +236,8 @@ void WatchSearch(benchmark::State &state, const std::function<void()> &search,
     state.counters["lines"] = model.session().lineCount();
     state.counters["longest_gap_ms"] = watch.longestMs();
     state.counters["longest_gap_cpu_ms"] = watch.longestWorkMs();
-    state.counters["peak_MiB"] = PeakMemoryMiB();
+    state.counters["peak_MiB"] = MemoryMiB("VmHWM:");
+    state.counters["before_MiB"] = before;
     if (stopAfter > 0)
         state.counters["stop_ms"] = stopMs;
 }

@@ -14,6 +14,7 @@
 #include "ui/ProgramFolder.h"
 #include "ui/QtValues.h"
 #include "ui/ResultListModel.h"
+#include "ui/ResultListView.h"
 #include "ui/SettingsWindow.h"
 #include "ui/SwitchPainter.h"
 
@@ -199,7 +200,7 @@ void MainWindow::buildLists()
         avvik->addItem(qs(entry));
     avvik->setCurrentIndex(ExactIntervalsIndex);
 
-    auto *list1 = resultList_ = new QListView(surface_);
+    auto *list1 = resultList_ = new ResultListView(surface_);
     place(list1, "List1", 336, 216, 292, 158);
     list1->setFont(LayoutFont(QStringLiteral("Courier New"), 8.25));
     resultLines_ = new ResultListModel(model_, list1);
