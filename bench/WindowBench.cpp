@@ -133,7 +133,8 @@ public:
         timer_.start(0);
     }
 
-    // The search has returned: the rest of its work, and the turns that follow until the list is idle.
+    // The search has returned: the rest of its work, and the turns that
+    // follow until the list is idle.
     void finish()
     {
         turn();
@@ -205,8 +206,7 @@ MainWindow &shownWindow()
 
 // Runs a search as its button would, watching the window; Stop pressed
 // once the list holds stopAfter lines (0: never).
-void WatchSearch(benchmark::State &state, const std::function<void()> &search,
-                 int stopAfter)
+void WatchSearch(benchmark::State &state, const std::function<void()> &search, int stopAfter)
 {
     Model &model = shownWindow().model();
     using Clock = std::chrono::steady_clock;
@@ -263,7 +263,8 @@ void ChordSearchServesTheWindow(benchmark::State &state)
             pressSwitch(model, id);
     }
     model.DeviationChanged(0);
-    WatchSearch(state, [&] { model.ChordSearch(); }, 0);
+    const auto search = [&] { model.ChordSearch(); };
+    WatchSearch(state, search, 0);
 }
 BENCHMARK(ChordSearchServesTheWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -286,7 +287,8 @@ void PolychordSearchServesTheWindow(benchmark::State &state)
         press(MouseButton::Left, fret);
     if (model.switches().On(SwitchId::ExactSearch))
         pressSwitch(model, SwitchId::ExactSearch);
-    WatchSearch(state, [&] { model.PolychordSearch(); }, state.range(0) == 1 ? 100000 : 0);
+    const auto search = [&] { model.PolychordSearch(); };
+    WatchSearch(state, search, state.range(0) == 1 ? 100000 : 0);
 }
 BENCHMARK(PolychordSearchServesTheWindow)
     ->Arg(0)
@@ -298,6 +300,17 @@ BENCHMARK(PolychordSearchServesTheWindow)
 
 int main(int argc, char **argv)
 {
+    // The chord file of the polychord benchmark, for a measurement by hand
+    // (bench/xvfb-pings.sh).
+    if (argc == 3 && std::string(argv[1]) == "--wide-scales") {
+        std::string bytes;
+        for (const bench::WideScale &s : bench::WideScales(30000)) {
+            const ChordFileRecord r = EncodeChordRecord(s.name, s.intervals, 'N');
+            bytes.append(r.data(), r.size());
+        }
+        std::ofstream(argv[2], std::ios::binary) << bytes;
+        return 0;
+    }
     QApplication app(argc, argv);
     RegisterLayoutFonts();
     benchmark::Initialize(&argc, argv);

@@ -1,7 +1,7 @@
 #include "ui/ResultListView.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -209,8 +209,7 @@ void ResultListView::paintEvent(QPaintEvent *event)
     const QModelIndex current = currentIndex();
     const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
     const QPoint pointer = viewport()->mapFromGlobal(QCursor::pos());
-    const QModelIndex hover
-        = viewport()->underMouse() ? indexAt(pointer) : QModelIndex();
+    const QModelIndex hover = viewport()->underMouse() ? indexAt(pointer) : QModelIndex();
     QPainter painter(viewport());
     const QRect area = event->rect();
     const int n = rows();

@@ -131,9 +131,8 @@ std::string Confine(const std::string &input, bool &namesFiles)
             const std::vector<std::string> w = cli::SplitWords(command);
             if (w.empty() || w[0].starts_with('#'))
                 continue;
-            const auto is = [&](std::size_t i, const char *word) {
-                return w.size() > i && w[i] == word;
-            };
+            const auto is
+                = [&](std::size_t i, const char *word) { return w.size() > i && w[i] == word; };
             if (is(0, "search") || is(0, "polychords")) {
                 if (++searches > MostSearches)
                     continue;

@@ -10,17 +10,13 @@ namespace {
 
 TEST(ResultLines, GivesBackEveryEntryAsItWasStored)
 {
+    // Chord lines: Cmajor, the largest record, root and bass, a slash chord
+    // over E; polychord lines: a run of lower record 7 under C, a new lower
+    // record, a new lower root; a chord line between polychord lines; the
+    // same lower chord again, in a run of its own.
     const std::vector<ResultEntry> entries = {
-        {1, 0, 8, -1},          // Cmajor
-        {32767, 0, 11, 11},     // the largest record, root and bass
-        {5, 0, 0, 0},           // a slash chord over E
-        {7, 9, 8, 10},          // a polychord run of lower record 7 under C ...
-        {7, 32767, 8, 0},
-        {7, 1, 8, 11},
-        {8, 1, 8, 11},          // ... a new lower record ...
-        {8, 2, 3, 4},           // ... and a new lower root
-        {12, 0, 2, -1},         // a chord line between polychord lines
-        {8, 2, 3, 5},           // the same lower chord again: its own run
+        {1, 0, 8, -1}, {32767, 0, 11, 11}, {5, 0, 0, 0}, {7, 9, 8, 10},  {7, 32767, 8, 0},
+        {7, 1, 8, 11}, {8, 1, 8, 11},      {8, 2, 3, 4}, {12, 0, 2, -1}, {8, 2, 3, 5},
     };
     ResultLines lines;
     EXPECT_TRUE(lines.empty());
