@@ -1,5 +1,6 @@
 #include "ui/ResultListView.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -9,6 +10,9 @@
 namespace fretscape {
 
 namespace {
+
+// How many lines one key looks through: a few milliseconds' work.
+constexpr int TypedLookAhead = 20000;
 
 int floorDiv(int a, int b)
 {
@@ -107,6 +111,33 @@ void ResultListView::reset()
     QListView::reset();
     updateGeometries();
     viewport()->update();
+}
+
+void ResultListView::keyboardSearch(const QString &search)
+{
+    const int n = rows();
+    if (n == 0)
+        return;
+    const bool goOn = typedAt_.isValid() && !search.isEmpty()
+        && typedAt_.elapsed() <= QApplication::keyboardInputInterval();
+    typedAt_.start();
+    typed_ = goOn ? typed_ + search : search;
+    if (typed_.isEmpty())
+        return;
+    // A new word, or one key pressed again and again, moves on from the current line.
+    const bool sameKey = typed_.count(typed_.back()) == typed_.size();
+    const QString wanted = sameKey ? typed_.left(1) : typed_;
+    const QModelIndex current = currentIndex();
+    int row = current.isValid() ? current.row() : 0;
+    if (current.isValid() && (!goOn || sameKey))
+        row = (row + 1) % n;
+    for (int looked = 0; looked < std::min(n, TypedLookAhead); ++looked, row = (row + 1) % n) {
+        const QModelIndex index = indexOfRow(row);
+        if (index.data().toString().startsWith(wanted, Qt::CaseInsensitive)) {
+            setCurrentIndex(index);
+            return;
+        }
+    }
 }
 
 QModelIndex ResultListView::moveCursor(CursorAction action, Qt::KeyboardModifiers)

@@ -6,6 +6,7 @@
 // costs the same however many are listed, and the view keeps no data per
 // line.
 
+#include <QElapsedTimer>
 #include <QListView>
 
 namespace fretscape {
@@ -21,6 +22,9 @@ public:
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     void doItemsLayout() override;
     void reset() override;
+    // Typing moves to the next line that starts with the typed text, looking
+    // at a bounded number of lines so that a key never holds the window up.
+    void keyboardSearch(const QString &search) override;
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
@@ -56,6 +60,8 @@ private:
     // Of the first line, which all lines share; measured as the list is laid out.
     int lineHeight_ = 0;
     int contentWidth_ = 0;
+    QString typed_;
+    QElapsedTimer typedAt_;
 };
 
 } // namespace fretscape

@@ -358,6 +358,13 @@ private slots:
         QTest::keyClick(results, Qt::Key_Home);
         QCOMPARE(session.chosenLine(), 0);
         QVERIFY(highlighted(0));
+        // Typing goes to the next line that starts with the typed text.
+        QTest::keyClicks(results, QStringLiteral("cm29"));
+        QCOMPARE(session.chosenLine(), 29);
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        QTest::keyClicks(results, QStringLiteral("x"));
+        QCOMPARE(session.chosenLine(), 29);
+        QTest::keyClick(results, Qt::Key_Home);
         // Cleared and searched again from the end of the list: the new lines show from the top.
         QTest::keyClick(results, Qt::Key_End);
         click(window->control(Control::ClearButton), Qt::LeftButton, QPoint(20, 20));
