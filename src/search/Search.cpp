@@ -80,11 +80,12 @@ std::vector<bool> AdmittedRecords(const ChordTable &table, bool allowChords, boo
     return admitted;
 }
 
-class ChordSearcher
+// Lines: a std::vector<ResultEntry> or ResultLines.
+template<typename Lines> class ChordSearcher
 {
 public:
-    ChordSearcher(const ChordTable &table, const ChordSearchInput &in,
-                  std::vector<ResultEntry> &out, const KeepGoing &keepGoing, std::size_t lineLimit)
+    ChordSearcher(const ChordTable &table, const ChordSearchInput &in, Lines &out,
+                  const KeepGoing &keepGoing, std::size_t lineLimit)
         : table_(table), in_(in), out_(out), pacer_(keepGoing), lineLimit_(lineLimit),
           admitted_(AdmittedRecords(table, in.allowChords, in.allowScales))
     {
@@ -196,7 +197,7 @@ private:
 
     const ChordTable &table_;
     const ChordSearchInput &in_;
-    std::vector<ResultEntry> &out_;
+    Lines &out_;
     Pacer pacer_;
     std::size_t lineLimit_;
     SearchEnd end_ = SearchEnd::Completed;
@@ -214,10 +215,16 @@ std::string_view noteName(int pitchClass)
 class ChordTexts
 {
 public:
-    explicit ChordTexts(const ChordTable &table)
+    // Worked out in steps of the pacer, as a large table takes a while; a
+    // stop leaves it unfinished.
+    ChordTexts(const ChordTable &table, Pacer &pacer)
     {
         nameOf_.reserve(table.records().size());
         for (const ChordRecord &r : table.records()) {
+            if (!pacer.step()) {
+                stopped_ = true;
+                return;
+            }
             const auto next = static_cast<std::uint32_t>(names_.size());
             const auto [it, added] = nameIds_.try_emplace(r.Name, next);
             if (added)
@@ -230,6 +237,10 @@ public:
             const int flat = (p + 11) % 12;
             const bool spellsFlat = noteName(flat) == std::string(noteName(p)) + "b";
             for (std::uint32_t i = 0; i < n; ++i) {
+                if (!pacer.step()) {
+                    stopped_ = true;
+                    return;
+                }
                 auto id = static_cast<std::uint32_t>(p * n + i);
                 if (spellsFlat && names_[i].starts_with('b')) {
                     if (const auto rest = nameIndex(names_[i].substr(1)))
@@ -240,8 +251,8 @@ public:
         }
     }
 
+    bool stopped() const { return stopped_; }
     std::size_t count() const { return canonical_.size(); }
-    std::size_t work() const { return canonical_.size() + nameOf_.size(); }
 
     std::uint32_t nameOfRecord(int record) const
     {
@@ -290,6 +301,7 @@ private:
     std::vector<std::uint32_t> nameOf_;
     // [pitch class * names + name]: the number of that text.
     std::vector<std::uint32_t> canonical_;
+    bool stopped_ = false;
 };
 
 // A set of text numbers; there is one per lower text and most stay small.
@@ -356,14 +368,21 @@ private:
 class ListedLines
 {
 public:
+    // Made in steps of the pacer; stopped() tells when a stop cut it short.
     ListedLines(const ChordTable &table, int mask, int tonicClass,
-                const std::vector<bool> &admitted)
-        : texts_(table), tonic_(tonicClass)
+                const std::vector<bool> &admitted, Pacer &pacer)
+        : texts_(table, pacer), tonic_(tonicClass), stopped_(texts_.stopped())
     {
+        if (stopped_)
+            return;
         lowerSlots_.assign(texts_.count(), -1);
         upper_.assign(texts_.count(), false);
         maxLower_ = maxUpper_ = noteName(tonic_).size();
         for (int r = 1; r <= table.ChordCount(); ++r) {
+            if (!pacer.step(12)) {
+                stopped_ = true;
+                return;
+            }
             const int k = table.mask(r) & AllClasses;
             if (!admitted[static_cast<std::size_t>(r)] || !has(k, 0))
                 continue;
@@ -388,8 +407,9 @@ public:
         }
         mirrored_.resize(lowerTexts_.size());
         uppersEnding_.resize(lowerTexts_.size(), {NotYet, NotYet});
-        work_ += texts_.work() + 12 * static_cast<std::size_t>(table.ChordCount());
     }
+
+    bool stopped() const { return stopped_; }
 
     // The slot of a lower chord's text, for the two calls below.
     int lowerSlot(int record) const { return lowerSlots_[texts_.idOfRecord(tonic_, record)]; }
@@ -569,6 +589,7 @@ private:
 
     ChordTexts texts_;
     int tonic_;
+    bool stopped_;
     // By text number: the slot of a lower text (-1 for none); whether it is an upper text.
     std::vector<int> lowerSlots_;
     std::vector<bool> upper_;
@@ -613,9 +634,17 @@ SearchEnd ChordSearch(const ChordTable &table, const ChordSearchInput &input,
     return ChordSearcher(table, input, out, keepGoing, lineLimit).run();
 }
 
-SearchEnd PolychordSearch(const ChordTable &table, const PolychordInput &in,
-                          std::vector<ResultEntry> &out, const KeepGoing &keepGoing,
-                          std::size_t lineLimit)
+SearchEnd ChordSearch(const ChordTable &table, const ChordSearchInput &input, ResultLines &out,
+                      const KeepGoing &keepGoing, std::size_t lineLimit)
+{
+    return ChordSearcher(table, input, out, keepGoing, lineLimit).run();
+}
+
+namespace {
+
+template<typename Lines>
+SearchEnd Polychords(const ChordTable &table, const PolychordInput &in, Lines &out,
+                     const KeepGoing &keepGoing, std::size_t lineLimit)
 {
     Pacer pacer(keepGoing);
     const int m = in.mask & AllClasses;
@@ -624,8 +653,8 @@ SearchEnd PolychordSearch(const ChordTable &table, const PolychordInput &in,
     // Only when the chords may share notes can a pair come twice.
     std::optional<ListedLines> listed;
     if (!in.exact) {
-        listed.emplace(table, m, a, admitted);
-        if (!pacer.step(listed->takeWork()))
+        listed.emplace(table, m, a, admitted, pacer);
+        if (listed->stopped())
             return SearchEnd::Stopped;
     }
     // Lower chords: proper subsets of M holding the tonic, in rising order.
@@ -674,6 +703,21 @@ SearchEnd PolychordSearch(const ChordTable &table, const PolychordInput &in,
             break;
     }
     return SearchEnd::Completed;
+}
+
+} // namespace
+
+SearchEnd PolychordSearch(const ChordTable &table, const PolychordInput &in,
+                          std::vector<ResultEntry> &out, const KeepGoing &keepGoing,
+                          std::size_t lineLimit)
+{
+    return Polychords(table, in, out, keepGoing, lineLimit);
+}
+
+SearchEnd PolychordSearch(const ChordTable &table, const PolychordInput &in, ResultLines &out,
+                          const KeepGoing &keepGoing, std::size_t lineLimit)
+{
+    return Polychords(table, in, out, keepGoing, lineLimit);
 }
 
 std::string ResultLineText(const ChordTable &table, const ResultEntry &e)

@@ -3,6 +3,7 @@
 // table contain the marked notes, in the order the lines are listed.
 
 #include "core/ChordTable.h"
+#include "search/ResultLines.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,17 +12,6 @@
 #include <vector>
 
 namespace fretscape {
-
-// One line of search results: the record(s) and the roots it matched with.
-struct ResultEntry {
-    std::int16_t ChordIndex = 0;
-    // 0 for a chord search line; the upper chord of a polychord.
-    std::int16_t SecondChordIndex = 0;
-    std::int16_t TonicClass = 0;
-    // The bass of a slash chord (-1 for none); a polychord's upper root.
-    std::int16_t BassClass = -1;
-    bool operator==(const ResultEntry &) const = default;
-};
 
 // Called after every few thousand steps of work while a search runs, so
 // that a caller watching the clock can serve its window; false stops the
@@ -64,6 +54,8 @@ struct ChordSearchInput {
 SearchEnd ChordSearch(const ChordTable &table, const ChordSearchInput &input,
                       std::vector<ResultEntry> &out, const KeepGoing &keepGoing,
                       std::size_t lineLimit = SearchLineLimit);
+SearchEnd ChordSearch(const ChordTable &table, const ChordSearchInput &input, ResultLines &out,
+                      const KeepGoing &keepGoing, std::size_t lineLimit = SearchLineLimit);
 
 struct PolychordInput {
     // Intervals above the tonic of every distinct marked letter; holds class 0.
@@ -82,6 +74,8 @@ struct PolychordInput {
 SearchEnd PolychordSearch(const ChordTable &table, const PolychordInput &input,
                           std::vector<ResultEntry> &out, const KeepGoing &keepGoing,
                           std::size_t lineLimit = SearchLineLimit);
+SearchEnd PolychordSearch(const ChordTable &table, const PolychordInput &input, ResultLines &out,
+                          const KeepGoing &keepGoing, std::size_t lineLimit = SearchLineLimit);
 
 // The text of a result line: "Cmaj7", "Cmaj7 / E", or "Cmajor / Dmajor".
 std::string ResultLineText(const ChordTable &table, const ResultEntry &entry);

@@ -269,7 +269,7 @@ bool SearchSession::Choose(int k)
         ReturnToPencil();
     frontend_.refreshWindow();
 
-    const ResultEntry &entry = entries_[static_cast<std::size_t>(k - 1)];
+    const ResultEntry entry = entries_[static_cast<std::size_t>(k - 1)];
     if (entry.SecondChordIndex != 0)
         ShowPolychord(entry);
     else if (entry_.Is(EntryMode::Pencil))

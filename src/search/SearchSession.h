@@ -96,12 +96,13 @@ private:
     bool searching_ = false;
     bool stopRequested_ = false;
     int deviationIndex_;
-    // Well below 50 ms, so that the window never waits longer for its events.
-    std::chrono::milliseconds yieldInterval_{40};
+    // A quarter of a frame: with the window's own work at each pause, its
+    // events never wait as long as one frame.
+    std::chrono::milliseconds yieldInterval_{4};
     std::size_t lineLimit_ = SearchLineLimit;
 
     // One entry per result line, after "Your chord" once a search found any.
-    std::vector<ResultEntry> entries_;
+    ResultLines entries_;
     bool hasYourChord_ = false;
     int chosen_ = -1;
     bool chordListMode_ = false;

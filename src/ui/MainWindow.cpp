@@ -17,6 +17,7 @@
 #include "ui/QtValues.h"
 #include "ui/ResultListModel.h"
 #include "ui/SecondaryWindows.h"
+#include "ui/ResultListView.h"
 #include "ui/SettingsWindow.h"
 #include "ui/SoundIndicator.h"
 #include "ui/SwitchPainter.h"
@@ -212,7 +213,7 @@ void MainWindow::buildLists()
         avvik->addItem(qs(entry));
     avvik->setCurrentIndex(ExactIntervalsIndex);
 
-    auto *list1 = resultList_ = new QListView(surface_);
+    auto *list1 = resultList_ = new ResultListView(surface_);
     place(list1, "List1", 336, 216, 292, 158);
     list1->setFont(LayoutFont(QStringLiteral("Courier New"), 8.25));
     resultLines_ = new ResultListModel(model_, list1);

@@ -51,6 +51,18 @@ int RecordClasses(const ChordTable &table, std::mt19937 &random, int root)
     return RotateDown(table.mask(pick(random)), (12 - root) % 12);
 }
 
+// The compact store the window keeps holds the same lines as a plain list.
+testing::AssertionResult SameLines(const ResultLines &stored, const std::vector<ResultEntry> &plain)
+{
+    if (stored.size() != plain.size())
+        return testing::AssertionFailure() << stored.size() << " lines, not " << plain.size();
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        if (!(stored[i] == plain[i]))
+            return testing::AssertionFailure() << "line " << i << " differs";
+    }
+    return testing::AssertionSuccess();
+}
+
 TEST(Search, FastChordSearchListsExactlyWhatTheLoopsList)
 {
     std::mt19937 random(20261213);
@@ -84,6 +96,9 @@ TEST(Search, FastChordSearchListsExactlyWhatTheLoopsList)
         ASSERT_EQ(fast, ReferenceChordSearch(table, in).run())
             << "run " << run << " marked " << in.marked << " tonic " << in.tonicClass << " bass "
             << in.bassClass << " deviation " << in.deviation << " exact " << in.exact;
+        ResultLines stored;
+        ASSERT_EQ(ChordSearch(table, in, stored, {}), SearchEnd::Completed);
+        ASSERT_TRUE(SameLines(stored, fast)) << "run " << run;
         lines += fast.size();
         runsWithLines += !fast.empty();
     }
@@ -115,6 +130,9 @@ TEST(Search, FastPolychordSearchListsExactlyWhatTheLoopsList)
         ASSERT_EQ(fast, ReferencePolychords(table, in))
             << "run " << run << " mask " << in.mask << " exact " << in.exact << " slash names "
             << slashNames;
+        ResultLines stored;
+        ASSERT_EQ(PolychordSearch(table, in, stored, {}), SearchEnd::Completed);
+        ASSERT_TRUE(SameLines(stored, fast)) << "run " << run;
         lines += fast.size();
         runsWithLines += !fast.empty();
     }

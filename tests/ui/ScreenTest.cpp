@@ -305,6 +305,78 @@ private slots:
         QVERIFY(messages.isEmpty());
     }
 
+    // A list far longer than the view: the keys and presses choose the lines
+    // they land on, and the view shows the chosen line highlighted.
+    void aLongResultListIsWalkedWithKeysAndPresses()
+    {
+        start();
+        QFile chords(folder->filePath(QStringLiteral("majors.cho")));
+        QVERIFY(chords.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= 3000; ++i) {
+            const ChordFileRecord r = EncodeChordRecord("m" + std::to_string(i), "135", 'Y');
+            chords.write(r.data(), r.size());
+        }
+        chords.close();
+        QVERIFY(window->model().PickChordFile(chords.fileName().toStdString()));
+        for (const int fret : {8, 12, 15})
+            pressNote(Qt::LeftButton, 1, fret); // C, E, G
+        pressButton("Sok");
+        auto *results = window->surface()->findChild<QListView *>(QStringLiteral("List1"));
+        QCOMPARE(results->model()->rowCount(), 3001);
+        QCOMPARE(results->model()->index(3000, 0).data().toString(), QStringLiteral("Cm3000"));
+
+        const SearchSession &session = window->model().session();
+        QWidget *view = results->viewport();
+        const int lineHeight = results->visualRect(results->model()->index(0, 0)).height();
+        QVERIFY(lineHeight > 0);
+        const int shown = view->height() / lineHeight;
+        const auto highlighted = [&](int row) {
+            const QRect r = results->visualRect(results->model()->index(row, 0));
+            QTest::qWait(20);
+            // The style shades the highlight a little.
+            const QColor shown = onScreen(view).pixelColor(r.left() + 1, r.center().y());
+            const QColor highlight = results->palette().color(QPalette::Highlight);
+            return view->rect().contains(r) && std::abs(shown.red() - highlight.red()) < 8
+                && std::abs(shown.green() - highlight.green()) < 8
+                && std::abs(shown.blue() - highlight.blue()) < 8;
+        };
+
+        click(view, Qt::LeftButton, results->visualRect(results->model()->index(2, 0)).center());
+        QCOMPARE(session.chosenLine(), 2);
+        QVERIFY(highlighted(2));
+        QTest::keyClick(results, Qt::Key_End);
+        QCOMPARE(session.chosenLine(), 3000);
+        QVERIFY(highlighted(3000));
+        // The top line shown is the one a press there chooses.
+        click(view, Qt::LeftButton, QPoint(4, 1));
+        QCOMPARE(session.chosenLine(), 3001 - shown);
+        QTest::keyClick(results, Qt::Key_PageUp);
+        QCOMPARE(session.chosenLine(), 3001 - 2 * shown);
+        QVERIFY(highlighted(3001 - 2 * shown));
+        QTest::keyClick(results, Qt::Key_Up);
+        QCOMPARE(session.chosenLine(), 3000 - 2 * shown);
+        QTest::keyClick(results, Qt::Key_Home);
+        QCOMPARE(session.chosenLine(), 0);
+        QVERIFY(highlighted(0));
+        // Typing goes to the next line that starts with the typed text.
+        QTest::keyClicks(results, QStringLiteral("cm29"));
+        QCOMPARE(session.chosenLine(), 29);
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        QTest::keyClicks(results, QStringLiteral("x"));
+        QCOMPARE(session.chosenLine(), 29);
+        QTest::keyClick(results, Qt::Key_Home);
+        // Cleared and searched again from the end of the list: the new lines show from the top.
+        QTest::keyClick(results, Qt::Key_End);
+        click(window->control(Control::ClearButton), Qt::LeftButton, QPoint(20, 20));
+        QCOMPARE(results->model()->rowCount(), 0);
+        for (const int fret : {8, 12, 15})
+            pressNote(Qt::LeftButton, 1, fret);
+        pressButton("Sok");
+        QCOMPARE(results->visualRect(results->model()->index(0, 0)).top(), 0);
+        click(view, Qt::LeftButton, QPoint(4, 1));
+        QCOMPARE(session.chosenLine(), 0);
+    }
+
     void resultLinesShowWhileTheSearchRuns()
     {
         start();
