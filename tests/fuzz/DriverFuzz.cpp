@@ -148,6 +148,12 @@ std::string Confine(const std::string &input, bool &namesFiles)
             } else if (is(0, "settings") && is(1, "picture")) {
                 command = "settings picture " + box.inside(after(command, 2));
                 namesFiles = true;
+            } else if (is(0, "exportsound")) {
+                command = "exportsound " + box.inside(after(command, 1));
+                namesFiles = true;
+            } else if (is(0, "diagram") && w.size() >= 2) {
+                command = "diagram " + w[1] + " " + box.inside(after(command, 2));
+                namesFiles = true;
             } else if (is(0, "editor") && is(1, "saveas") && w.size() >= 3) {
                 // A name is a name in the folder, never a way out of it.
                 std::string name = after(command, 3);
