@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include "assets/PictureSize.h"
 #include "core/Files.h"
 #include "core/MainTexts.h"
 #include "core/Text.h"
@@ -206,16 +207,7 @@ void TextFrontend::beep()
 
 bool TextFrontend::loadBackgroundPicture(const std::string &path)
 {
-    if (!ReadableFileLength(path))
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    char start[3] = {};
-    in.read(start, sizeof start);
-    const bool bitmap = start[0] == 'B' && start[1] == 'M';
-    const bool jpeg = static_cast<unsigned char>(start[0]) == 0xFF
-        && static_cast<unsigned char>(start[1]) == 0xD8
-        && static_cast<unsigned char>(start[2]) == 0xFF;
-    return in && (bitmap || jpeg);
+    return ReadPictureSize(path).has_value();
 }
 
 Driver::Driver(DriverHost host, std::ostream &out, std::ostream &err, const Options &options)

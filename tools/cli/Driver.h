@@ -42,8 +42,9 @@ public:
     }
     void beep() override;
     void settingsChanged() override { }
-    // Without a window the driver cannot show pictures; a file that starts
-    // as a bitmap or JPEG picture does is taken for one.
+    // Without a window the driver cannot show pictures; a file whose content
+    // is a picture of a kind the window reads (BMP, PNG, GIF, JPEG) is taken
+    // for one, whatever its name.
     bool loadBackgroundPicture(const std::string &path) override;
     bool loadNeckPicture(const std::string &path) override { return loadBackgroundPicture(path); }
 
