@@ -63,14 +63,22 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Clear") << "SSCommand1" << "  Delet all notes on guitar neck";
-        QTest::newRow("Chords") << "Sok" << "  Search for chords";
-        QTest::newRow("Play") << "Command1" << "  Play the notes that are active on the guitar neck";
-        QTest::newRow("Stop") << "Command2" << "  Stop the playing or chord search";
-        QTest::newRow("right arrow") << "GoingRight" << "  Move notes up the guitar neck";
-        QTest::newRow("List") << "SSCommand5" << "  List all chords and scales in the chord file";
-        QTest::newRow("volume") << "VSlider1" << "  Adjust the MIDI volume";
-        QTest::newRow("Piano") << "Piano" << "  Show/hide piano keys";
+        QTest::newRow("Clear") << "SSCommand1"
+                               << "  Delet all notes on guitar neck";
+        QTest::newRow("Chords") << "Sok"
+                                << "  Search for chords";
+        QTest::newRow("Play") << "Command1"
+                              << "  Play the notes that are active on the guitar neck";
+        QTest::newRow("Stop") << "Command2"
+                              << "  Stop the playing or chord search";
+        QTest::newRow("right arrow") << "GoingRight"
+                                     << "  Move notes up the guitar neck";
+        QTest::newRow("List") << "SSCommand5"
+                              << "  List all chords and scales in the chord file";
+        QTest::newRow("volume") << "VSlider1"
+                                << "  Adjust the MIDI volume";
+        QTest::newRow("Piano") << "Piano"
+                               << "  Show/hide piano keys";
         QTest::newRow("neck") << "Picture1" << NeckText;
     }
 
@@ -104,7 +112,8 @@ private slots:
     {
         QWidget *play = window_->surface()->findChild<QWidget *>(QStringLiteral("Command1"));
         QWidget *chords = window_->surface()->findChild<QWidget *>(QStringLiteral("Sok"));
-        const QString playText = QStringLiteral("  Play the notes that are active on the guitar neck");
+        const QString playText
+            = QStringLiteral("  Play the notes that are active on the guitar neck");
         movePointer(play->mapToGlobal(play->rect().center()));
         QCOMPARE(barAfterRest(*window_, playText), playText);
         window_->setEnabled(false);
