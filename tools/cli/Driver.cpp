@@ -144,6 +144,13 @@ public:
             model_.helpBar().PointerOn(*target);
     }
     std::string helpText() override { return model_.helpBar().text(); }
+    ShownValues shownValues() override
+    {
+        const Playback &playback = model_.playback();
+        return {model_.session().deviationIndex(), playback.octaveIndex(),
+                playback.volumeSlider(),           playback.restSlider(),
+                playback.durationSlider(),         model_.session().chordListMode()};
+    }
 
 private:
     Model &model_;
@@ -450,13 +457,13 @@ void Driver::state()
         const FormSwitch &sw = model_.switches()[IntervalShowSwitch(k)];
         out_ << "interval " << k << ' ' << onOff(sw.Value) << (sw.Visible ? "" : " hidden") << '\n';
     }
-    const Playback &playback = model_.playback();
-    out_ << "deviation " << model_.session().Deviation() << '\n'
-         << "octave " << OctaveZeroIndex - playback.octaveIndex() << '\n'
-         << "volume " << playback.volume() << '\n'
-         << "rest " << -playback.restSlider() << '\n'
-         << "duration " << -playback.durationSlider() << '\n'
-         << "chordlist " << onOff(model_.session().chordListMode()) << '\n';
+    const WindowInput::ShownValues shown = input_.shownValues();
+    out_ << "deviation " << ExactIntervalsIndex - shown.deviationIndex << '\n'
+         << "octave " << OctaveZeroIndex - shown.octaveIndex << '\n'
+         << "volume " << -shown.volumeSlider << '\n'
+         << "rest " << -shown.restSlider << '\n'
+         << "duration " << -shown.durationSlider << '\n'
+         << "chordlist " << onOff(shown.chordListShown) << '\n';
 }
 
 void Driver::setSwitch(const Args &args)

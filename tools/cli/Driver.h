@@ -86,6 +86,17 @@ public:
     virtual void pointerOnSurface(int x, int y) = 0;
     virtual void pointerOnControl(const std::string &objectName) = 0;
     virtual std::string helpText() = 0;
+    // What the lists and sliders show, and whether the List button shows
+    // that the chord set is listed.
+    struct ShownValues {
+        int deviationIndex = 0;
+        int octaveIndex = 0;
+        int volumeSlider = 0;
+        int restSlider = 0;
+        int durationSlider = 0;
+        bool chordListShown = false;
+    };
+    virtual ShownValues shownValues() = 0;
 };
 
 // What a driver runs on: the model, the MIDI output the model sends to,
