@@ -136,6 +136,7 @@ public:
         return lines;
     }
     void useBuiltInChordSet() override { model_.UseBuiltInChordSet(); }
+    void useBuiltInButtons() override { model_.UseBuiltInButtons(true); }
     void setLeftHanded(bool on) override { model_.SetLeftHanded(on); }
     void pointerOnSurface(int x, int y) override { model_.helpBar().PointerOnSurface(x, y); }
     void pointerOnControl(const std::string &objectName) override
@@ -568,7 +569,7 @@ void Driver::chords()
 void Driver::buttons(const Call &call)
 {
     if (call.args.size() == 1 && call.args[0] == "builtin") {
-        model_.UseBuiltInButtons(true);
+        input_.useBuiltInButtons();
         return;
     }
     const std::string path = AfterFirstWord(call.rest);

@@ -79,8 +79,10 @@ public:
     virtual void slide(Control slider, int value) = 0;
     virtual void chooseResult(int line) = 0;
     virtual std::vector<std::string> resultLines() = 0;
-    // "Choose built-in chord file" and "Left-handed neck" in the menu.
+    // "Choose built-in chord file", "Choose built-in note buttons" and
+    // "Left-handed neck" in the menu.
     virtual void useBuiltInChordSet() = 0;
+    virtual void useBuiltInButtons() = 0;
     virtual void setLeftHanded(bool on) = 0;
     // The pointer moved onto the surface or onto a control; the help bar's text.
     virtual void pointerOnSurface(int x, int y) = 0;

@@ -167,6 +167,7 @@ public:
         return shown;
     }
     void useBuiltInChordSet() override { chooseMenuItem("VelgInnebyget"); }
+    void useBuiltInButtons() override { chooseMenuItem("ButtonChoose"); }
     void setLeftHanded(bool) override { chooseMenuItem("LeftHandedNeck"); }
     void pointerOnSurface(int x, int y) override { rest(window_.surface(), QPoint(x, y)); }
     void pointerOnControl(const std::string &objectName) override
