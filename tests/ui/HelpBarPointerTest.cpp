@@ -6,6 +6,7 @@
 #include "midi/RecordingMidiOutput.h"
 #include "support/TestWindow.h"
 #include "ui/KeyboardView.h"
+#include "ui/SettingsWindow.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -116,10 +117,17 @@ private slots:
             = QStringLiteral("  Play the notes that are active on the guitar neck");
         movePointer(play->mapToGlobal(play->rect().center()));
         QCOMPARE(barAfterRest(*window_, playText), playText);
-        window_->setEnabled(false);
+        // The settings window disables the main window while it is open.
+        window_->menuAction(QStringLiteral("Oppsettmeny"))->trigger();
+        QTRY_VERIFY(window_->settingsWindow() != nullptr && !window_->isEnabled());
         movePointer(chords->mapToGlobal(chords->rect().center()));
         QCOMPARE(barAfterRest(*window_, QString(), 500), playText);
-        window_->setEnabled(true);
+        window_->settingsWindow()->close();
+        QTRY_VERIFY(window_->isEnabled());
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        // The pointer rests where it is: the next look finds the control under it.
+        movePointer(chords->mapToGlobal(chords->rect().center() + QPoint(1, 0)));
         QCOMPARE(barAfterRest(*window_, QStringLiteral("  Search for chords")),
                  QStringLiteral("  Search for chords"));
     }
