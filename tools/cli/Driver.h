@@ -203,9 +203,8 @@ private:
     bool logMidi_ = false;
     Options options_;
     bool renderFailed_ = false;
-    SlidingPuzzle puzzle_;
     PuzzleText puzzleText_{*this};
-    AboutPuzzle about_{puzzle_, puzzleText_};
+    AboutPuzzle about_{model_.puzzle(), puzzleText_};
     bool aboutOpen_ = false;
     SettingsDialog settings_;
     ChordFileWindows windows_;
