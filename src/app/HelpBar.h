@@ -62,7 +62,7 @@ class HelpBar
 {
 public:
     HelpBar(const Appearance &appearance, const EntryModes &entry, const SearchSession &session,
-            const Playback &playback, const Switchboard &switches, Frontend &frontend)
+            const Playback &playback, const Switchboard &switches, SurfaceDisplay &frontend)
         : appearance_(appearance), entry_(entry), session_(session), playback_(playback),
           switches_(switches), frontend_(frontend)
     {
@@ -91,7 +91,7 @@ private:
     const SearchSession &session_;
     const Playback &playback_;
     const Switchboard &switches_;
-    Frontend &frontend_;
+    SurfaceDisplay &frontend_;
     std::string text_;
     bool keyboardToggling_ = false;
 };

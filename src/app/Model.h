@@ -4,6 +4,7 @@
 // made of; it carries out what spans several of them. The window, the
 // command-line driver and the tests drive it and see it through a Frontend.
 
+#include "about/SlidingPuzzle.h"
 #include "app/HelpBar.h"
 #include "assets/NeckPictures.h"
 #include "chordfiles/ChordSets.h"
@@ -78,6 +79,8 @@ public:
     Playback &playback() { return playback_; }
     // Where the open window starts; it remembers the places itself.
     FilePlaces &filePlaces() { return filePlaces_; }
+    // The About window's puzzle: one for the program's life, its generator seeded once.
+    SlidingPuzzle &puzzle() { return puzzle_; }
 
     // --- presses on the neck, the keyboard and the window surface -------------------
     // A mouse press on the neck view at pixel (x, y), mirrored or not.
@@ -177,6 +180,7 @@ private:
     SearchSession session_;
     HelpBar helpBar_;
     FilePlaces filePlaces_;
+    SlidingPuzzle puzzle_;
     // The chord list is refilled by a file picked in the open window; that
     // choice is not a user's.
     bool ignoreComboChoice_ = false;

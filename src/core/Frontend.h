@@ -68,12 +68,14 @@ struct ButtonStrip {
     std::uint8_t blue = 255;
 };
 
-class Frontend
+// The roles of the window the model's parts talk to, each small: a part
+// takes the role it needs, a stand-in (a test, the driver) can serve one
+// role at a time. Frontend is all of them, as the main window shows them.
+
+// The neck view. Every drawing starts from the clean neck under the button.
+class NeckDisplay
 {
 public:
-    virtual ~Frontend() = default;
-
-    // The neck view. Every drawing starts from the clean neck under the button.
     virtual void drawNotePicture(int x, int y, NotePicture picture) = 0;
     virtual void eraseNoteButton(int x, int y) = 0;
     virtual void resetNeckView() = 0;
@@ -81,7 +83,15 @@ public:
     // The neck is shown mirrored (left-handed) or not, with what is drawn on it.
     virtual void mirrorNeck(bool mirrored) = 0;
 
-    // The main window's surface.
+protected:
+    ~NeckDisplay() = default;
+};
+
+// The main window's surface: its background, the drawn switches, the texts
+// painted on it and the help-text bar.
+class SurfaceDisplay
+{
+public:
     // The background colour or picture, or the text colour, changed.
     virtual void appearanceChanged() = 0;
     virtual void paintSwitch(const FormSwitch &sw, SwitchKind kind, SwitchDrawMode mode) = 0;
@@ -91,20 +101,54 @@ public:
     // The help-text bar shows the text, or is cleared for an empty one.
     virtual void paintHelpBar(std::string_view text) = 0;
 
+protected:
+    ~SurfaceDisplay() = default;
+};
+
+// The main window's controls: the mode buttons, and what is shown or enabled.
+class ControlDisplay
+{
+public:
     virtual void showModeButtons(EntryMode active) = 0;
     virtual void setControlVisible(Control control, bool visible) = 0;
     virtual void setControlEnabled(Control control, bool enabled) = 0;
+
+protected:
+    ~ControlDisplay() = default;
+};
+
+// The chord list and the result list.
+class ListDisplay
+{
+public:
     // The chord combo box was refilled from the chord table, entry 0 selected.
     virtual void chordComboChanged() = 0;
     // The result list's lines changed.
     virtual void resultListChanged() = 0;
     // Lines were added at the end of the result list (a search found more).
     virtual void resultLinesAdded() = 0;
+
+protected:
+    ~ListDisplay() = default;
+};
+
+// The piano keyboard below the neck.
+class KeyboardDisplay
+{
+public:
     // Paints the keyboard from the model's keys.
     virtual void redrawPiano() = 0;
     // Shows the keyboard below the neck (the window grows), or hides it.
     virtual void showKeyboard(bool shown) = 0;
 
+protected:
+    ~KeyboardDisplay() = default;
+};
+
+// The sound controls and the preview timer.
+class SoundControls
+{
+public:
     // The timer that ends a preview note; 0 ms never fires.
     virtual void startPreviewTimer(int milliseconds) = 0;
     virtual void stopPreviewTimer() = 0;
@@ -112,8 +156,15 @@ public:
     virtual void midiDevicesListed() = 0;
     virtual void controlValuesChanged() = 0;
 
-    // Pictures named by the settings. Each returns false when the file cannot
-    // be loaded as a picture, and then changes nothing.
+protected:
+    ~SoundControls() = default;
+};
+
+// Pictures named by the settings. Each returns false when the file cannot
+// be loaded as a picture, and then changes nothing.
+class PictureLoader
+{
+public:
     // The background picture, tiled onto the picture surface.
     virtual bool loadBackgroundPicture(const std::string &path) = 0;
     // A neck picture, into the clean neck.
@@ -124,6 +175,14 @@ public:
     virtual bool cutButtonStrip(const ButtonStrip &strip) = 0;
     virtual void useBuiltInButtonStrip() = 0;
 
+protected:
+    ~PictureLoader() = default;
+};
+
+// Message boxes, the beep, and letting the window's events run.
+class Messages
+{
+public:
     // Line breaks in the text are "\r" or "\r\n".
     virtual MessageAnswer message(std::string_view text, MessageIcon icon,
                                   MessageButtons buttons = MessageButtons::Ok)
@@ -135,10 +194,34 @@ public:
     // operation that a press must not interrupt.
     virtual void paintPending() { }
 
-    // Start-up.
+protected:
+    ~Messages() = default;
+};
+
+// Start-up: the display's facts and the start-up panel.
+class StartUpDisplay
+{
+public:
     virtual DisplayFacts displayFacts() = 0;
     virtual void showInfoPanel(const std::array<std::string, 3> &texts) = 0;
     virtual void closeInfoPanel() = 0;
+
+protected:
+    ~StartUpDisplay() = default;
+};
+
+class Frontend : public NeckDisplay,
+                 public SurfaceDisplay,
+                 public ControlDisplay,
+                 public ListDisplay,
+                 public KeyboardDisplay,
+                 public SoundControls,
+                 public PictureLoader,
+                 public Messages,
+                 public StartUpDisplay
+{
+public:
+    virtual ~Frontend() = default;
 };
 
 // A frontend that shows nothing: the base of the driver's and the tests' frontends.

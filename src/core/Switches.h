@@ -98,14 +98,14 @@ private:
     std::array<FormSwitch, MainSwitchCount> all_;
 };
 
-class Frontend;
+class SurfaceDisplay;
 
 // The main window's switches with their drawing: every change of a
 // switch's look goes through here, so what is painted follows the records.
 class Switchboard
 {
 public:
-    explicit Switchboard(Frontend &frontend) : frontend_(frontend) { }
+    explicit Switchboard(SurfaceDisplay &frontend) : frontend_(frontend) { }
 
     // The start values, the layout depending on whether MIDI output is available.
     void Reset(bool midiAvailable) { switches_ = MainSwitches(midiAvailable); }
@@ -134,7 +134,7 @@ public:
 
 private:
     MainSwitches switches_;
-    Frontend &frontend_;
+    SurfaceDisplay &frontend_;
 };
 
 } // namespace fretscape

@@ -9,13 +9,13 @@
 
 namespace fretscape {
 
-class Frontend;
+class NeckDisplay;
 class Switchboard;
 
 class NeckPainter
 {
 public:
-    NeckPainter(Fretboard &board, const Switchboard &switches, Frontend &frontend)
+    NeckPainter(Fretboard &board, const Switchboard &switches, NeckDisplay &frontend)
         : board_(board), switches_(switches), frontend_(frontend)
     {
     }
@@ -42,7 +42,7 @@ private:
 
     Fretboard &board_;
     const Switchboard &switches_;
-    Frontend &frontend_;
+    NeckDisplay &frontend_;
 };
 
 } // namespace fretscape

@@ -56,7 +56,7 @@ class PianoKeyboard
 {
 public:
     PianoKeyboard(Fretboard &board, const Switchboard &switches, const EntryModes &entry,
-                  Frontend &frontend)
+                  KeyboardDisplay &frontend)
         : board_(board), switches_(switches), entry_(entry), frontend_(frontend)
     {
     }
@@ -79,7 +79,7 @@ private:
     Fretboard &board_;
     const Switchboard &switches_;
     const EntryModes &entry_;
-    Frontend &frontend_;
+    KeyboardDisplay &frontend_;
     bool shown_ = false;
     PianoKeys keys_{};
 };

@@ -54,6 +54,15 @@ void SettingsDialog::Open()
 
 void SettingsDialog::Press(int x, int y)
 {
+    const auto inside = [x, y](Rect r) {
+        return r.x <= x && x < r.x + r.width && r.y <= y && y < r.y + r.height;
+    };
+    if (inside(PictureSample))
+        return PictureSampleClicked();
+    if (inside(ColourSample))
+        return ColourSampleClicked();
+    if (inside(TextSample))
+        return TextSampleClicked();
     FormSwitch &help = switches_[ShowHelpText];
     FormSwitch &picture = switches_[ActivatePicture];
     FormSwitch &colour = switches_[ActivateColour];

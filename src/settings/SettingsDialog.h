@@ -76,8 +76,14 @@ public:
                                                 : SettingsPreview::Colour;
     }
 
+    // The samples on the window, which answer a press with what they show.
+    static constexpr Rect PictureSample{12, 6, 118, 91};
+    static constexpr Rect ColourSample{180, 6, 118, 91};
+    static constexpr Rect TextSample{99, 183, 151, 67};
+
     void Open();
-    // A mouse press on the window: the switches, by their strict hit tests.
+    // A mouse press on the window: on a sample, what it shows; otherwise
+    // the switches, by their strict hit tests.
     void Press(int x, int y);
     // Clicks on the picture sample, the colour sample and the sample texts.
     void PictureSampleClicked();

@@ -6,6 +6,8 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QToolButton>
 
 namespace fretscape {
@@ -13,6 +15,21 @@ namespace fretscape {
 namespace {
 
 constexpr int PieceSize = 33;
+
+// Squares of the even sky look alike: each carries its number in a corner,
+// outlined so that it reads on any part of the picture.
+void numberPiece(QImage &piece, int number, int scale)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setBold(true);
+    font.setPixelSize(13 * scale);
+    QPainterPath text;
+    text.addText(3 * scale, 13 * scale, font, QString::number(number));
+    QPainter p(&piece);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.strokePath(text, QPen(QColor(40, 20, 0), 3 * scale));
+    p.fillPath(text, Qt::white);
+}
 constexpr int SlotSize = 35;
 constexpr std::array<int, 4> SlotEdges = {6, 39, 72, 105};
 constexpr std::array<int, 4> SlotTops = {11, 44, 77, 110};
@@ -67,9 +84,9 @@ AboutWindow::AboutWindow(SlidingPuzzle &puzzle, Frontend &main, QWidget *parent)
     const QImage picture = ArtImage(QStringLiteral("puzzle.png"), devicePixelRatio());
     const int scale = static_cast<int>(picture.devicePixelRatio());
     for (int square = 0; square < SlidingPuzzle::BlankSquare; ++square) {
-        const QImage piece
-            = picture.copy(square % 4 * PieceSize * scale, square / 4 * PieceSize * scale,
-                           PieceSize * scale, PieceSize * scale);
+        QImage piece = picture.copy(square % 4 * PieceSize * scale, square / 4 * PieceSize * scale,
+                                    PieceSize * scale, PieceSize * scale);
+        numberPiece(piece, square + 1, scale);
         pieces_[static_cast<std::size_t>(square)] = QIcon(QPixmap::fromImage(piece));
     }
     for (int i = 0; i < SlidingPuzzle::SlotCount; ++i) {

@@ -195,8 +195,6 @@ private:
     QPointer<VoicingsWindow> voicingsWindow_;
     // A slider is reporting a change of its value.
     bool sliding_ = false;
-    // One puzzle for the program's life: its generator is seeded once.
-    SlidingPuzzle puzzle_;
     std::unique_ptr<QPrinter> printer_;
     Model model_;
 };

@@ -143,7 +143,7 @@ void MainWindow::showAbout()
 {
     if (!model_.WindowMayOpen())
         return;
-    auto *about = new AboutWindow(puzzle_, *this, this);
+    auto *about = new AboutWindow(model_.puzzle(), *this, this);
     about->startPuzzle();
     ShowOver(this, about);
 }

@@ -1,6 +1,7 @@
 #include "ui/PictureFiles.h"
 
 #include "assets/BmpRegion.h"
+#include "assets/PictureSize.h"
 #include "core/Files.h"
 
 #include <QFile>
@@ -11,7 +12,8 @@ namespace fretscape {
 LoadedPicture ReadPicturePart(const QString &path, QSize part)
 {
     const std::string name = QFile::encodeName(path).toStdString();
-    if (!ReadableFileLength(name))
+    // Known by its content, as the drivers know it: a BMP, PNG, GIF or JPEG.
+    if (!ReadableFileLength(name) || !ReadPictureSize(name))
         return {{}, QStringLiteral("The file is missing, cannot be read or is no picture file.")};
     // Qt reads a BMP whole; the rows shown are cut out of the file first.
     if (const auto bmp = BmpRegion(name, part.width(), part.height())) {

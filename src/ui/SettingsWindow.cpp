@@ -20,10 +20,12 @@ namespace {
 constexpr Qt::WindowFlags FixedWindow = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
     | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
-const QRect PictureSample(12, 6, 118, 91);
-const QRect ColourSample(180, 6, 118, 91);
-// The transparent label over the sample texts.
-const QRect TextSample(99, 183, 151, 67);
+QRect qtRect(Rect r)
+{
+    return {r.x, r.y, r.width, r.height};
+}
+const QRect PictureSample = qtRect(SettingsDialog::PictureSample);
+const QRect ColourSample = qtRect(SettingsDialog::ColourSample);
 constexpr std::array<const char *, 3> SampleTexts
     = {"A B C a b c", "1 2 3 4 5", "This is a colour sample"};
 
@@ -120,14 +122,7 @@ void SettingsWindow::paintWindow()
 void SettingsWindow::mousePressEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
-    if (PictureSample.contains(at))
-        dialog_.PictureSampleClicked();
-    else if (ColourSample.contains(at))
-        dialog_.ColourSampleClicked();
-    else if (TextSample.contains(at))
-        dialog_.TextSampleClicked();
-    else
-        dialog_.Press(at.x(), at.y());
+    dialog_.Press(at.x(), at.y());
 }
 
 void SettingsWindow::TakeBackgroundPicture(const QString &path, const QImage &picture)

@@ -6,6 +6,7 @@
 
 #include "settings/SettingsDialog.h"
 #include "ui/BackedWidget.h"
+#include "ui/BackgroundSurfaces.h"
 
 #include <QImage>
 #include <QWidget>
@@ -25,8 +26,10 @@ class SettingsWindow : public BackedWidget, public SettingsFrontend
     Q_OBJECT
 public:
     static constexpr QSize ClientSize{314, 327};
-    // The staging picture: what the window shows of a newly chosen picture.
-    static constexpr QSize StagingSize{790, 526};
+    // The staging picture: a newly chosen picture tiled over the whole
+    // picture surface, so that every pixel of the main window shows it, the
+    // right edge and the rows beside the keyboard included.
+    static constexpr QSize StagingSize = PictureSurfaceSize;
 
     SettingsWindow(Appearance &appearance, BackgroundSurfaces &backgrounds, QWidget *opener);
     ~SettingsWindow() override;

@@ -249,5 +249,38 @@ TEST(Render, AChosenBackgroundPictureShowsOnceTheSettingsWindowCloses)
     EXPECT_EQ(std::tie(shown.r, shown.g, shown.b), std::tie(red.r, red.g, red.b));
 }
 
+// Every pixel of the window's background comes from the picture: its right
+// edge, and the rows below the keyboard once it is shown.
+TEST(Render, TheChosenPictureCoversTheWholeWindow)
+{
+    test::TempFolder folder;
+    const Rgb red{200, 30, 40};
+    WriteBmp(folder.file("red.bmp"), red);
+    for (const bool keyboard : {false, true}) {
+        SCOPED_TRACE(keyboard ? "keyboard shown" : "keyboard hidden");
+        const auto r = test::RunCli(
+            "-c "
+            + test::Quoted(std::string(keyboard ? "piano; " : "")
+                           + "settings open; settings picture " + folder.file("red.bmp")
+                           + "; settings press 30 160; settings close; snapshot window "
+                           + folder.file("window.png")));
+        ASSERT_EQ(r.status, 0) << r.out;
+        const std::string ppm = folder.file("window.ppm");
+        ASSERT_EQ(
+            std::system(("convert '" + folder.file("window.png") + "' '" + ppm + "'").c_str()), 0);
+        const auto window = Ppm::read(ppm);
+        ASSERT_TRUE(window.has_value());
+        // The right edge beside the sliders, and the last rows at the left and right.
+        for (const auto &[x, y] :
+             {std::pair{window->width - 3, 440}, std::pair{window->width - 1, 300},
+              std::pair{10, window->height - 2},
+              std::pair{window->width - 3, window->height - 2}}) {
+            SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+            const Rgb shown = window->at(x, y);
+            EXPECT_EQ(std::tie(shown.r, shown.g, shown.b), std::tie(red.r, red.g, red.b));
+        }
+    }
+}
+
 } // namespace
 } // namespace fretscape

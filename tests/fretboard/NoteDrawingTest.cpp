@@ -132,6 +132,40 @@ TEST_F(DrawNotes, IntervalStylesRefreshTheLabelFromTheCurrentTonic)
     EXPECT_EQ(frontend.calls.back(), "draw 225,100 list 9 #1");
 }
 
+// The painter needs the neck view alone, and the switches the surface alone:
+// stand-ins for those two roles are enough to draw.
+TEST(DrawNotesOnRoles, TheNeckViewAloneServesThePainter)
+{
+    struct NeckOnly : NeckDisplay {
+        void drawNotePicture(int x, int y, NotePicture) override
+        {
+            calls.push_back("draw " + std::to_string(x) + "," + std::to_string(y));
+        }
+        void eraseNoteButton(int x, int y) override
+        {
+            calls.push_back("erase " + std::to_string(x) + "," + std::to_string(y));
+        }
+        void resetNeckView() override { calls.push_back("reset"); }
+        void refreshNeck() override { }
+        void mirrorNeck(bool) override { }
+        std::vector<std::string> calls;
+    } neck;
+    struct SurfaceOnly : SurfaceDisplay {
+        void appearanceChanged() override { }
+        void paintSwitch(const FormSwitch &, SwitchKind, SwitchDrawMode) override { }
+        void repaintBackground(Rect) override { }
+        void paintTextPatch(Rect, std::string_view) override { }
+        void refreshWindow() override { }
+        void paintHelpBar(std::string_view) override { }
+    } surface;
+    Fretboard board;
+    Switchboard switches{surface};
+    NeckPainter painter{board, switches, neck};
+    painter.DrawNoteButton(22, 6, NoteStyle::Erase);
+    painter.DrawNoteButton(5, 2, NoteStyle::NameTonic);
+    EXPECT_EQ(neck.calls, (std::vector<std::string>{"erase 763,0", "draw 225,100"}));
+}
+
 TEST_F(DrawNotes, EraseAndUnknownStyles)
 {
     painter.DrawNoteButton(22, 6, NoteStyle::Erase);

@@ -6,6 +6,7 @@
 #include "midi/RecordingMidiOutput.h"
 #include "support/TestWindow.h"
 #include "ui/KeyboardView.h"
+#include "ui/SettingsWindow.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -63,14 +64,22 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Clear") << "SSCommand1" << "  Delet all notes on guitar neck";
-        QTest::newRow("Chords") << "Sok" << "  Search for chords";
-        QTest::newRow("Play") << "Command1" << "  Play the notes that are active on the guitar neck";
-        QTest::newRow("Stop") << "Command2" << "  Stop the playing or chord search";
-        QTest::newRow("right arrow") << "GoingRight" << "  Move notes up the guitar neck";
-        QTest::newRow("List") << "SSCommand5" << "  List all chords and scales in the chord file";
-        QTest::newRow("volume") << "VSlider1" << "  Adjust the MIDI volume";
-        QTest::newRow("Piano") << "Piano" << "  Show/hide piano keys";
+        QTest::newRow("Clear") << "SSCommand1"
+                               << "  Delet all notes on guitar neck";
+        QTest::newRow("Chords") << "Sok"
+                                << "  Search for chords";
+        QTest::newRow("Play") << "Command1"
+                              << "  Play the notes that are active on the guitar neck";
+        QTest::newRow("Stop") << "Command2"
+                              << "  Stop the playing or chord search";
+        QTest::newRow("right arrow") << "GoingRight"
+                                     << "  Move notes up the guitar neck";
+        QTest::newRow("List") << "SSCommand5"
+                              << "  List all chords and scales in the chord file";
+        QTest::newRow("volume") << "VSlider1"
+                                << "  Adjust the MIDI volume";
+        QTest::newRow("Piano") << "Piano"
+                               << "  Show/hide piano keys";
         QTest::newRow("neck") << "Picture1" << NeckText;
     }
 
@@ -104,13 +113,21 @@ private slots:
     {
         QWidget *play = window_->surface()->findChild<QWidget *>(QStringLiteral("Command1"));
         QWidget *chords = window_->surface()->findChild<QWidget *>(QStringLiteral("Sok"));
-        const QString playText = QStringLiteral("  Play the notes that are active on the guitar neck");
+        const QString playText
+            = QStringLiteral("  Play the notes that are active on the guitar neck");
         movePointer(play->mapToGlobal(play->rect().center()));
         QCOMPARE(barAfterRest(*window_, playText), playText);
-        window_->setEnabled(false);
+        // The settings window disables the main window while it is open.
+        window_->menuAction(QStringLiteral("Oppsettmeny"))->trigger();
+        QTRY_VERIFY(window_->settingsWindow() != nullptr && !window_->isEnabled());
         movePointer(chords->mapToGlobal(chords->rect().center()));
         QCOMPARE(barAfterRest(*window_, QString(), 500), playText);
-        window_->setEnabled(true);
+        window_->settingsWindow()->close();
+        QTRY_VERIFY(window_->isEnabled());
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        // The pointer rests where it is: the next look finds the control under it.
+        movePointer(chords->mapToGlobal(chords->rect().center() + QPoint(1, 0)));
         QCOMPARE(barAfterRest(*window_, QStringLiteral("  Search for chords")),
                  QStringLiteral("  Search for chords"));
     }

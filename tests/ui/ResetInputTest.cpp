@@ -38,20 +38,38 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
 
         Model &model = window->model();
-        const NeckCell &c = model.board().cellAt(PositionIndexOf(1, 8));
-        const QPoint at = window->neckView()->mapToGlobal(QPoint(c.ButtonX, c.ButtonY));
-        // The click reaches the program's queue while it does not look.
-        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
-                                   {QStringLiteral("mousemove"), QString::number(at.x()),
-                                    QString::number(at.y()), QStringLiteral("click"),
-                                    QStringLiteral("1")}),
-                 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const auto marked = [&model] { return model.board().cellAt(PositionIndexOf(1, 8)).Active; };
+        const auto clickTheNote = [&] {
+            const NeckCell &c = model.board().cellAt(PositionIndexOf(1, 8));
+            const QPoint at = window->neckView()->mapToGlobal(QPoint(c.ButtonX, c.ButtonY));
+            QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                       {QStringLiteral("mousemove"), QString::number(at.x()),
+                                        QString::number(at.y()), QStringLiteral("click"),
+                                        QStringLiteral("1")}),
+                     0);
+        };
         auto *clear = window->surface()->findChild<QPushButton *>(QStringLiteral("SSCommand1"));
+        // The window has settled where the click lands: a plain click marks the note.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                clickTheNote();
+                QTest::qWait(200);
+                if (marked())
+                    return true;
+                QTest::mouseClick(clear, Qt::LeftButton);
+                return false;
+            }(),
+            5000);
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QVERIFY(!marked());
+
+        // The click reaches the program's queue while it does not look.
+        clickTheNote();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         QTest::mouseClick(clear, Qt::LeftButton);
         QTest::qWait(300);
         // The press came after the reset: the note it marked is still marked.
-        QVERIFY(model.board().cellAt(PositionIndexOf(1, 8)).Active);
+        QVERIFY(marked());
     }
 };
 

@@ -26,7 +26,9 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <cstdlib>
 #include <functional>
+#include <vector>
 
 using namespace fretscape;
 using fretscape::test::whenModal;
@@ -308,6 +310,37 @@ private slots:
             QCOMPARE(about->slot(slot)->icon().isNull(), slot == blank);
         about->close();
         QVERIFY(window->isEnabled());
+    }
+
+    // Solvable by eye: any two squares differ clearly in many pixels, the
+    // squares of the even sky at the top included.
+    void everySquareOfThePuzzleIsToldApart()
+    {
+        window->menuAction(QStringLiteral("About"))->trigger();
+        QPointer<AboutWindow> about = topLevel<AboutWindow>();
+        QVERIFY(about->startPuzzle({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+        std::vector<QImage> pieces;
+        for (int slot = 0; slot < 15; ++slot)
+            pieces.push_back(about->slot(slot)->icon().pixmap(33, 33).toImage().convertToFormat(
+                QImage::Format_RGB32));
+        for (std::size_t a = 0; a < pieces.size(); ++a) {
+            for (std::size_t b = a + 1; b < pieces.size(); ++b) {
+                int clearlyDifferent = 0;
+                for (int y = 0; y < 33; ++y) {
+                    for (int x = 0; x < 33; ++x) {
+                        const QRgb p = pieces[a].pixel(x, y);
+                        const QRgb q = pieces[b].pixel(x, y);
+                        if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
+                                + std::abs(qBlue(p) - qBlue(q))
+                            > 120)
+                            ++clearlyDifferent;
+                    }
+                }
+                QVERIFY2(clearlyDifferent >= 20,
+                         qPrintable(QStringLiteral("squares %1 and %2 look alike").arg(a).arg(b)));
+            }
+        }
+        about->close();
     }
 
     void thePuzzleBeepsSlidesAndSaysWellDone()

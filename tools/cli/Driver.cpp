@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include "assets/PictureSize.h"
 #include "core/Files.h"
 #include "core/MainTexts.h"
 #include "core/Text.h"
@@ -135,6 +136,7 @@ public:
         return lines;
     }
     void useBuiltInChordSet() override { model_.UseBuiltInChordSet(); }
+    void useBuiltInButtons() override { model_.UseBuiltInButtons(true); }
     void setLeftHanded(bool on) override { model_.SetLeftHanded(on); }
     void pointerOnSurface(int x, int y) override { model_.helpBar().PointerOnSurface(x, y); }
     void pointerOnControl(const std::string &objectName) override
@@ -143,6 +145,13 @@ public:
             model_.helpBar().PointerOn(*target);
     }
     std::string helpText() override { return model_.helpBar().text(); }
+    ShownValues shownValues() override
+    {
+        const Playback &playback = model_.playback();
+        return {model_.session().deviationIndex(), playback.octaveIndex(),
+                playback.volumeSlider(),           playback.restSlider(),
+                playback.durationSlider(),         model_.session().chordListMode()};
+    }
 
 private:
     Model &model_;
@@ -206,16 +215,7 @@ void TextFrontend::beep()
 
 bool TextFrontend::loadBackgroundPicture(const std::string &path)
 {
-    if (!ReadableFileLength(path))
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    char start[3] = {};
-    in.read(start, sizeof start);
-    const bool bitmap = start[0] == 'B' && start[1] == 'M';
-    const bool jpeg = static_cast<unsigned char>(start[0]) == 0xFF
-        && static_cast<unsigned char>(start[1]) == 0xD8
-        && static_cast<unsigned char>(start[2]) == 0xFF;
-    return in && (bitmap || jpeg);
+    return ReadPictureSize(path).has_value();
 }
 
 Driver::Driver(DriverHost host, std::ostream &out, std::ostream &err, const Options &options)
@@ -473,13 +473,13 @@ void Driver::state()
         const FormSwitch &sw = model_.switches()[IntervalShowSwitch(k)];
         out_ << "interval " << k << ' ' << onOff(sw.Value) << (sw.Visible ? "" : " hidden") << '\n';
     }
-    const Playback &playback = model_.playback();
-    out_ << "deviation " << model_.session().Deviation() << '\n'
-         << "octave " << OctaveZeroIndex - playback.octaveIndex() << '\n'
-         << "volume " << playback.volume() << '\n'
-         << "rest " << -playback.restSlider() << '\n'
-         << "duration " << -playback.durationSlider() << '\n'
-         << "chordlist " << onOff(model_.session().chordListMode()) << '\n';
+    const WindowInput::ShownValues shown = input_.shownValues();
+    out_ << "deviation " << ExactIntervalsIndex - shown.deviationIndex << '\n'
+         << "octave " << OctaveZeroIndex - shown.octaveIndex << '\n'
+         << "volume " << -shown.volumeSlider << '\n'
+         << "rest " << -shown.restSlider << '\n'
+         << "duration " << -shown.durationSlider << '\n'
+         << "chordlist " << onOff(shown.chordListShown) << '\n';
 }
 
 void Driver::setSwitch(const Args &args)
@@ -584,7 +584,7 @@ void Driver::chords()
 void Driver::buttons(const Call &call)
 {
     if (call.args.size() == 1 && call.args[0] == "builtin") {
-        model_.UseBuiltInButtons(true);
+        input_.useBuiltInButtons();
         return;
     }
     const std::string path = AfterFirstWord(call.rest);

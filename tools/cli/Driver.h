@@ -44,8 +44,9 @@ public:
     }
     void beep() override;
     void settingsChanged() override { }
-    // Without a window the driver cannot show pictures; a file that starts
-    // as a bitmap or JPEG picture does is taken for one.
+    // Without a window the driver cannot show pictures; a file whose content
+    // is a picture of a kind the window reads (BMP, PNG, GIF, JPEG) is taken
+    // for one, whatever its name.
     bool loadBackgroundPicture(const std::string &path) override;
     bool loadNeckPicture(const std::string &path) override { return loadBackgroundPicture(path); }
 
@@ -80,13 +81,26 @@ public:
     virtual void slide(Control slider, int value) = 0;
     virtual void chooseResult(int line) = 0;
     virtual std::vector<std::string> resultLines() = 0;
-    // "Choose built-in chord file" and "Left-handed neck" in the menu.
+    // "Choose built-in chord file", "Choose built-in note buttons" and
+    // "Left-handed neck" in the menu.
     virtual void useBuiltInChordSet() = 0;
+    virtual void useBuiltInButtons() = 0;
     virtual void setLeftHanded(bool on) = 0;
     // The pointer moved onto the surface or onto a control; the help bar's text.
     virtual void pointerOnSurface(int x, int y) = 0;
     virtual void pointerOnControl(const std::string &objectName) = 0;
     virtual std::string helpText() = 0;
+    // What the lists and sliders show, and whether the List button shows
+    // that the chord set is listed.
+    struct ShownValues {
+        int deviationIndex = 0;
+        int octaveIndex = 0;
+        int volumeSlider = 0;
+        int restSlider = 0;
+        int durationSlider = 0;
+        bool chordListShown = false;
+    };
+    virtual ShownValues shownValues() = 0;
 };
 
 // What a driver runs on: the model, the MIDI output the model sends to,
@@ -196,9 +210,8 @@ private:
     bool logMidi_ = false;
     Options options_;
     bool renderFailed_ = false;
-    SlidingPuzzle puzzle_;
     PuzzleText puzzleText_{*this};
-    AboutPuzzle about_{puzzle_, puzzleText_};
+    AboutPuzzle about_{model_.puzzle(), puzzleText_};
     bool aboutOpen_ = false;
     SettingsDialog settings_;
     ChordFileWindows windows_;

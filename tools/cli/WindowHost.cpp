@@ -167,6 +167,7 @@ public:
         return shown;
     }
     void useBuiltInChordSet() override { chooseMenuItem("VelgInnebyget"); }
+    void useBuiltInButtons() override { chooseMenuItem("ButtonChoose"); }
     void setLeftHanded(bool) override { chooseMenuItem("LeftHandedNeck"); }
     void pointerOnSurface(int x, int y) override { rest(window_.surface(), QPoint(x, y)); }
     void pointerOnControl(const std::string &objectName) override
@@ -175,6 +176,17 @@ public:
         rest(w, w->rect().center());
     }
     std::string helpText() override { return window_.helpBarText().toStdString(); }
+    ShownValues shownValues() override
+    {
+        const auto slider
+            = [this](Control c) { return static_cast<QSlider *>(window_.control(c))->value(); };
+        return {named<QComboBox>("Avvik")->currentIndex(),
+                static_cast<QComboBox *>(window_.control(Control::OctaveList))->currentIndex(),
+                slider(Control::VolumeSlider),
+                slider(Control::RestSlider),
+                slider(Control::DurationSlider),
+                window_.control(Control::ListActiveButton)->isVisibleTo(window_.surface())};
+    }
 
 private:
     template<typename Widget = QWidget> Widget *named(const char *objectName) const
