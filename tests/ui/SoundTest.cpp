@@ -53,10 +53,14 @@ private:
     // The help bar's text once the pointer rests on the indicator.
     QString helpOnIndicator()
     {
+        // The help bar polls the pointer's place, so the pointer itself moves
+        // there and rests while the bar's timer runs.
         SoundIndicator *indicator = window->soundIndicator();
-        QTest::mouseMove(window->surface(), QPoint(5, 5));
-        QTest::mouseMove(indicator, indicator->rect().center());
-        QCoreApplication::processEvents();
+        window->activateWindow();
+        QCursor::setPos(window->surface()->mapToGlobal(QPoint(5, 5)));
+        QTest::qWait(250);
+        QCursor::setPos(indicator->mapToGlobal(indicator->rect().center()));
+        QTest::qWait(250);
         return QString::fromStdString(window->model().helpBar().text());
     }
     // Whether the indicator shows the red cross of "no sound".
