@@ -154,6 +154,7 @@ void Model::ApplySettings(const ProfileFile &file)
     pictures_.SetLeftHanded(v.leftHanded);
     appearance_.SetFretNumbers(v.fretNumbers);
     filePlaces_.savedPictures = v.pictureFolder.value_or("");
+    SetTuning({v.tuning, v.capo});
 }
 
 SettingsValues Model::CurrentSettings() const
@@ -173,6 +174,8 @@ SettingsValues Model::CurrentSettings() const
     v.buttons = pictures_.buttonSetPath();
     v.leftHanded = pictures_.leftHanded();
     v.fretNumbers = appearance_.fretNumbers();
+    v.tuning = board_.tuning().OpenPitches;
+    v.capo = board_.tuning().Capo;
     if (!filePlaces_.savedPictures.empty())
         v.pictureFolder = filePlaces_.savedPictures;
     return v;
@@ -226,7 +229,8 @@ void Model::PressNeck(MouseButton button, int positionIndex, PressUpdates update
 
 void Model::PianoKeyClick(MouseButton button, int key)
 {
-    PressNeck(button, PianoKeyToPosition(key), {});
+    if (const auto position = PianoKeyToPosition(board_, key))
+        PressNeck(button, *position, {});
 }
 
 void Model::Click(MouseButton button, int x, int y, PressUpdates updates)
@@ -234,7 +238,8 @@ void Model::Click(MouseButton button, int x, int y, PressUpdates updates)
     if (y >= layout::NeckPressLimit || BeepWhenBusy())
         return;
     NeckCell *hit = pictures_.ButtonAt(board_, x, y);
-    if (hit == nullptr)
+    // Frets below a capo cannot sound.
+    if (hit == nullptr || !board_.playable(hit->PositionIndex))
         return;
     NeckCell &c = *hit;
 
@@ -326,6 +331,17 @@ void Model::SelectDisplay(SwitchId chosen)
 
 // ---------------------------------------------------------------------------
 // Clear, the modes and the chord list
+
+void Model::SetTuning(const Tuning &tuning)
+{
+    if (tuning == board_.tuning() || BeepWhenBusy())
+        return;
+    // The marks would name other notes, or lie under the capo: start afresh.
+    ResetNeck();
+    board_.SetTuning(tuning);
+    frontend_.refreshNeck();
+    piano_.Update();
+}
 
 void Model::ClearNeck()
 {

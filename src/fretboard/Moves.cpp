@@ -236,12 +236,15 @@ void Moves::CarryNotes(bool up)
     if (up && board_.cell(highest + 1, 0).ButtonY >= layout::NeckPressLimit)
         return;
     // Fret changes for a unison and an octave from string s to its neighbour.
-    const auto unison = [up](int s) { return up ? (s == 4 ? -4 : -5) : (s == 5 ? 4 : 5); };
-    const auto octave = [up](int s) { return up ? (s == 4 ? 8 : 7) : (s == 5 ? -8 : -7); };
+    const auto unison = [this, up](int s) {
+        return board_.cell(s, 0).Pitch - board_.cell(s + (up ? 1 : -1), 0).Pitch;
+    };
+    const auto octave = [&](int s) { return unison(s) + (up ? 12 : -12); };
+    const int lowest = board_.tuning().Capo;
     const auto fits = [&](auto offset) {
         return std::all_of(active.begin(), active.end(), [&](const NeckCell *c) {
             const int target = FretOf(c->PositionIndex) + offset(StringOf(c->PositionIndex));
-            return target >= 0 && target < FretCount;
+            return target >= lowest && target < FretCount;
         });
     };
     std::function<int(int)> offset;

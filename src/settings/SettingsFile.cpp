@@ -15,6 +15,8 @@ constexpr std::string_view Section = "General";
 constexpr std::string_view LeftHandedKey = "Left-Handed Neck";
 constexpr std::string_view FretNumbersKey = "Fret Numbers";
 constexpr std::string_view PictureFolderKey = "Picture Folder";
+constexpr std::string_view TuningSettingKey = "Tuning";
+constexpr std::string_view CapoKey = "Capo";
 // Far beyond any settings file the program writes.
 constexpr std::uintmax_t MaxSettingsBytes = 16u << 20;
 
@@ -69,6 +71,12 @@ SettingsValues ReadSettingsValues(const ProfileFile &file, const SettingsValues 
     // A path is taken whole: this key never went through the short buffer.
     if (const auto folder = file.Get(Section, PictureFolderKey))
         v.pictureFolder = folder->substr(0, folder->find('\0'));
+    // A tuning or capo the program would refuse reads as standard.
+    if (const auto pitches = ParseTuningNotes(profileText(file, TuningSettingKey)).pitches)
+        v.tuning = *pitches;
+    const long long capo = profileNumber(file, CapoKey);
+    if (capo >= 0 && capo <= HighestCapoFret)
+        v.capo = static_cast<int>(capo);
     return v;
 }
 
@@ -95,6 +103,14 @@ void WriteSettingsValues(ProfileFile &file, const SettingsValues &v)
         file.Remove(Section, FretNumbersKey);
     if (v.pictureFolder)
         file.Set(Section, PictureFolderKey, *v.pictureFolder);
+    if (v.tuning != Tuning::StandardPitches)
+        file.Set(Section, TuningSettingKey, PitchesText(v.tuning));
+    else
+        file.Remove(Section, TuningSettingKey);
+    if (v.capo != 0)
+        file.Set(Section, CapoKey, NumberText(v.capo));
+    else
+        file.Remove(Section, CapoKey);
 }
 
 std::optional<std::string> SettingsStore::Find(const std::string &name) const

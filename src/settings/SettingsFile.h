@@ -5,6 +5,9 @@
 
 #include "settings/ProfileFile.h"
 
+#include "core/Tuning.h"
+
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -54,6 +57,9 @@ struct SettingsValues {
     // could save them lack the key, and it is written only once known, so
     // that such a file keeps its lines as they were.
     std::optional<std::string> pictureFolder;
+    // The open strings and the capo: stored only while not standard.
+    std::array<int, 6> tuning = Tuning::StandardPitches;
+    int capo = 0;
 };
 
 // The values a file holds; a colour outside the RGB range keeps the one given.

@@ -101,10 +101,10 @@ std::string AfterFirstWord(const std::string &text)
     return text.substr(rest, text.find_last_not_of(" \t\r") - rest + 1);
 }
 
-std::optional<int> ParsePosition(const std::string &text)
+std::optional<int> ParsePosition(const std::string &text, const Fretboard &board)
 {
     for (int fret = 0; fret < 12; ++fret) {
-        if (NoteDisplayName(NoteLetterOf(PitchOf(1, fret))) == text)
+        if (NoteDisplayName(board.cell(1, fret).NoteLetter) == text)
             return PositionIndexOf(1, fret);
     }
     const auto colon = text.find(':');
@@ -160,6 +160,7 @@ Driver::Driver(DriverHost host, std::ostream &out, std::ostream &err, const Opti
     addWindowCommands();
     addNamingCommands();
     addVoicingCommands();
+    addTuningCommands();
 
     midi_.onSend = [this](const MidiMessage &message) {
         if (logMidi_)
@@ -397,6 +398,7 @@ void Driver::state()
          << "rest " << -playback.restSlider() << '\n'
          << "duration " << -playback.durationSlider() << '\n'
          << "chordlist " << onOff(model_.session().chordListMode()) << '\n';
+    tuningState();
 }
 
 void Driver::setSwitch(const Args &args)
@@ -432,7 +434,7 @@ void Driver::press(const Args &args)
     if (args.size() != 2)
         throw BadCommand("press: expected left|right|middle POS");
     const MouseButton button = mouseButtonOf("press", args[0]);
-    const auto position = ParsePosition(args[1]);
+    const auto position = ParsePosition(args[1], model_.board());
     if (!position)
         throw BadCommand("press: '" + args[1] + "' is not a position on the neck");
     // Where the button is shown: on a left-handed neck, mirrored.
