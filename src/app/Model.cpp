@@ -3,6 +3,7 @@
 #include "core/Files.h"
 #include "core/MainTexts.h"
 #include "core/Text.h"
+#include "voicings/Placement.h"
 
 namespace fretscape {
 
@@ -25,6 +26,9 @@ Model::Model(Frontend &frontend, MidiOutput *midi)
       session_(board_, switches_, entry_, painter_, chordSets_, frontend),
       helpBar_(appearance_, entry_, session_, playback_, switches_, frontend)
 {
+    session_.SetTunedPlacement([this](const ChordRecord &record, int string, int fret) {
+        voicings::PlaceOnTunedNeck(board_, record, string, fret);
+    });
 }
 
 bool Model::BeepWhenBusy()
@@ -255,6 +259,7 @@ void Model::Click(MouseButton button, int x, int y, PressUpdates updates)
     } else {
         entry_.Press(button, c);
     }
+    board_.DropMarksBelowCapo();
 
     if (updates.refreshNeck)
         frontend_.refreshNeck();
@@ -309,6 +314,7 @@ void Model::IntervalSwitchChanged(int k)
     if (BeepWhenBusy())
         return;
     entry_.IntervalSwitchChanged(k);
+    board_.DropMarksBelowCapo();
     frontend_.refreshNeck();
     piano_.Update();
 }
@@ -438,6 +444,7 @@ void Model::Move(MoveDirection direction)
         return;
     playback_.SetPreviewAllowed(false);
     moves_.Move(direction);
+    board_.DropMarksBelowCapo();
     frontend_.refreshNeck();
     piano_.Update();
     if (switches_.On(SwitchId::AutoPlay)) {

@@ -113,6 +113,14 @@ void Fretboard::SetTuning(const Tuning &tuning)
     setPitches();
 }
 
+void Fretboard::DropMarksBelowCapo()
+{
+    for (NeckCell &c : cells_) {
+        if (!playable(c.PositionIndex))
+            c.clearMarks();
+    }
+}
+
 void Fretboard::setPitches()
 {
     for (NeckCell &c : cells_) {

@@ -142,6 +142,9 @@ public:
     const Tuning &tuning() const { return tuning_; }
     // Frets below a capo cannot be played.
     bool playable(int positionIndex) const { return FretOf(positionIndex) >= tuning_.Capo; }
+    // Marks a rule laid on frets below the capo (every note of a letter, a
+    // chord's notes across the neck) are dropped: those frets cannot sound.
+    void DropMarksBelowCapo();
     // The interval letter from one place's note to another's, reduced to 0..11.
     IntervalLetter IntervalBetween(int fromPosition, int toPosition) const
     {

@@ -16,6 +16,8 @@ void NeckPainter::DrawNoteButton(int fret, int string, NoteStyle style)
         frontend_.eraseNoteButton(cell.ButtonX, cell.ButtonY);
         return;
     }
+    if (!board_.playable(cell.PositionIndex))
+        return;
     if (StyleShowsIntervalLabel(style))
         cell.IntervalLabel = board_.IntervalBetween(board_.TonicPosition, cell.PositionIndex);
     if (const auto picture = PictureFor(style, cell))
