@@ -17,7 +17,8 @@ inline constexpr int HighestCapoFret = 12;
 inline constexpr int MostRetune = 7;
 
 struct Tuning {
-    static constexpr std::array<int, 6> StandardPitches = {40, 45, 50, 55, 59, 64}; // E2 A2 D3 G3 B3 E4
+    static constexpr std::array<int, 6> StandardPitches
+        = {40, 45, 50, 55, 59, 64}; // E2 A2 D3 G3 B3 E4
 
     std::array<int, 6> OpenPitches = StandardPitches;
     int Capo = 0;

@@ -117,7 +117,8 @@ std::vector<int> SoundingPitches(const Fretboard &board, const Tuning &tuning)
     return pitches;
 }
 
-std::vector<ChordName> NameChord(std::span<const int> midiPitches, const ChordDictionary &dictionary)
+std::vector<ChordName> NameChord(std::span<const int> midiPitches,
+                                 const ChordDictionary &dictionary)
 {
     if (midiPitches.empty())
         return {};
@@ -140,8 +141,7 @@ std::vector<ChordName> NameChord(std::span<const int> midiPitches, const ChordDi
         const int upper = pitchClasses & ~Bit(bass);
         int lowestUpper = -1;
         for (const int pitch : midiPitches) {
-            if (PitchClassOf(pitch) != bass
-                && (lowestUpper < 0 || pitch < lowestUpper))
+            if (PitchClassOf(pitch) != bass && (lowestUpper < 0 || pitch < lowestUpper))
                 lowestUpper = pitch;
         }
         if (Count(upper) == 1) {

@@ -36,7 +36,8 @@ struct ChordName {
 // fewer left-out tones; fewer tones. A bass that is no chord tone makes a
 // slash name only when no name takes in every note. One pitch class is named
 // as the note; two a fifth apart as the power chord.
-std::vector<ChordName> NameChord(std::span<const int> midiPitches, const ChordDictionary &dictionary);
+std::vector<ChordName> NameChord(std::span<const int> midiPitches,
+                                 const ChordDictionary &dictionary);
 
 // The MIDI pitches of the marked (active) positions of the neck in this tuning.
 std::vector<int> SoundingPitches(const Fretboard &board, const Tuning &tuning);

@@ -25,27 +25,17 @@ constexpr bool Has(int mask, int semitones)
 int LetterSteps(int semitones, int mask)
 {
     switch (semitones) {
-    case 0:
-        return 0;
+    case 0: return 0;
     case 1:
-    case 2:
-        return 1;
-    case 3:
-        return Has(mask, 4) ? 1 : 2;
-    case 4:
-        return 2;
-    case 5:
-        return 3;
-    case 6:
-        return Has(mask, 7) ? 3 : 4;
-    case 7:
-        return 4;
-    case 8:
-        return Has(mask, 7) ? 5 : 4;
-    case 9:
-        return 5;
-    default:
-        return 6;
+    case 2: return 1;
+    case 3: return Has(mask, 4) ? 1 : 2;
+    case 4: return 2;
+    case 5: return 3;
+    case 6: return Has(mask, 7) ? 3 : 4;
+    case 7: return 4;
+    case 8: return Has(mask, 7) ? 5 : 4;
+    case 9: return 5;
+    default: return 6;
     }
 }
 
@@ -72,7 +62,8 @@ std::string BassName(std::string_view rootName, int bassPitchClass, int rootPitc
     const int semitones = PitchClassOf(bassPitchClass - rootPitchClass);
     const auto rootLetter = rootName.empty() ? std::string_view::npos : Letters.find(rootName[0]);
     if (rootLetter != std::string_view::npos) {
-        const auto letter = (rootLetter + static_cast<std::size_t>(LetterSteps(semitones, mask))) % 7;
+        const auto letter
+            = (rootLetter + static_cast<std::size_t>(LetterSteps(semitones, mask))) % 7;
         const int shift = PitchClassOf(bassPitchClass - NaturalPitch[letter]);
         std::string name(1, Letters[letter]);
         if (shift == 1)

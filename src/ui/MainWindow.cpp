@@ -5,12 +5,12 @@
 #include "ui/Artwork.h"
 #include "ui/EditorWindow.h"
 #include "ui/FileDialogs.h"
-#include "ui/HelpBarTracker.h"
-#include "ui/NameLine.h"
 #include "ui/FretNumbers.h"
+#include "ui/HelpBarTracker.h"
 #include "ui/HelpWindow.h"
 #include "ui/InfoPanel.h"
 #include "ui/KeyboardView.h"
+#include "ui/NameLine.h"
 #include "ui/NeckView.h"
 #include "ui/PictureFiles.h"
 #include "ui/ProgramFolder.h"
@@ -328,11 +328,10 @@ void MainWindow::connectControls()
     neck_->onPress = [this](MouseButton button, int x, int y) { model_.NeckClick(button, x, y); };
     for (std::size_t i = 0; i < modeButtons_.size(); ++i) {
         const auto mode = static_cast<EntryMode>(i + 1);
-        connect(modeButtons_[i], &QPushButton::clicked, this,
-                [this, mode] {
-                    model_.SelectEntryMode(mode);
-                    nameLine_->showNamesOf(model_.board());
-                });
+        connect(modeButtons_[i], &QPushButton::clicked, this, [this, mode] {
+            model_.SelectEntryMode(mode);
+            nameLine_->showNamesOf(model_.board());
+        });
     }
     // Only the user's choices: refills and programmatic selections are not reported.
     connect(chordCombo_, &QComboBox::activated, this,

@@ -5,8 +5,8 @@
 
 #include "about/SlidingPuzzle.h"
 #include "app/Model.h"
-#include "naming/Shape.h"
 #include "core/Frontend.h"
+#include "naming/Shape.h"
 #include "ui/BackedWidget.h"
 #include "ui/BackgroundSurfaces.h"
 #include "ui/NoteButtonSet.h"

@@ -4,22 +4,22 @@
 
 #include "ui/MainWindow.h"
 
+#include "naming/Spelling.h"
 #include "ui/AboutWindow.h"
 #include "ui/KeyboardView.h"
+#include "ui/NameLine.h"
 #include "ui/NeckView.h"
 #include "ui/PictureSaving.h"
 #include "ui/Printing.h"
 #include "ui/ProgramFolder.h"
 #include "ui/SecondaryWindow.h"
-#include "ui/NameLine.h"
 #include "ui/VoicingsWindow.h"
-#include "naming/Spelling.h"
 #include "voicings/Placement.h"
 
 #include <QComboBox>
 #include <QFileDialog>
-#include <QListView>
 #include <QFileInfo>
+#include <QListView>
 #include <QPrinter>
 
 namespace fretscape {
@@ -150,9 +150,8 @@ void MainWindow::connectVoicings()
         if (!index.isValid())
             return;
         const QString line = index.data().toString();
-        openVoicings(index.row() == 0 && !model_.session().chordListMode()
-                         ? QString()
-                         : SymbolOfLine(line));
+        openVoicings(index.row() == 0 && !model_.session().chordListMode() ? QString()
+                                                                           : SymbolOfLine(line));
     });
     chordCombo_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(chordCombo_, &QWidget::customContextMenuRequested, this, [this](const QPoint &) {

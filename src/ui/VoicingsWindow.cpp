@@ -98,7 +98,9 @@ VoicingsWindow::VoicingsWindow(naming::ChordDictionary dictionary,
     scroll->setWidget(boxArea_);
     scroll->setWidgetResizable(true);
     layout->addWidget(scroll, 1);
-    resize(BoxesPerRow * (voicings::ChordBoxWidth + 4) + 50, 3 * voicings::ChordBoxHeight + 90);
+    // Room for two rows of boxes at least, however the window is placed.
+    setMinimumSize(BoxesPerRow * (voicings::ChordBoxWidth + 4) + 80,
+                   2 * voicings::ChordBoxHeight + 110);
 
     connect(field_, &QLineEdit::returnPressed, this, &VoicingsWindow::typed);
     connect(field_, &QLineEdit::textEdited, this, &VoicingsWindow::typed);
@@ -109,6 +111,9 @@ VoicingsWindow::VoicingsWindow(naming::ChordDictionary dictionary,
 void VoicingsWindow::showChord(const QString &symbol)
 {
     field_->setText(symbol);
+    // Typing replaces the chord shown.
+    field_->selectAll();
+    field_->setFocus();
     typed();
 }
 
@@ -182,7 +187,8 @@ bool VoicingsWindow::saveSvg(const QString &path) const
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(QByteArray::fromStdString(voicings::ChordBoxesSvg(voicings_, name_.toStdString(), BoxesPerRow)));
+    file.write(QByteArray::fromStdString(
+        voicings::ChordBoxesSvg(voicings_, name_.toStdString(), BoxesPerRow)));
     return file.commit();
 }
 

@@ -119,8 +119,8 @@ std::string ChordBoxesSvg(const std::vector<Voicing> &voicings, std::string_view
     std::ostringstream svg;
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << columns * ChordBoxWidth
-        << "\" height=\"" << rows * ChordBoxHeight << "\" viewBox=\"0 0 "
-        << columns * ChordBoxWidth << ' ' << rows * ChordBoxHeight << "\">\n"
+        << "\" height=\"" << rows * ChordBoxHeight << "\" viewBox=\"0 0 " << columns * ChordBoxWidth
+        << ' ' << rows * ChordBoxHeight << "\">\n"
         << "<title>" << Escaped(name) << "</title>\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
     for (int i = 0; i < count; ++i)
@@ -142,10 +142,11 @@ std::string ChordProDefine(const Voicing &voicing, std::string_view name)
         frets += fret == Muted ? std::string("x")
             : fret == 0        ? std::string("0")
                                : std::to_string(fret - base + 1);
-        fingers += std::to_string(fret > 0 ? voicing.fingering.fingers[static_cast<std::size_t>(s)] : 0);
+        fingers += std::to_string(fret > 0 ? voicing.fingering.fingers[static_cast<std::size_t>(s)]
+                                           : 0);
     }
-    return "{define: " + std::string(name) + " base-fret " + std::to_string(base) + " frets"
-        + frets + " fingers" + fingers + "}";
+    return "{define: " + std::string(name) + " base-fret " + std::to_string(base) + " frets" + frets
+        + " fingers" + fingers + "}";
 }
 
 } // namespace fretscape::voicings

@@ -39,10 +39,14 @@ int TypeOf(std::string_view quality, const naming::ChordDictionary &dictionary)
             return dictionary.TypeWithSymbol(symbol);
     }
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 14> Starts = {{
-        {"\xc3\xb8" "7", "m7b5"}, // ø7
-        {"\xc3\xb8", "m7b5"},      // ø
-        {"\xc2\xb0" "7", "dim7"}, // °7
-        {"\xc2\xb0", "dim"},       // °
+        {"\xc3\xb8"
+         "7",
+         "m7b5"}, // ø7
+        {"\xc3\xb8", "m7b5"}, // ø
+        {"\xc2\xb0"
+         "7",
+         "dim7"}, // °7
+        {"\xc2\xb0", "dim"}, // °
         {"o7", "dim7"},
         {"o", "dim"},
         {"Maj", "maj"},
@@ -83,8 +87,9 @@ std::variant<ChordSymbol, std::string> ParseChordSymbol(std::string_view text,
     text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
     const auto root = naming::ParseNoteName(text);
     if (!root)
-        return Quoted(text.substr(0, 1)) + " is not a note name: a chord symbol starts with its "
-            "root, C D E F G A or B, and # or b.";
+        return Quoted(text.substr(0, 1))
+            + " is not a note name: a chord symbol starts with its "
+              "root, C D E F G A or B, and # or b.";
     std::string_view quality = text.substr(root->length);
 
     ChordSymbol symbol;
@@ -101,8 +106,8 @@ std::variant<ChordSymbol, std::string> ParseChordSymbol(std::string_view text,
         }
     }
     symbol.Type = TypeOf(quality, dictionary);
-    if (const auto slash = quality.rfind('/'); symbol.Type < 0 && slash != std::string_view::npos
-        && quality != "6/9" && quality != "m6/9")
+    if (const auto slash = quality.rfind('/');
+        symbol.Type < 0 && slash != std::string_view::npos && quality != "6/9" && quality != "m6/9")
         return Quoted(quality.substr(slash + 1)) + " after the slash in " + Quoted(text)
             + " is not a note name.";
     if (symbol.Type < 0)

@@ -18,7 +18,8 @@ std::vector<ShapePress> PressesFor(const naming::Shape &shape, int root, const T
         if (fret == naming::Muted)
             continue;
         const int pitch = tuning.Pitch(s, fret);
-        if (naming::PitchClassOf(pitch) == naming::PitchClassOf(root) && (tonic == 0 || pitch < lowest)) {
+        if (naming::PitchClassOf(pitch) == naming::PitchClassOf(root)
+            && (tonic == 0 || pitch < lowest)) {
             tonic = s;
             lowest = pitch;
         }

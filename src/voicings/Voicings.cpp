@@ -35,7 +35,8 @@ std::optional<std::vector<int>> AssignFingers(const std::vector<Note> &notes, in
     int bestCost = 0;
     // Every rising choice of n fingers from first..4.
     for (int pick = 0; pick < 16; ++pick) {
-        if (std::popcount(static_cast<unsigned>(pick)) != n || (pick & ((1 << (first - 1)) - 1)) != 0)
+        if (std::popcount(static_cast<unsigned>(pick)) != n
+            || (pick & ((1 << (first - 1)) - 1)) != 0)
             continue;
         std::vector<int> fingers;
         for (int f = 1; f <= 4; ++f) {
@@ -111,8 +112,8 @@ std::optional<Fingering> FingeringOf(const Shape &shape)
         return std::nullopt;
     std::vector<Note> rest;
     for (const Note &note : fretted) {
-        const bool under = note.string + 1 >= barre->fromString && note.string + 1 <= barre->toString
-            && note.fret == lowest;
+        const bool under = note.string + 1 >= barre->fromString
+            && note.string + 1 <= barre->toString && note.fret == lowest;
         if (!under)
             rest.push_back(note);
     }
@@ -267,7 +268,9 @@ std::string FingersText(const Voicing &voicing)
     std::string text;
     for (int s = 0; s < 6; ++s) {
         const int fret = voicing.frets[static_cast<std::size_t>(s)];
-        text += fret == Muted ? 'x' : static_cast<char>('0' + voicing.fingering.fingers[static_cast<std::size_t>(s)]);
+        text += fret == Muted
+            ? 'x'
+            : static_cast<char>('0' + voicing.fingering.fingers[static_cast<std::size_t>(s)]);
     }
     return text;
 }

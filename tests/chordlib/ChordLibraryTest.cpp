@@ -394,7 +394,7 @@ TEST(ChordLibrary, SymbolAndCommonMarkAreOptionalColumnsOfAChordLine)
 {
     const auto table = chordlib::ReadTable("major | 135  | chord |      | common // C\n"
                                            "7     | 135x | chord | 7    | rare\n"
-                                           "new   | 13s7 | chord\n"       // no columns
+                                           "new   | 13s7 | chord\n" // no columns
                                            "m     | 1m5  | chord | m    | often\n"
                                            "m7    | 1m5x | chord | m 7  | common\n"
                                            "dom   | 1p3  | chord | 7    | common\n"
@@ -434,10 +434,11 @@ TEST(ChordLibrary, TheNamersBuiltInDictionaryIsTheTablesChords)
     }
     EXPECT_EQ(i, dictionary.types().size());
     // The chords guitarists play most, each marked common under its usual symbol.
-    for (const char *symbol : {"", "m", "dim", "aug", "5", "sus2", "sus4", "6", "m6", "6/9", "m6/9",
-                               "7", "maj7", "m7", "m(maj7)", "dim7", "m7b5", "7sus4", "7b5", "7#5",
-                               "add9", "madd9", "add11", "9", "maj9", "m9", "9sus4", "11", "m11",
-                               "13", "maj13", "m13", "13sus4", "7b9", "7#9", "7#11", "maj7#11"}) {
+    for (const char *symbol :
+         {"",      "m",     "dim",    "aug", "5",       "sus2", "sus4",   "6",     "m6",  "6/9",
+          "m6/9",  "7",     "maj7",   "m7",  "m(maj7)", "dim7", "m7b5",   "7sus4", "7b5", "7#5",
+          "add9",  "madd9", "add11",  "9",   "maj9",    "m9",   "9sus4",  "11",    "m11", "13",
+          "maj13", "m13",   "13sus4", "7b9", "7#9",     "7#11", "maj7#11"}) {
         const int t = dictionary.TypeWithSymbol(symbol);
         ASSERT_GE(t, 0) << symbol;
         EXPECT_TRUE(dictionary.type(t).Common) << symbol;

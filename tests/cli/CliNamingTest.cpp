@@ -29,10 +29,10 @@ struct Case {
 // The first name of each shape: root, the type's intervals, bass.
 const Case Cases[] = {
     {"x32010", "C", "C", "0,4,7", "C"},
-    {"x32310", "C7", "C", "0,4,7,10", "C"},       // without its fifth
-    {"x32210", "C6", "C", "0,4,7,9", "C"},        // not Am/C
-    {"xx0201", "Dm6", "D", "0,3,7,9", "D"},       // not Bm7b5/D
-    {"x20003", "G/B", "G", "0,4,7", "B"},         // not a rare chord on B
+    {"x32310", "C7", "C", "0,4,7,10", "C"}, // without its fifth
+    {"x32210", "C6", "C", "0,4,7,9", "C"}, // not Am/C
+    {"xx0201", "Dm6", "D", "0,3,7,9", "D"}, // not Bm7b5/D
+    {"x20003", "G/B", "G", "0,4,7", "B"}, // not a rare chord on B
     {"2x0232", "D/F#", "D", "0,4,7", "F#"},
     {"x2313x", "Bdim7", "B", "0,3,6,9", "B"},
     {"x3211x", "Caug", "C", "0,4,8", "C"},
@@ -59,8 +59,8 @@ TEST(CliNaming, NamesEachShapeFirstAsGuitaristsDo)
         ASSERT_EQ(r.status, 0) << r.out;
         const auto lines = Lines(r.out);
         ASSERT_FALSE(lines.empty()) << c.shape;
-        EXPECT_EQ(lines.front(), std::string(c.name) + '\t' + c.root + '\t' + c.intervals + '\t'
-                      + c.bass)
+        EXPECT_EQ(lines.front(),
+                  std::string(c.name) + '\t' + c.root + '\t' + c.intervals + '\t' + c.bass)
             << c.shape;
     }
 }

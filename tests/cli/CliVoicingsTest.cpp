@@ -35,8 +35,9 @@ TEST(CliVoicings, ChordnameReadsSymbolsOrSaysWhatItCannot)
 {
     const auto r = RunCommands("chordname F#m7b5; chordname D/F#; chordname Bb13; chordname Cxyz");
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(r.out, "F#\t0,3,6,10\tF#\nD\t0,4,7\tF#\nBb\t0,2,4,7,9,10\tBb\n"
-                     "message: \"xyz\" in \"Cxyz\" is not a chord type Fretscape knows.\n");
+    EXPECT_EQ(r.out,
+              "F#\t0,3,6,10\tF#\nD\t0,4,7\tF#\nBb\t0,2,4,7,9,10\tBb\n"
+              "message: \"xyz\" in \"Cxyz\" is not a chord type Fretscape knows.\n");
 }
 
 TEST(CliVoicings, VoicingPlacesTheShapeWithItsLowestRootAsTonic)
@@ -48,6 +49,16 @@ TEST(CliVoicings, VoicingPlacesTheShapeWithItsLowestRootAsTonic)
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("\nC\tC\t0,4,7\tC\n"), std::string::npos);
+}
+
+TEST(CliVoicings, AChosenVoicingIsPlayedWhenAutoPlayIsOn)
+{
+    const auto quiet = RunCommands("voicings C 1; voicing 1");
+    EXPECT_EQ(quiet.out.find("event "), std::string::npos) << quiet.out;
+    const auto played = RunCommands("switch auto-play on; voicings C 1; voicing 1");
+    ASSERT_EQ(played.status, 0) << played.out;
+    // The five strings of x32010, string 2 (C3, MIDI 48) first.
+    EXPECT_NE(played.out.find("event 0 48 on"), std::string::npos) << played.out;
 }
 
 TEST(CliVoicings, DiagramWritesTheChordBoxAsSvg)

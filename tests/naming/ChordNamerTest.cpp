@@ -34,22 +34,22 @@ struct Voicing {
     const char *name;
 };
 const Voicing CommonVoicings[] = {
-    {"032010", "C/E"},     {"x35553", "C"},        {"8 10 10 9 8 8", "C"}, {"x02220", "A"},
-    {"x02210", "Am"},      {"x02010", "Am7"},      {"x02020", "A7"},       {"x02120", "Amaj7"},
-    {"x02212", "Am6"},     {"320003", "G"},        {"320033", "G"},        {"320001", "G7"},
-    {"022000", "Em"},      {"022100", "E"},        {"020100", "E7"},       {"022030", "Em7"},
-    {"021100", "Emaj7"},   {"xx0232", "D"},        {"xx0231", "Dm"},       {"xx0212", "D7"},
-    {"xx0211", "Dm7"},     {"xx0222", "Dmaj7"},    {"xx0233", "Dsus4"},    {"xx0230", "Dsus2"},
-    {"133211", "F"},       {"xx3210", "Fmaj7"},    {"131211", "F7"},       {"133111", "Fm"},
-    {"x24432", "Bm"},      {"x21202", "B7"},       {"x24232", "Bm7"},      {"244222", "F#m"},
-    {"x13331", "Bb"},      {"x35343", "Cm7"},      {"x0121x", "Adim"},     {"3x343x", "G7"},
-    {"3x443x", "Gmaj7"},   {"3x333x", "Gm7"},      {"020102", "E9"},       {"x32330", "C9"},
-    {"2x0212", "D7/F#"},   {"x00232", "D/A"},      {"002220", "A/E"},      {"3x2433", "G6"},
-    {"x46654", "C#m"},     {"466444", "G#m"},      {"x68886", "Eb"},       {"xx1342", "Ebm"},
-    {"464544", "Ab7"},     {"x4666x", "Db"},       {"1x3211", "F"},   {"x x 10 9 8 8", "C"},
-    {"3x2210", "Am7/G"},   {"x32033", "Cadd9"},    {"022020", "Em6"},      {"x3121x", "Cm6"},
-    {"8x887x", "Cm7b5"},   {"x21203", "B7#5"},     {"5x564x", "A7b5"},     {"xx3200", "Fmaj7#11"},
-    {"x5455x", "D9"},      {"x3133x", "Cm9"},      {"x3243x", "Cmaj9"},    {"7x789x", "B13"},
+    {"032010", "C/E"},   {"x35553", "C"},     {"8 10 10 9 8 8", "C"}, {"x02220", "A"},
+    {"x02210", "Am"},    {"x02010", "Am7"},   {"x02020", "A7"},       {"x02120", "Amaj7"},
+    {"x02212", "Am6"},   {"320003", "G"},     {"320033", "G"},        {"320001", "G7"},
+    {"022000", "Em"},    {"022100", "E"},     {"020100", "E7"},       {"022030", "Em7"},
+    {"021100", "Emaj7"}, {"xx0232", "D"},     {"xx0231", "Dm"},       {"xx0212", "D7"},
+    {"xx0211", "Dm7"},   {"xx0222", "Dmaj7"}, {"xx0233", "Dsus4"},    {"xx0230", "Dsus2"},
+    {"133211", "F"},     {"xx3210", "Fmaj7"}, {"131211", "F7"},       {"133111", "Fm"},
+    {"x24432", "Bm"},    {"x21202", "B7"},    {"x24232", "Bm7"},      {"244222", "F#m"},
+    {"x13331", "Bb"},    {"x35343", "Cm7"},   {"x0121x", "Adim"},     {"3x343x", "G7"},
+    {"3x443x", "Gmaj7"}, {"3x333x", "Gm7"},   {"020102", "E9"},       {"x32330", "C9"},
+    {"2x0212", "D7/F#"}, {"x00232", "D/A"},   {"002220", "A/E"},      {"3x2433", "G6"},
+    {"x46654", "C#m"},   {"466444", "G#m"},   {"x68886", "Eb"},       {"xx1342", "Ebm"},
+    {"464544", "Ab7"},   {"x4666x", "Db"},    {"1x3211", "F"},        {"x x 10 9 8 8", "C"},
+    {"3x2210", "Am7/G"}, {"x32033", "Cadd9"}, {"022020", "Em6"},      {"x3121x", "Cm6"},
+    {"8x887x", "Cm7b5"}, {"x21203", "B7#5"},  {"5x564x", "A7b5"},     {"xx3200", "Fmaj7#11"},
+    {"x5455x", "D9"},    {"x3133x", "Cm9"},   {"x3243x", "Cmaj9"},    {"7x789x", "B13"},
 };
 
 TEST(ChordNamer, NamesCommonVoicingsAsGuitaristsDo)
@@ -88,15 +88,15 @@ TEST(ChordNamer, LeavesOutOnlyFifthsNinthsAndElevenths)
 {
     // (type, what it may leave out)
     const std::pair<std::vector<int>, std::vector<int>> cases[] = {
-        {{0, 4, 7}, {7}},                        // major: the fifth
-        {{0, 3, 6}, {}},                         // dim: an altered fifth stays
-        {{0, 4, 7, 10}, {7}},                    // 7
-        {{0, 2, 4, 5, 7, 10}, {2, 7}},           // 11: the ninth too
-        {{0, 2, 4, 7, 9, 10}, {2, 7}},           // 13
-        {{0, 2, 3, 5, 7, 9, 10}, {2, 5, 7}},     // m13: ninth and eleventh
-        {{0, 2, 5, 7, 9, 10}, {2, 7}},           // 13sus4 keeps its fourth
-        {{0, 1, 4, 7, 9, 10}, {7}},              // 13b9: an altered ninth stays
-        {{0, 2, 4, 7, 9}, {7}},                  // 6/9: no seventh, no thirteenth chord
+        {{0, 4, 7}, {7}}, // major: the fifth
+        {{0, 3, 6}, {}}, // dim: an altered fifth stays
+        {{0, 4, 7, 10}, {7}}, // 7
+        {{0, 2, 4, 5, 7, 10}, {2, 7}}, // 11: the ninth too
+        {{0, 2, 4, 7, 9, 10}, {2, 7}}, // 13
+        {{0, 2, 3, 5, 7, 9, 10}, {2, 5, 7}}, // m13: ninth and eleventh
+        {{0, 2, 5, 7, 9, 10}, {2, 7}}, // 13sus4 keeps its fourth
+        {{0, 1, 4, 7, 9, 10}, {7}}, // 13b9: an altered ninth stays
+        {{0, 2, 4, 7, 9}, {7}}, // 6/9: no seventh, no thirteenth chord
     };
     for (const auto &[type, omittable] : cases)
         EXPECT_EQ(OmittableTones(MaskOfList(type)), MaskOfList(omittable))
@@ -167,7 +167,8 @@ TEST(Shape, ReadsAndWritesBothForms)
     EXPECT_EQ(ParseShape("x x 10 9 8 8"), (Shape{Muted, Muted, 10, 9, 8, 8}));
     EXPECT_EQ(ShapeText({Muted, 3, 2, 0, 1, 0}), "x32010");
     EXPECT_EQ(ShapeText({Muted, Muted, 10, 9, 8, 8}), "x x 10 9 8 8");
-    for (const char *bad : {"", "x3201", "x320100", "x 3 2 0 1", "x3201y", "1 2 3 4 5 23", "-1 0 0 0 0 0"})
+    for (const char *bad :
+         {"", "x3201", "x320100", "x 3 2 0 1", "x3201y", "1 2 3 4 5 23", "-1 0 0 0 0 0"})
         EXPECT_FALSE(ParseShape(bad)) << bad;
 }
 

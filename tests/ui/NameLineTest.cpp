@@ -1,10 +1,10 @@
 // The main window's name line, driven through real mouse presses on the neck,
 // the keyboard and the buttons, and read back from what the line shows.
 
+#include "ui/NameLine.h"
 #include "core/MainTexts.h"
 #include "ui/KeyboardView.h"
 #include "ui/MainWindow.h"
-#include "ui/NameLine.h"
 #include "ui/NeckView.h"
 
 #include "support/TestWindow.h"

@@ -1,10 +1,10 @@
 // The Voicings window through real input: the menu, typing a chord symbol,
 // pressing a chord box, saving the boxes and copying a ChordPro line.
 
+#include "ui/VoicingsWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/NameLine.h"
 #include "ui/NeckView.h"
-#include "ui/VoicingsWindow.h"
 
 #include "support/TestWindow.h"
 
@@ -64,7 +64,8 @@ private slots:
         type(QStringLiteral("F#m7b5"));
         QCOMPARE(voicings()->chordName(), QStringLiteral("F#m7b5"));
         QVERIFY(!voicings()->boxes().isEmpty());
-        QCOMPARE(static_cast<std::size_t>(voicings()->boxes().size()), voicings()->voicings().size());
+        QCOMPARE(static_cast<std::size_t>(voicings()->boxes().size()),
+                 voicings()->voicings().size());
 
         type(QStringLiteral("Cmaj7"));
         ChordBoxView *box = voicings()->findChild<ChordBoxView *>(QStringLiteral("ChordBox1"));
@@ -111,12 +112,14 @@ private slots:
             return -1;
         }();
         QVERIFY(k >= 0);
-        QTest::mouseClick(voicings()->findChild<ChordBoxView *>(QStringLiteral("ChordBox%1").arg(k + 1)),
-                          Qt::LeftButton, {}, QPoint(60, 80));
+        QTest::mouseClick(
+            voicings()->findChild<ChordBoxView *>(QStringLiteral("ChordBox%1").arg(k + 1)),
+            Qt::LeftButton, {}, QPoint(60, 80));
         QTest::mouseClick(voicings()->findChild<QPushButton *>(QStringLiteral("CopyChordPro")),
                           Qt::LeftButton);
-        QCOMPARE(QApplication::clipboard()->text(),
-                 QStringLiteral("{define: Cmaj7 base-fret 1 frets x 3 2 0 0 0 fingers 0 3 2 0 0 0}"));
+        QCOMPARE(
+            QApplication::clipboard()->text(),
+            QStringLiteral("{define: Cmaj7 base-fret 1 frets x 3 2 0 0 0 fingers 0 3 2 0 0 0}"));
 
         const QString svg = folder->filePath(QStringLiteral("boxes.svg"));
         QVERIFY(voicings()->saveSvg(svg));
@@ -140,7 +143,8 @@ private slots:
         QTest::mouseClick(window->control(Control::ChordsButton), Qt::LeftButton);
         auto *list = window->surface()->findChild<QListView *>(QStringLiteral("List1"));
         const QRect line = list->visualRect(list->model()->index(1, 0)); // "Cmajor"
-        QContextMenuEvent menu(QContextMenuEvent::Mouse, line.center(), list->viewport()->mapToGlobal(line.center()));
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, line.center(),
+                               list->viewport()->mapToGlobal(line.center()));
         QApplication::sendEvent(list->viewport(), &menu);
         QVERIFY(voicings());
         QCOMPARE(voicings()->chordName(), QStringLiteral("C"));

@@ -62,8 +62,8 @@ void Driver::addVoicingCommands()
                                              model_.board().tuning());
         voicingsName_ = symbol.Text;
         voicingsRoot_ = symbol.Root;
-        const std::size_t shown = count ? std::min<std::size_t>(*count, voicings_.size())
-                                        : voicings_.size();
+        const std::size_t shown
+            = count ? std::min<std::size_t>(*count, voicings_.size()) : voicings_.size();
         // "voicing" and "diagram" count in the listing as printed.
         voicings_.resize(shown);
         for (std::size_t i = 0; i < shown; ++i)
