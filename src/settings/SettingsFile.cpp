@@ -108,7 +108,7 @@ void WriteSettingsValues(ProfileFile &file, const SettingsValues &v)
     else
         file.Remove(Section, TuningSettingKey);
     if (v.capo != 0)
-        file.Set(Section, CapoKey, NumberText(v.capo));
+        file.Set(Section, CapoKey, std::to_string(v.capo));
     else
         file.Remove(Section, CapoKey);
 }
