@@ -96,7 +96,8 @@ void Moves::TransposeAllNotes(bool up)
         board_.TonicSet = false;
     }
     for (const int fret : ordinary)
-        host_.PressNeck(MouseButton::Left, PositionIndexOf(1, Wrapped(fret, up)), quiet);
+        host_.PressNeck(MouseButton::Left, PositionIndexOf(1, AboveCapo(Wrapped(fret, up))),
+                        quiet);
 }
 
 // Chord mode and interval mode: the root a semitone up or down.
@@ -107,7 +108,8 @@ void Moves::MoveRoot(bool up)
     int p = 0;
     while (p < 12 && board_.cell(1, p).NoteLetter != letter)
         ++p;
-    host_.PressNeck(MouseButton::Left, PositionIndexOf(1, Wrapped(p, up)), {true, false});
+    host_.PressNeck(MouseButton::Left, PositionIndexOf(1, AboveCapo(Wrapped(p, up))),
+                    {true, false});
 }
 
 // With "Move tonic", the tonic reference goes along to the next allowed
@@ -156,7 +158,7 @@ void Moves::SlideNotes(bool right)
     const int step = right ? 1 : -1;
     // The first fret beyond `fret` in the direction whose letter is allowed; -1 for none.
     const auto nextFret = [&](int string, int fret) {
-        for (int f = fret + step; f >= 0 && f < FretCount; f += step) {
+        for (int f = fret + step; f >= board_.tuning().Capo && f < FretCount; f += step) {
             if (letters.find(board_.cell(string, f).NoteLetter) != std::string::npos)
                 return f;
         }
