@@ -26,8 +26,7 @@ constexpr std::array<TuningPreset, 12> Presets = {{
 
 bool sameText(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x))
                    == std::tolower(static_cast<unsigned char>(y));
            });
@@ -126,19 +125,21 @@ TuningParse ParseTuningNotes(std::string_view text)
         at = to;
     }
     if (words.size() != 6)
-        return {std::nullopt, "A tuning is six notes with octaves, low string first, such as "
-                              "D2 A2 D3 G3 B3 E4."};
+        return {std::nullopt,
+                "A tuning is six notes with octaves, low string first, such as "
+                "D2 A2 D3 G3 B3 E4."};
     std::array<int, 6> pitches{};
     for (std::size_t s = 0; s < 6; ++s) {
         const auto pitch = ParsePitchName(words[s]);
         if (!pitch)
-            return {std::nullopt, "\"" + std::string(words[s])
-                                      + "\" is not a note with an octave, such as D2 or F#3."};
+            return {std::nullopt,
+                    "\"" + std::string(words[s])
+                        + "\" is not a note with an octave, such as D2 or F#3."};
         if (std::abs(*pitch - Tuning::StandardPitches[s]) > MostRetune)
-            return {std::nullopt, "String " + std::to_string(s + 1) + " cannot be tuned to "
-                                      + std::string(words[s]) + ": it is more than "
-                                      + std::to_string(MostRetune) + " semitones from "
-                                      + PitchName(Tuning::StandardPitches[s]) + "."};
+            return {std::nullopt,
+                    "String " + std::to_string(s + 1) + " cannot be tuned to "
+                        + std::string(words[s]) + ": it is more than " + std::to_string(MostRetune)
+                        + " semitones from " + PitchName(Tuning::StandardPitches[s]) + "."};
         pitches[s] = *pitch;
     }
     return {pitches, {}};

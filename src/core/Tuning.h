@@ -37,7 +37,7 @@ inline constexpr Tuning StandardTuning{};
 
 struct TuningPreset {
     std::string_view name; // as the menu shows it
-    std::string_view key;  // as the driver and the settings file write it
+    std::string_view key; // as the driver and the settings file write it
     std::array<int, 6> pitches;
 };
 

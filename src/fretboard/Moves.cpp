@@ -96,8 +96,7 @@ void Moves::TransposeAllNotes(bool up)
         board_.TonicSet = false;
     }
     for (const int fret : ordinary)
-        host_.PressNeck(MouseButton::Left, PositionIndexOf(1, AboveCapo(Wrapped(fret, up))),
-                        quiet);
+        host_.PressNeck(MouseButton::Left, PositionIndexOf(1, AboveCapo(Wrapped(fret, up))), quiet);
 }
 
 // Chord mode and interval mode: the root a semitone up or down.

@@ -87,8 +87,7 @@ std::optional<int> PianoKeyToPosition(const Fretboard &board, int key)
     std::optional<int> best;
     for (int string = 1; string <= StringCount; ++string) {
         const int fret = key - FirstKey - board.cell(string, 0).Pitch;
-        if (fret >= board.tuning().Capo && fret < FretCount
-            && (!best || fret <= FretOf(*best)))
+        if (fret >= board.tuning().Capo && fret < FretCount && (!best || fret <= FretOf(*best)))
             best = PositionIndexOf(string, fret);
     }
     return best;

@@ -167,7 +167,8 @@ void SearchSession::PolychordSearch()
     for (const NeckCell &c : board_) {
         if ((c.Active || (dronesCount && c.Drone)) && letters.insert(c.NoteLetter).second)
             in.mask
-                |= 1 << (IntervalRank(board_.IntervalBetween(tonic.PositionIndex, c.PositionIndex)) - 1);
+                |= 1 << (IntervalRank(board_.IntervalBetween(tonic.PositionIndex, c.PositionIndex))
+                         - 1);
     }
     in.tonicClass = NoteSemitone(tonic.NoteLetter);
     in.exact = switches_.On(SwitchId::ExactSearch);

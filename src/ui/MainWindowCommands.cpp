@@ -166,7 +166,8 @@ void MainWindow::placeVoicing(const naming::Shape &shape, int root)
 {
     model_.SelectEntryMode(EntryMode::Pencil);
     model_.ClearNeck();
-    for (const voicings::ShapePress &press : voicings::PressesFor(shape, root, model_.board().tuning())) {
+    for (const voicings::ShapePress &press :
+         voicings::PressesFor(shape, root, model_.board().tuning())) {
         const NeckCell &c = model_.board().cell(press.string, press.fret);
         model_.NeckClick(press.right ? MouseButton::Right : MouseButton::Left,
                          model_.pictures().ShownX(c.ButtonX), c.ButtonY);

@@ -19,10 +19,11 @@ void MainWindow::buildTuningMenus(QMenu *neck)
     tuning->setObjectName(QStringLiteral("TuningMenu"));
     auto *tunings = new QActionGroup(tuning);
     for (const TuningPreset &preset : TuningPresets()) {
-        QAction *a = tuning->addAction(QString::fromUtf8(preset.name.data(),
-                                                         static_cast<qsizetype>(preset.name.size())));
-        a->setObjectName(QStringLiteral("Tuning-") + QString::fromLatin1(preset.key.data(),
-                                                  static_cast<qsizetype>(preset.key.size())));
+        QAction *a = tuning->addAction(
+            QString::fromUtf8(preset.name.data(), static_cast<qsizetype>(preset.name.size())));
+        a->setObjectName(
+            QStringLiteral("Tuning-")
+            + QString::fromLatin1(preset.key.data(), static_cast<qsizetype>(preset.key.size())));
         a->setCheckable(true);
         tunings->addAction(a);
         const std::array<int, 6> pitches = preset.pitches;
@@ -67,7 +68,8 @@ void MainWindow::chooseCustomTuning()
     bool ok = false;
     const QString text = QInputDialog::getText(
         this, QStringLiteral("Custom tuning"),
-        QStringLiteral("Six notes with octaves, from the lowest string (such as D2 A2 D3 G3 B3 E4):"),
+        QStringLiteral(
+            "Six notes with octaves, from the lowest string (such as D2 A2 D3 G3 B3 E4):"),
         QLineEdit::Normal, QString::fromStdString(PitchesText(current.OpenPitches)), &ok);
     if (!ok) {
         showTuning();
@@ -102,8 +104,9 @@ void MainWindow::showTuning()
                                         + PitchesText(t.OpenPitches) + ")");
     if (t.Capo > 0)
         parts << QStringLiteral("capo %1").arg(t.Capo);
-    setWindowTitle(parts.isEmpty() ? QStringLiteral("Fretscape")
-                                   : QStringLiteral("Fretscape - ") + parts.join(QStringLiteral(", ")));
+    setWindowTitle(parts.isEmpty()
+                       ? QStringLiteral("Fretscape")
+                       : QStringLiteral("Fretscape - ") + parts.join(QStringLiteral(", ")));
 
     int shade = 0;
     if (t.Capo > 0) {

@@ -69,10 +69,10 @@ void PlaceOnTunedNeck(Fretboard &board, const ChordRecord &record, int string, i
                                    bassMarked && !plays(v, board.BassString, board.BassFret),
                                    distance);
         };
-        const auto best = std::min_element(found.begin(), found.end(),
-                                           [&](const Voicing &a, const Voicing &b) {
-                                               return cost(a) < cost(b);
-                                           });
+        const auto best
+            = std::min_element(found.begin(), found.end(), [&](const Voicing &a, const Voicing &b) {
+                  return cost(a) < cost(b);
+              });
         if (best != found.end()) {
             for (int s = 1; s <= 6; ++s) {
                 const int f = best->frets[static_cast<std::size_t>(s - 1)];

@@ -34,8 +34,8 @@ int LineStarting(const std::vector<std::string> &lines, const std::string &start
 struct Case {
     const char *what;
     const char *script;
-    const char *line;    // a line the output has, starting so
-    int withinFirst;     // ... among the first N lines (0: anywhere)
+    const char *line; // a line the output has, starting so
+    int withinFirst; // ... among the first N lines (0: anywhere)
 };
 
 const Case Cases[] = {
@@ -49,8 +49,8 @@ const Case Cases[] = {
      "5:0 A active", 0},
     {"capo 2: the A string at 2 sounds B2", "capo 2; press left 2:2; play", "event 0 47 on", 0},
     {"capo 2: the D shape of E comes early", "capo 2; voicings E", "xx2454\t", 3},
-    {"capo and tuning in state", "tuning dadgad; capo 3; state",
-     "tuning dadgad D2 A2 D3 G3 A3 D4", 0},
+    {"capo and tuning in state", "tuning dadgad; capo 3; state", "tuning dadgad D2 A2 D3 G3 A3 D4",
+     0},
     {"capo in state", "tuning dadgad; capo 3; state", "capo 3", 0},
     {"custom tuning in state", "tuning D2 A2 D3 G3 B3 Eb4; state",
      "tuning custom D2 A2 D3 G3 B3 Eb4", 0},

@@ -1,8 +1,8 @@
 // Tunings: the presets, six typed notes and their refusals, the neck they
 // make, voicings and chord boxes above a capo, and the settings keys.
 
-#include "core/Fretboard.h"
 #include "core/Tuning.h"
+#include "core/Fretboard.h"
 #include "settings/SettingsFile.h"
 #include "voicings/ChordBox.h"
 #include "voicings/ChordSymbol.h"
@@ -20,7 +20,7 @@ TEST(Tuning, TypedNotesAreReadOrRefusedWithAMessage)
     struct Case {
         const char *text;
         std::array<int, 6> pitches; // all zero: refused
-        const char *message;        // part of the refusal
+        const char *message; // part of the refusal
     };
     const Case cases[] = {
         {"D2 A2 D3 G3 A3 D4", {38, 45, 50, 55, 57, 62}, ""},
@@ -72,7 +72,7 @@ TEST(Tuning, TheNeckTakesItsLettersPitchesAndMidiNotesFromTheTuning)
     EXPECT_EQ(board.cell(1, 2).NoteLetter, 'E');
     EXPECT_EQ(board.cell(1, 0).Pitch, -2);
     EXPECT_EQ(board.cell(1, 0).MidiNote, 38 + 12); // the octave shift stays
-    EXPECT_TRUE(board.cell(3, 4).Active);          // and the marks
+    EXPECT_TRUE(board.cell(3, 4).Active); // and the marks
     EXPECT_EQ(board.IntervalBetween(PositionIndexOf(1, 0), PositionIndexOf(2, 0)), '5');
 
     board.SetTuning(StandardTuning);

@@ -49,8 +49,8 @@ void Driver::tuningState()
 {
     const Tuning &tuning = model_.board().tuning();
     if (!tuning.standardPitches())
-        out_ << "tuning " << TuningKey(tuning.OpenPitches) << ' '
-             << PitchesText(tuning.OpenPitches) << '\n';
+        out_ << "tuning " << TuningKey(tuning.OpenPitches) << ' ' << PitchesText(tuning.OpenPitches)
+             << '\n';
     if (tuning.Capo != 0)
         out_ << "capo " << tuning.Capo << '\n';
 }
