@@ -2,9 +2,11 @@
 // the real menus, and what follows: the title, the name line, the greyed
 // frets under a capo, presses there, and the settings file.
 
+#include "naming/Shape.h"
 #include "ui/MainWindow.h"
 #include "ui/NameLine.h"
 #include "ui/NeckView.h"
+#include "ui/VoicingsWindow.h"
 
 #include "support/TestWindow.h"
 
@@ -120,6 +122,48 @@ private slots:
         QCOMPARE(window->model().board().cell(2, 2).MidiNote, 47);
 
         QCOMPARE(settingsAfterClosing(), test::FirstRunSettings().toUtf8() + "Capo=2\n");
+    }
+
+    void theVoicingsWindowFollowsTheCapoAndPlacesAtAbsoluteFrets()
+    {
+        choose("CapoMenu", "Capo-2");
+        window->menuAction(QStringLiteral("ShowVoicings"))->trigger();
+        VoicingsWindow *voicings = window->findChild<VoicingsWindow *>();
+        QVERIFY(voicings);
+        auto *field = voicings->findChild<QLineEdit *>(QStringLiteral("ChordName"));
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, QStringLiteral("E"));
+        const auto &listed = voicings->voicings();
+        const auto it = std::find_if(listed.begin(), listed.end(), [](const auto &v) {
+            return naming::ShapeText(v.frets) == "xx2454";
+        });
+        QVERIFY(it != listed.end());
+        QVERIFY(it - listed.begin() < 3);
+        const int k = static_cast<int>(it - listed.begin()) + 1;
+        ChordBoxView *box
+            = voicings->findChild<ChordBoxView *>(QStringLiteral("ChordBox%1").arg(k));
+        QVERIFY(box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(60, 80));
+        const Fretboard &b = window->model().board();
+        for (const auto &[s, f] : {std::pair{3, 2}, {4, 4}, {5, 5}, {6, 4}})
+            QVERIFY(b.cell(s, f).Active);
+        QCOMPARE(window->nameLine()->best(), QStringLiteral("E"));
+
+        // Retuned, the window lists the voicings of the new tuning.
+        voicings->close();
+        choose("CapoMenu", "Capo-0");
+        choose("TuningMenu", "Tuning-drop-d");
+        window->menuAction(QStringLiteral("ShowVoicings"))->trigger();
+        voicings = window->findChild<VoicingsWindow *>();
+        QVERIFY(voicings);
+        field = voicings->findChild<QLineEdit *>(QStringLiteral("ChordName"));
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, QStringLiteral("D"));
+        QVERIFY(!voicings->voicings().empty());
+        QCOMPARE(QString::fromStdString(naming::ShapeText(voicings->voicings().front().frets)),
+                 QStringLiteral("000232"));
     }
 
     void aCustomTuningOutOfReachIsRefused()
