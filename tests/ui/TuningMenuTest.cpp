@@ -2,6 +2,7 @@
 // the real menus, and what follows: the title, the name line, the greyed
 // frets under a capo, presses there, and the settings file.
 
+#include "core/MainTexts.h"
 #include "naming/Shape.h"
 #include "ui/MainWindow.h"
 #include "ui/NameLine.h"
@@ -164,6 +165,21 @@ private slots:
         QVERIFY(!voicings->voicings().empty());
         QCOMPARE(QString::fromStdString(naming::ShapeText(voicings->voicings().front().frets)),
                  QStringLiteral("000232"));
+    }
+
+    void thePointerOnTheSubmenusShowsTheirHelpText()
+    {
+        auto *neck = window->menuBar()->findChild<QMenu *>(QStringLiteral("GuitarNeck"));
+        QVERIFY(neck);
+        neck->popup(window->mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(neck));
+        for (const auto &[name, text] : {std::pair{"TuningMenu", texts::help::TuningMenu},
+                                         {"CapoMenu", texts::help::CapoMenu}}) {
+            auto *sub = neck->findChild<QMenu *>(QString::fromLatin1(name));
+            QTest::mouseMove(neck, neck->actionGeometry(sub->menuAction()).center());
+            QTRY_COMPARE(window->model().helpBar().text(), std::string(text));
+        }
+        neck->close();
     }
 
     void aCustomTuningOutOfReachIsRefused()
