@@ -100,6 +100,8 @@ std::string_view HelpBar::TextOf(HelpTarget target) const
     case HelpTarget::DeviceList: return midi ? h::Device : std::string_view{};
     case HelpTarget::InstrumentList: return midi ? h::Instrument : std::string_view{};
     case HelpTarget::NameLine: return h::NameLine;
+    case HelpTarget::TuningMenu: return h::TuningMenu;
+    case HelpTarget::CapoMenu: return h::CapoMenu;
     }
     return {};
 }

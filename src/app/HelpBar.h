@@ -46,6 +46,9 @@ enum class HelpTarget {
     Keyboard,
     // The name of what is marked, beside the original controls.
     NameLine,
+    // The Tuning and Capo menus of the Guitar neck menu.
+    TuningMenu,
+    CapoMenu,
     // The drop-down lists, which the window polls for.
     DeviationList,
     ChordList,

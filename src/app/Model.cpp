@@ -3,6 +3,7 @@
 #include "core/Files.h"
 #include "core/MainTexts.h"
 #include "core/Text.h"
+#include "voicings/Placement.h"
 
 namespace fretscape {
 
@@ -25,6 +26,9 @@ Model::Model(Frontend &frontend, MidiOutput *midi)
       session_(board_, switches_, entry_, painter_, chordSets_, frontend),
       helpBar_(appearance_, entry_, session_, playback_, switches_, frontend)
 {
+    session_.SetTunedPlacement([this](const ChordRecord &record, int string, int fret) {
+        voicings::PlaceOnTunedNeck(board_, record, string, fret);
+    });
 }
 
 bool Model::BeepWhenBusy()
@@ -156,6 +160,7 @@ void Model::ApplySettings(const ProfileFile &file)
     filePlaces_.savedPictures = v.pictureFolder.value_or("");
     filePlaces_.savedSounds = v.soundFolder.value_or("");
     playback_.SetNoSoundShown(v.noSoundShown);
+    SetTuning({v.tuning, v.capo});
 }
 
 SettingsValues Model::CurrentSettings() const
@@ -175,6 +180,8 @@ SettingsValues Model::CurrentSettings() const
     v.buttons = pictures_.buttonSetPath();
     v.leftHanded = pictures_.leftHanded();
     v.fretNumbers = appearance_.fretNumbers();
+    v.tuning = board_.tuning().OpenPitches;
+    v.capo = board_.tuning().Capo;
     if (!filePlaces_.savedPictures.empty())
         v.pictureFolder = filePlaces_.savedPictures;
     if (!filePlaces_.savedSounds.empty())
@@ -231,7 +238,8 @@ void Model::PressNeck(MouseButton button, int positionIndex, PressUpdates update
 
 void Model::PianoKeyClick(MouseButton button, int key)
 {
-    PressNeck(button, PianoKeyToPosition(key), {});
+    if (const auto position = PianoKeyToPosition(board_, key))
+        PressNeck(button, *position, {});
 }
 
 void Model::Click(MouseButton button, int x, int y, PressUpdates updates)
@@ -239,7 +247,8 @@ void Model::Click(MouseButton button, int x, int y, PressUpdates updates)
     if (y >= layout::NeckPressLimit || BeepWhenBusy())
         return;
     NeckCell *hit = pictures_.ButtonAt(board_, x, y);
-    if (hit == nullptr)
+    // Frets below a capo cannot sound.
+    if (hit == nullptr || !board_.playable(hit->PositionIndex))
         return;
     NeckCell &c = *hit;
 
@@ -255,6 +264,7 @@ void Model::Click(MouseButton button, int x, int y, PressUpdates updates)
     } else {
         entry_.Press(button, c);
     }
+    board_.DropMarksBelowCapo();
 
     if (updates.refreshNeck)
         frontend_.refreshNeck();
@@ -309,6 +319,7 @@ void Model::IntervalSwitchChanged(int k)
     if (BeepWhenBusy())
         return;
     entry_.IntervalSwitchChanged(k);
+    board_.DropMarksBelowCapo();
     frontend_.refreshNeck();
     piano_.Update();
 }
@@ -331,6 +342,17 @@ void Model::SelectDisplay(SwitchId chosen)
 
 // ---------------------------------------------------------------------------
 // Clear, the modes and the chord list
+
+void Model::SetTuning(const Tuning &tuning)
+{
+    if (tuning == board_.tuning() || BeepWhenBusy())
+        return;
+    // The marks would name other notes, or lie under the capo: start afresh.
+    ResetNeck();
+    board_.SetTuning(tuning);
+    frontend_.refreshNeck();
+    piano_.Update();
+}
 
 void Model::ClearNeck()
 {
@@ -428,6 +450,7 @@ void Model::Move(MoveDirection direction)
         return;
     playback_.SetPreviewAllowed(false);
     moves_.Move(direction);
+    board_.DropMarksBelowCapo();
     frontend_.refreshNeck();
     piano_.Update();
     if (switches_.On(SwitchId::AutoPlay)) {

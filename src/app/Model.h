@@ -92,6 +92,8 @@ public:
 
     // --- the buttons and lists of the main window --------------------------------------
     void ClearNeck();
+    // Retunes the neck or moves the capo; the marks are cleared.
+    void SetTuning(const Tuning &tuning);
     void SelectEntryMode(EntryMode mode);
     // The user chose entry index of the chord list under the results.
     void ChordComboChosen(int index);

@@ -74,11 +74,10 @@ void Fretboard::Initialise()
             NeckCell &c = cell(string, fret);
             c = NeckCell{};
             c.PositionIndex = static_cast<std::int16_t>(PositionIndexOf(string, fret));
-            c.Pitch = static_cast<std::int16_t>(PitchOf(string, fret));
-            c.MidiNote = static_cast<std::int16_t>(c.Pitch + LowestMidiNote);
-            c.NoteLetter = NoteLetterOf(c.Pitch);
         }
     }
+    octave_ = 0;
+    setPitches();
     SetBuiltInButtonPlaces();
 }
 
@@ -103,8 +102,33 @@ void Fretboard::SetBuiltInButtonPlaces()
 
 void Fretboard::SetOctave(int k)
 {
+    octave_ = k;
     for (NeckCell &c : cells_)
         c.MidiNote = static_cast<std::int16_t>(c.Pitch + LowestMidiNote + 12 * k);
+}
+
+void Fretboard::SetTuning(const Tuning &tuning)
+{
+    tuning_ = tuning;
+    setPitches();
+}
+
+void Fretboard::DropMarksBelowCapo()
+{
+    for (NeckCell &c : cells_) {
+        if (!playable(c.PositionIndex))
+            c.clearMarks();
+    }
+}
+
+void Fretboard::setPitches()
+{
+    for (NeckCell &c : cells_) {
+        c.Pitch = static_cast<std::int16_t>(
+            tuning_.Pitch(StringOf(c.PositionIndex), FretOf(c.PositionIndex)) - LowestMidiNote);
+        c.NoteLetter = NoteLetterOf(c.Pitch);
+    }
+    SetOctave(octave_);
 }
 
 void Fretboard::SaveTo(NeckGrid<SavedCell> &saved) const

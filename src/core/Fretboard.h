@@ -4,6 +4,7 @@
 // and the roles the user and the program give it.
 
 #include "core/Notes.h"
+#include "core/Tuning.h"
 
 #include <array>
 #include <cstdint>
@@ -15,13 +16,14 @@ inline constexpr int StringCount = 6;
 inline constexpr int FretCount = 23; // frets 0..22
 inline constexpr int PositionCount = StringCount * FretCount;
 
-// Semitones of each open string above the open low E, strings 1..6.
-inline constexpr std::array<int, StringCount> OpenStringOffsets = {0, 5, 10, 15, 19, 24};
-inline constexpr int LowestMidiNote = 40; // open low E at octave 0
+// A cell's Pitch counts semitones above the standard open low E (E2), so the
+// neck's numbers stay as they were in standard tuning; lower tunings go below 0.
+inline constexpr int LowestMidiNote = Tuning::StandardPitches[0]; // E2 at octave 0
 
+// The Pitch of a place in standard tuning.
 constexpr int PitchOf(int string, int fret)
 {
-    return OpenStringOffsets[static_cast<std::size_t>(string - 1)] + fret;
+    return StandardTuning.Pitch(string, fret) - LowestMidiNote;
 }
 constexpr int PositionIndexOf(int string, int fret)
 {
@@ -135,6 +137,19 @@ public:
     void SetBuiltInButtonPlaces();
     // MIDI notes for octave shift k (+2 .. -2).
     void SetOctave(int k);
+    // Retunes every cell (pitch, letter, MIDI note), keeping the marks.
+    void SetTuning(const Tuning &tuning);
+    const Tuning &tuning() const { return tuning_; }
+    // Frets below a capo cannot be played.
+    bool playable(int positionIndex) const { return FretOf(positionIndex) >= tuning_.Capo; }
+    // Marks a rule laid on frets below the capo (every note of a letter, a
+    // chord's notes across the neck) are dropped: those frets cannot sound.
+    void DropMarksBelowCapo();
+    // The interval letter from one place's note to another's, reduced to 0..11.
+    IntervalLetter IntervalBetween(int fromPosition, int toPosition) const
+    {
+        return IntervalLetterOf(cellAt(toPosition).Pitch - cellAt(fromPosition).Pitch);
+    }
 
     void SaveTo(NeckGrid<SavedCell> &saved) const;
     void RestoreFrom(const NeckGrid<SavedCell> &saved);
@@ -150,7 +165,11 @@ public:
     std::int16_t BassPosition = 0;
 
 private:
+    void setPitches();
+
     NeckGrid<NeckCell> cells_;
+    Tuning tuning_;
+    int octave_ = 0;
 };
 
 } // namespace fretscape

@@ -171,6 +171,10 @@ inline constexpr std::string_view Instrument = "  Select MIDI instrument";
 // Beyond the original texts.
 inline constexpr std::string_view NameLine
     = "  The chord the marked notes sound like, and two other names for them";
+inline constexpr std::string_view TuningMenu
+    = "  Tune the guitar: the neck's notes, the sound, the names and the voicings follow";
+inline constexpr std::string_view CapoMenu
+    = "  Put a capo on a fret: the frets below it are greyed and do not sound";
 } // namespace help
 
 } // namespace texts

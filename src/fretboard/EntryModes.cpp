@@ -532,7 +532,7 @@ void EntryModes::ShowChordAround(int positionIndex)
 {
     const std::string &intervals = chordSets_.ChosenChord().Intervals;
     for (NeckCell &cell : board_) {
-        const IntervalLetter l = IntervalBetween(positionIndex, cell.PositionIndex);
+        const IntervalLetter l = board_.IntervalBetween(positionIndex, cell.PositionIndex);
         if (Contains(intervals, l))
             ShowChordNote(cell, l);
     }
@@ -609,7 +609,7 @@ void EntryModes::IntervalModePress(NeckCell &c)
             continue;
         const IntervalLetter letter = IntervalLetters[static_cast<std::size_t>(k)];
         for (NeckCell &cell : board_) {
-            if (IntervalBetween(board_.TonicPosition, cell.PositionIndex) != letter)
+            if (board_.IntervalBetween(board_.TonicPosition, cell.PositionIndex) != letter)
                 continue;
             if (k == 0)
                 board_.TonicSet = true;
@@ -629,7 +629,7 @@ void EntryModes::IntervalSwitchChanged(int k)
     const NoteLetter rootLetter = TonicLetter();
     bool previewed = false;
     for (NeckCell &cell : board_) {
-        if (IntervalBetween(board_.TonicPosition, cell.PositionIndex) != letter)
+        if (board_.IntervalBetween(board_.TonicPosition, cell.PositionIndex) != letter)
             continue;
         if (on) {
             // The lowest such note sounds, whatever its role.

@@ -96,7 +96,7 @@ void Moves::TransposeAllNotes(bool up)
         board_.TonicSet = false;
     }
     for (const int fret : ordinary)
-        host_.PressNeck(MouseButton::Left, PositionIndexOf(1, Wrapped(fret, up)), quiet);
+        host_.PressNeck(MouseButton::Left, PositionIndexOf(1, AboveCapo(Wrapped(fret, up))), quiet);
 }
 
 // Chord mode and interval mode: the root a semitone up or down.
@@ -107,7 +107,8 @@ void Moves::MoveRoot(bool up)
     int p = 0;
     while (p < 12 && board_.cell(1, p).NoteLetter != letter)
         ++p;
-    host_.PressNeck(MouseButton::Left, PositionIndexOf(1, Wrapped(p, up)), {true, false});
+    host_.PressNeck(MouseButton::Left, PositionIndexOf(1, AboveCapo(Wrapped(p, up))),
+                    {true, false});
 }
 
 // With "Move tonic", the tonic reference goes along to the next allowed
@@ -156,7 +157,7 @@ void Moves::SlideNotes(bool right)
     const int step = right ? 1 : -1;
     // The first fret beyond `fret` in the direction whose letter is allowed; -1 for none.
     const auto nextFret = [&](int string, int fret) {
-        for (int f = fret + step; f >= 0 && f < FretCount; f += step) {
+        for (int f = fret + step; f >= board_.tuning().Capo && f < FretCount; f += step) {
             if (letters.find(board_.cell(string, f).NoteLetter) != std::string::npos)
                 return f;
         }
@@ -236,12 +237,15 @@ void Moves::CarryNotes(bool up)
     if (up && board_.cell(highest + 1, 0).ButtonY >= layout::NeckPressLimit)
         return;
     // Fret changes for a unison and an octave from string s to its neighbour.
-    const auto unison = [up](int s) { return up ? (s == 4 ? -4 : -5) : (s == 5 ? 4 : 5); };
-    const auto octave = [up](int s) { return up ? (s == 4 ? 8 : 7) : (s == 5 ? -8 : -7); };
+    const auto unison = [this, up](int s) {
+        return board_.cell(s, 0).Pitch - board_.cell(s + (up ? 1 : -1), 0).Pitch;
+    };
+    const auto octave = [&](int s) { return unison(s) + (up ? 12 : -12); };
+    const int lowest = board_.tuning().Capo;
     const auto fits = [&](auto offset) {
         return std::all_of(active.begin(), active.end(), [&](const NeckCell *c) {
             const int target = FretOf(c->PositionIndex) + offset(StringOf(c->PositionIndex));
-            return target >= 0 && target < FretCount;
+            return target >= lowest && target < FretCount;
         });
     };
     std::function<int(int)> offset;

@@ -27,6 +27,8 @@ public:
     void Move(MoveDirection direction);
 
 private:
+    // A fret of the first twelve, an octave up when a capo stands above it.
+    int AboveCapo(int fret) const { return fret < board_.tuning().Capo ? fret + 12 : fret; }
     void TransposeAllNotes(bool up);
     void MoveRoot(bool up);
     void SlideNotes(bool right);

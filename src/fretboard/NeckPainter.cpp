@@ -16,8 +16,10 @@ void NeckPainter::DrawNoteButton(int fret, int string, NoteStyle style)
         frontend_.eraseNoteButton(cell.ButtonX, cell.ButtonY);
         return;
     }
+    if (!board_.playable(cell.PositionIndex))
+        return;
     if (StyleShowsIntervalLabel(style))
-        cell.IntervalLabel = IntervalBetween(board_.TonicPosition, cell.PositionIndex);
+        cell.IntervalLabel = board_.IntervalBetween(board_.TonicPosition, cell.PositionIndex);
     if (const auto picture = PictureFor(style, cell))
         frontend_.drawNotePicture(cell.ButtonX, cell.ButtonY, *picture);
 }
@@ -66,7 +68,7 @@ void NeckPainter::RedrawPlacedNotes()
             if (!c.hasRole(role))
                 continue;
             if (intervals)
-                c.IntervalLabel = IntervalBetween(board_.TonicPosition, c.PositionIndex);
+                c.IntervalLabel = board_.IntervalBetween(board_.TonicPosition, c.PositionIndex);
             DrawAsRole(c, role);
         }
     }

@@ -82,6 +82,17 @@ int PianoKeyToPosition(int key)
     return 0;
 }
 
+std::optional<int> PianoKeyToPosition(const Fretboard &board, int key)
+{
+    std::optional<int> best;
+    for (int string = 1; string <= StringCount; ++string) {
+        const int fret = key - FirstKey - board.cell(string, 0).Pitch;
+        if (fret >= board.tuning().Capo && fret < FretCount && (!best || fret <= FretOf(*best)))
+            best = PositionIndexOf(string, fret);
+    }
+    return best;
+}
+
 // ---------------------------------------------------------------------------
 
 void PianoKeyboard::Redraw()
@@ -96,8 +107,15 @@ void PianoKeyboard::Redraw()
             for (int fret = FretCount - 1; fret >= 0; --fret)
                 visit(board_.cell(string, fret));
     };
-    const auto at
-        = [&](const NeckCell &c) -> Found & { return found[static_cast<std::size_t>(c.Pitch)]; };
+    // Notes of a lowered tuning below the keyboard's lowest key are not shown.
+    Found outside;
+    const auto at = [&](const NeckCell &c) -> Found & {
+        if (c.Pitch < 0 || c.Pitch >= KeyCount) {
+            outside = {};
+            return outside;
+        }
+        return found[static_cast<std::size_t>(c.Pitch)];
+    };
     eachCell([&](const NeckCell &c) {
         if (c.Tonic)
             at(c).tonic = true;
@@ -134,12 +152,12 @@ void PianoKeyboard::Redraw()
             key.colour = Role::Ordinary;
         if (!key.marked && !key.candidate)
             continue;
-        NeckCell &c = board_.cellAt(PianoKeyToPosition(i + FirstKey));
+        NeckCell &c = board_.cellAt(PianoKeyToPosition(board_, i + FirstKey).value_or(0));
         if (switches_.On(SwitchId::NoteNames)) {
             key.label = NoteDisplayName(c.NoteLetter);
             key.labelIsNoteName = true;
         } else if (switches_.On(SwitchId::Intervals)) {
-            c.IntervalLabel = IntervalBetween(board_.TonicPosition, c.PositionIndex);
+            c.IntervalLabel = board_.IntervalBetween(board_.TonicPosition, c.PositionIndex);
             key.label = IntervalDisplayName(c.IntervalLabel);
         }
     }

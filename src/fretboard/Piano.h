@@ -35,6 +35,9 @@ inline constexpr int BlackKeyHeightTwips = 735;
 std::optional<int> PianoKeyAt(int xTwips, int yTwips);
 // The PositionIndex of the lowest-fret place of key k on the neck; 0 above 50.
 int PianoKeyToPosition(int key);
+// The same on a tuned neck: the place of key k's pitch at the lowest fret the
+// capo leaves playable; nothing when the neck cannot play it.
+std::optional<int> PianoKeyToPosition(const Fretboard &board, int key);
 
 // What a redraw shows on one key.
 struct PianoKey {

@@ -14,7 +14,7 @@ std::vector<MidiEventRecord> BuildPlayList(const Fretboard &board, bool strumDow
     for (int i = 0; i < PositionCount; ++i) {
         const NeckCell &c = board.cellAt(strumDown ? i : PositionCount - 1 - i);
         // Drones always sound, whatever the search switches say.
-        if (!c.Active && !c.Drone)
+        if ((!c.Active && !c.Drone) || !board.playable(c.PositionIndex))
             continue;
         list.push_back({rest * counted, c.MidiNote, NoteOn});
         list.push_back({duration + rest * counted, c.MidiNote, NoteOff});

@@ -78,4 +78,38 @@ std::pair<ShapePlace, ShapePlace> PlacesOfPolychord(const ResultEntry &entry)
     return {{1, t}, {1, u + 12}};
 }
 
+namespace {
+
+// A fret of standard tuning moved to the fret of the same note on the board's
+// string, kept on the neck and at or above the capo.
+int Retuned(const Fretboard &board, int string, int fret)
+{
+    int moved = fret + PitchOf(string, 0) - board.cell(string, 0).Pitch;
+    while (moved < board.tuning().Capo)
+        moved += 12;
+    while (moved >= FretCount)
+        moved -= 12;
+    return moved;
+}
+
+} // namespace
+
+ResultPlaces PlacesOfResult(const ResultEntry &entry, const Fretboard &board)
+{
+    ResultPlaces places = PlacesOfResult(entry);
+    places.root.offset = Retuned(board, places.root.string, places.root.offset);
+    if (places.bassFret)
+        places.bassFret = Retuned(board, 1, *places.bassFret);
+    return places;
+}
+
+std::pair<ShapePlace, ShapePlace> PlacesOfPolychord(const ResultEntry &entry,
+                                                    const Fretboard &board)
+{
+    auto [lower, upper] = PlacesOfPolychord(entry);
+    lower.offset = Retuned(board, lower.string, lower.offset);
+    upper.offset = Retuned(board, upper.string, upper.offset);
+    return {lower, upper};
+}
+
 } // namespace fretscape

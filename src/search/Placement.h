@@ -24,9 +24,14 @@ struct ResultPlaces {
     std::optional<int> bassFret;
 };
 ResultPlaces PlacesOfResult(const ResultEntry &entry);
+// The same on a retuned neck or above a capo: each place moved along its
+// string to the same note.
+ResultPlaces PlacesOfResult(const ResultEntry &entry, const Fretboard &board);
 
 // Where the roots of a polychord's lower and upper chords go, so that both
 // shapes stay on the neck.
 std::pair<ShapePlace, ShapePlace> PlacesOfPolychord(const ResultEntry &entry);
+std::pair<ShapePlace, ShapePlace> PlacesOfPolychord(const ResultEntry &entry,
+                                                    const Fretboard &board);
 
 } // namespace fretscape

@@ -167,7 +167,8 @@ void SearchSession::PolychordSearch()
     for (const NeckCell &c : board_) {
         if ((c.Active || (dronesCount && c.Drone)) && letters.insert(c.NoteLetter).second)
             in.mask
-                |= 1 << (IntervalRank(IntervalBetween(tonic.PositionIndex, c.PositionIndex)) - 1);
+                |= 1 << (IntervalRank(board_.IntervalBetween(tonic.PositionIndex, c.PositionIndex))
+                         - 1);
     }
     in.tonicClass = NoteSemitone(tonic.NoteLetter);
     in.exact = switches_.On(SwitchId::ExactSearch);
@@ -247,7 +248,7 @@ void SearchSession::ChordListFirstPress(NeckCell &c)
     // With no entry chosen in the list there is no chord to lay out, only the tonic.
     const ChordTable &table = chordSets_.table();
     if (chosen_ >= 0 && chosen_ < table.ChordCount())
-        PlaceChord(board_, table.record(chosen_ + 1), entry_.rootString(), entry_.rootFret());
+        Lay(table.record(chosen_ + 1), entry_.rootString(), entry_.rootFret(), std::nullopt);
     painter_.RedrawPlacedNotes();
 }
 
@@ -284,7 +285,7 @@ bool SearchSession::ChooseInChordList(int k)
     ClearMarks(false);
     NeckCell &tonic = board_.tonicCell();
     tonic.Tonic = tonic.Active = tonic.Shown = true;
-    PlaceChord(board_, chordSets_.table().record(k + 1), board_.TonicString, board_.TonicFret);
+    Lay(chordSets_.table().record(k + 1), board_.TonicString, board_.TonicFret, std::nullopt);
     painter_.RedrawPlacedNotes();
     return true;
 }
@@ -306,6 +307,18 @@ void SearchSession::StartResult()
     entry_.ForgetTonicAndBass();
 }
 
+// A chord-list record (no octave role) or a result's record around its root.
+void SearchSession::Lay(const ChordRecord &record, int string, int fret,
+                        std::optional<Role> octaveRole)
+{
+    if (!board_.tuning().isStandard() && tunedPlacement_)
+        tunedPlacement_(record, string, fret);
+    else if (octaveRole)
+        PlaceResultChord(board_, record, string, fret, *octaveRole);
+    else
+        PlaceChord(board_, record, string, fret);
+}
+
 // The root of a result line as the tonic, and its record around it.
 void SearchSession::PlaceRoot(ShapePlace root, int record)
 {
@@ -313,14 +326,13 @@ void SearchSession::PlaceRoot(ShapePlace root, int record)
     tonic.Tonic = tonic.Active = tonic.Shown = true;
     entry_.MakeTonicReference(tonic);
     entry_.SetRoot(root.string, root.offset);
-    PlaceResultChord(board_, chordSets_.table().record(record), root.string, root.offset,
-                     Role::Tonic);
+    Lay(chordSets_.table().record(record), root.string, root.offset, Role::Tonic);
 }
 
 void SearchSession::ShowResult(const ResultEntry &entry)
 {
     StartResult();
-    const ResultPlaces places = PlacesOfResult(entry);
+    const ResultPlaces places = PlacesOfResult(entry, board_);
     if (places.bassFret) {
         NeckCell &bass = board_.cell(1, *places.bassFret);
         bass.Bass = bass.Active = bass.Shown = true;
@@ -333,12 +345,12 @@ void SearchSession::ShowResult(const ResultEntry &entry)
 void SearchSession::ShowPolychord(const ResultEntry &entry)
 {
     StartResult();
-    const auto [lower, upper] = PlacesOfPolychord(entry);
+    const auto [lower, upper] = PlacesOfPolychord(entry, board_);
     PlaceRoot(lower, entry.ChordIndex);
     NeckCell &second = board_.cell(upper.string, upper.offset);
     second.Active = second.Ordinary = second.Shown = true;
-    PlaceResultChord(board_, chordSets_.table().record(entry.SecondChordIndex), upper.string,
-                     upper.offset, Role::Ordinary);
+    Lay(chordSets_.table().record(entry.SecondChordIndex), upper.string, upper.offset,
+        Role::Ordinary);
     painter_.RedrawPlacedNotes();
 }
 

@@ -10,6 +10,8 @@
 #include "search/Search.h"
 
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,11 @@ public:
     void ClearResults();
 
     bool chordListMode() const { return chordListMode_; }
+
+    // Lays a record out around a root on a neck the fixed shapes were not
+    // made for (another tuning, a capo); the owner brings the voicing finder.
+    using TunedPlacement = std::function<void(const ChordRecord &, int string, int fret)>;
+    void SetTunedPlacement(TunedPlacement placement) { tunedPlacement_ = std::move(placement); }
     // The whole chord set in the list; a press on the neck then picks the tonic.
     void EnterChordListMode();
     void LeaveChordListMode();
@@ -81,6 +88,7 @@ private:
     void ReturnToPencil();
     void StartResult();
     void PlaceRoot(ShapePlace root, int record);
+    void Lay(const ChordRecord &record, int string, int fret, std::optional<Role> octaveRole);
     void ShowResult(const ResultEntry &entry);
     void ShowPolychord(const ResultEntry &entry);
     void BringBackYourChord();
@@ -111,6 +119,7 @@ private:
     NeckGrid<SavedCell> savedBoard_;
     NeckReferences kept_;
     EntryMode searchMode_ = EntryMode::Pencil;
+    TunedPlacement tunedPlacement_;
 };
 
 } // namespace fretscape

@@ -17,6 +17,8 @@ constexpr std::string_view FretNumbersKey = "Fret Numbers";
 constexpr std::string_view PictureFolderKey = "Picture Folder";
 constexpr std::string_view NoSoundShownKey = "No Sound Shown";
 constexpr std::string_view SoundFolderKey = "Sound Folder";
+constexpr std::string_view TuningSettingKey = "Tuning";
+constexpr std::string_view CapoKey = "Capo";
 // Far beyond any settings file the program writes.
 constexpr std::uintmax_t MaxSettingsBytes = 16u << 20;
 
@@ -74,6 +76,12 @@ SettingsValues ReadSettingsValues(const ProfileFile &file, const SettingsValues 
     v.noSoundShown = profileText(file, NoSoundShownKey) == "True";
     if (const auto folder = file.Get(Section, SoundFolderKey))
         v.soundFolder = folder->substr(0, folder->find('\0'));
+    // A tuning or capo the program would refuse reads as standard.
+    if (const auto pitches = ParseTuningNotes(profileText(file, TuningSettingKey)).pitches)
+        v.tuning = *pitches;
+    const long long capo = profileNumber(file, CapoKey);
+    if (capo >= 0 && capo <= HighestCapoFret)
+        v.capo = static_cast<int>(capo);
     return v;
 }
 
@@ -106,6 +114,14 @@ void WriteSettingsValues(ProfileFile &file, const SettingsValues &v)
         file.Remove(Section, NoSoundShownKey);
     if (v.soundFolder)
         file.Set(Section, SoundFolderKey, *v.soundFolder);
+    if (v.tuning != Tuning::StandardPitches)
+        file.Set(Section, TuningSettingKey, PitchesText(v.tuning));
+    else
+        file.Remove(Section, TuningSettingKey);
+    if (v.capo != 0)
+        file.Set(Section, CapoKey, std::to_string(v.capo));
+    else
+        file.Remove(Section, CapoKey);
 }
 
 std::optional<std::string> SettingsStore::Find(const std::string &name) const

@@ -5,6 +5,9 @@
 
 #include "settings/ProfileFile.h"
 
+#include "core/Tuning.h"
+
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -59,6 +62,9 @@ struct SettingsValues {
     bool noSoundShown = false;
     // Where sound was last exported; like the picture folder, once known.
     std::optional<std::string> soundFolder;
+    // The open strings and the capo: stored only while not standard.
+    std::array<int, 6> tuning = Tuning::StandardPitches;
+    int capo = 0;
 };
 
 // The values a file holds; a colour outside the RGB range keeps the one given.

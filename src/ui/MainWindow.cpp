@@ -321,6 +321,8 @@ void MainWindow::buildMenu()
         model_.appearance().SetFretNumbers(on);
         fretNumbers_->setVisible(on);
     });
+    neck->addSeparator();
+    buildTuningMenus(neck);
 
     QMenu *help = menu("Help", "&Help");
     QAction *contents = item(help, "Contents", "&Contents");
@@ -444,6 +446,7 @@ void MainWindow::startUp(const Model::StartUpOptions &options)
     model_.StartUp(options);
     fretNumbers_->setVisible(model_.appearance().fretNumbers());
     menuAction(QStringLiteral("FretNumbers"))->setChecked(model_.appearance().fretNumbers());
+    showTuning();
     helpBarTracker_ = new HelpBarTracker(model_, this, surface_);
     helpBarTracker_->setPolling(model_.appearance().helpText());
 }

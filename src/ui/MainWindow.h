@@ -24,6 +24,7 @@ class QAction;
 class QPrinter;
 class QComboBox;
 class QListView;
+class QMenu;
 class QPushButton;
 class QSlider;
 class QTimer;
@@ -167,6 +168,10 @@ private:
     void connectControls();
     void connectResultList();
     void connectVoicings();
+    void buildTuningMenus(QMenu *neck);
+    void chooseCustomTuning();
+    void applyTuning(const Tuning &tuning);
+    void showTuning();
     // As choosing a chord box does: the voicing's notes marked, its lowest root the tonic.
     void placeVoicing(const naming::Shape &shape, int root);
     QRect helpBarArea() const;

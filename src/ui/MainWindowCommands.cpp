@@ -173,6 +173,7 @@ VoicingsWindow *MainWindow::openVoicings(const QString &symbol)
         voicingsWindow_ = window;
         ShowOver(this, window);
     }
+    voicingsWindow_->setTuning(model_.board().tuning());
     voicingsWindow_->showChord(chord);
     return voicingsWindow_;
 }
@@ -192,7 +193,7 @@ void MainWindow::connectVoicings()
     chordCombo_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(chordCombo_, &QWidget::customContextMenuRequested, this, [this](const QPoint &) {
         const Fretboard &b = model_.board();
-        const int root = b.TonicSet ? StandardTuning.Pitch(b.TonicString, b.TonicFret) : 0;
+        const int root = b.TonicSet ? b.tuning().Pitch(b.TonicString, b.TonicFret) : 0;
         const std::string name = model_.chordSets().ChosenChord().Name;
         openVoicings(QString::fromStdString(naming::NoteName(root) + name));
     });
@@ -202,7 +203,8 @@ void MainWindow::placeVoicing(const naming::Shape &shape, int root)
 {
     model_.SelectEntryMode(EntryMode::Pencil);
     model_.ClearNeck();
-    for (const voicings::ShapePress &press : voicings::PressesFor(shape, root)) {
+    for (const voicings::ShapePress &press :
+         voicings::PressesFor(shape, root, model_.board().tuning())) {
         const NeckCell &c = model_.board().cell(press.string, press.fret);
         model_.NeckClick(press.right ? MouseButton::Right : MouseButton::Left,
                          model_.pictures().ShownX(c.ButtonX), c.ButtonY);

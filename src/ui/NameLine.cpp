@@ -35,7 +35,7 @@ void NameLine::setChordSet(const ChordTable &chordSet)
 
 void NameLine::showNamesOf(const Fretboard &board)
 {
-    const auto pitches = naming::SoundingPitches(board, StandardTuning);
+    const auto pitches = naming::SoundingPitches(board, board.tuning());
     const naming::NameLineText line = naming::NameLineOf(naming::NameChord(pitches, dictionary_));
     best_->setText(QString::fromStdString(line.best));
     others_->setText(QString::fromStdString(line.others));

@@ -44,6 +44,11 @@ QImage NeckView::shownClean(int ratio) const
     QImage clean = clean_.at(ratio);
     if (clean.devicePixelRatio() != ratio)
         clean = clean.scaled(CleanSize * ratio);
+    if (shade_ > 0) {
+        clean = clean.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&clean);
+        p.fillRect(QRect(0, 0, shade_ * ratio, clean.height()), QColor(96, 96, 96, 160));
+    }
     int left = 0;
     if (mirrored_) {
         clean = clean.mirrored(true, false);
@@ -66,6 +71,15 @@ void NeckView::setMirrored(bool mirrored)
     if (mirrored == mirrored_)
         return;
     mirrored_ = mirrored;
+    shownClean_ = shownClean(ratio_);
+    paintView();
+}
+
+void NeckView::setShade(int x)
+{
+    if (x == shade_)
+        return;
+    shade_ = x;
     shownClean_ = shownClean(ratio_);
     paintView();
 }

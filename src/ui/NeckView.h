@@ -41,6 +41,11 @@ public:
     void setMirrored(bool mirrored);
     bool mirrored() const { return mirrored_; }
 
+    // Greys the neck from the nut up to column x of the neck picture (frets
+    // below a capo); 0 for none.
+    void setShade(int x);
+    int shade() const { return shade_; }
+
     // Copies the clean neck into the view: every drawn button disappears.
     void resetView();
     // Draws a button picture over the clean neck at (x, y); transparent
@@ -76,6 +81,7 @@ private:
 
     DualPicture clean_;
     bool mirrored_ = false;
+    int shade_ = 0;
     int ratio_ = 1;
     QImage shownClean_;
     // Since the last reset, in order; a mark that a later one covers is dropped.

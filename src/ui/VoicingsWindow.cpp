@@ -127,6 +127,14 @@ QList<ChordBoxView *> VoicingsWindow::boxes() const
     return boxArea_->findChildren<ChordBoxView *>();
 }
 
+void VoicingsWindow::setTuning(const Tuning &tuning)
+{
+    if (tuning == tuning_)
+        return;
+    tuning_ = tuning;
+    typed();
+}
+
 void VoicingsWindow::typed()
 {
     for (ChordBoxView *box : boxes())
@@ -142,7 +150,7 @@ void VoicingsWindow::typed()
     const auto &symbol = std::get<voicings::ChordSymbol>(parsed);
     name_ = qs(symbol.Text);
     root_ = symbol.Root;
-    voicings_ = voicings::FindVoicings(symbol.Root, symbol.Mask, symbol.Bass);
+    voicings_ = voicings::FindVoicings(symbol.Root, symbol.Mask, symbol.Bass, tuning_);
     message_->setText(voicings_.empty()
                           ? QStringLiteral("No playable voicing of %1.").arg(name_)
                           : QStringLiteral("%1: %2 voicings, best first. Press one to place it "

@@ -4,6 +4,7 @@
 // places that voicing on the neck; the boxes can be saved as an SVG drawing
 // or a PNG picture, and a voicing copied as a ChordPro definition line.
 
+#include "core/Tuning.h"
 #include "naming/ChordDictionary.h"
 #include "voicings/Voicings.h"
 
@@ -32,6 +33,8 @@ public:
 
     // Shows the voicings of a chord symbol, as if it were typed.
     void showChord(const QString &symbol);
+    // The guitar the voicings are found for; the listing follows a change.
+    void setTuning(const Tuning &tuning);
 
     QString chordName() const { return name_; }
     QString message() const;
@@ -60,6 +63,7 @@ private:
     QString name_;
     int root_ = 0;
     int chosen_ = 0;
+    Tuning tuning_;
 };
 
 // One chord box, drawn from its SVG.

@@ -48,7 +48,8 @@ int BaseFret(const naming::Shape &frets)
 std::string ChordBoxSvgElements(const Voicing &voicing, std::string_view name, int x, int y)
 {
     std::ostringstream svg;
-    const int base = BaseFret(voicing.frets);
+    const naming::Shape frets = FretsFromCapo(voicing);
+    const int base = BaseFret(frets);
     const int right = GridLeft + 5 * StringGap;
     const int bottom = GridTop + FretRows * FretGap;
     svg << "<g transform=\"translate(" << x << ',' << y << ")\">\n";
@@ -72,7 +73,7 @@ std::string ChordBoxSvgElements(const Voicing &voicing, std::string_view name, i
             << "font-size=\"12\">" << base << "fr</text>\n";
     // x and o above the strings.
     for (int s = 0; s < 6; ++s) {
-        const int fret = voicing.frets[static_cast<std::size_t>(s)];
+        const int fret = frets[static_cast<std::size_t>(s)];
         const int sx = GridLeft + s * StringGap;
         if (fret == Muted)
             svg << "<path d=\"M" << sx - 4 << ' ' << GridTop - 14 << " l8 8 m0 -8 l-8 8\" "
@@ -90,7 +91,7 @@ std::string ChordBoxSvgElements(const Voicing &voicing, std::string_view name, i
             << "\" height=\"14\" rx=\"7\" fill=\"black\"/>\n";
     }
     for (int s = 0; s < 6; ++s) {
-        const int fret = voicing.frets[static_cast<std::size_t>(s)];
+        const int fret = frets[static_cast<std::size_t>(s)];
         if (fret <= 0)
             continue;
         const int sx = GridLeft + s * StringGap;
@@ -101,6 +102,10 @@ std::string ChordBoxSvgElements(const Voicing &voicing, std::string_view name, i
                 << "font-family=\"Liberation Sans, sans-serif\" font-size=\"11\" "
                 << "fill=\"white\">" << finger << "</text>\n";
     }
+    if (voicing.capo > 0)
+        svg << "<text x=\"" << (GridLeft + right) / 2 << "\" y=\"" << bottom + 20
+            << "\" text-anchor=\"middle\" font-family=\"Liberation Sans, sans-serif\" "
+            << "font-size=\"12\">capo " << voicing.capo << "</text>\n";
     svg << "</g>\n";
     return svg.str();
 }
@@ -127,10 +132,11 @@ std::string ChordBoxesSvg(const std::vector<Voicing> &voicings, std::string_view
 
 std::string ChordProDefine(const Voicing &voicing, std::string_view name)
 {
-    const int base = BaseFret(voicing.frets);
+    const naming::Shape shape = FretsFromCapo(voicing);
+    const int base = BaseFret(shape);
     std::string frets, fingers;
     for (int s = 0; s < 6; ++s) {
-        const int fret = voicing.frets[static_cast<std::size_t>(s)];
+        const int fret = shape[static_cast<std::size_t>(s)];
         frets += ' ';
         fingers += ' ';
         frets += fret == Muted ? std::string("x")

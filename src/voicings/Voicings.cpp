@@ -1,5 +1,6 @@
 #include "voicings/Voicings.h"
 
+#include "core/Fretboard.h"
 #include "naming/ChordNamer.h"
 #include "naming/Spelling.h"
 
@@ -129,7 +130,9 @@ std::optional<Fingering> FingeringOf(const Shape &shape)
     return result;
 }
 
-std::vector<Voicing> FindVoicings(int root, int mask, int bass, const Tuning &tuning)
+namespace {
+
+std::vector<Voicing> voicingsFromNut(int root, int mask, int bass, const Tuning &tuning)
 {
     root = naming::PitchClassOf(root);
     bass = naming::PitchClassOf(bass);
@@ -222,6 +225,42 @@ std::vector<Voicing> FindVoicings(int root, int mask, int bass, const Tuning &tu
     std::stable_sort(found.begin(), found.end(),
                      [&](const Voicing &a, const Voicing &b) { return key(a) < key(b); });
     return found;
+}
+
+} // namespace
+
+std::vector<Voicing> FindVoicings(int root, int mask, int bass, const Tuning &tuning)
+{
+    // A capo makes another guitar whose nut is the capo fret.
+    Tuning fromCapo = tuning;
+    for (int &open : fromCapo.OpenPitches)
+        open += tuning.Capo;
+    fromCapo.Capo = 0;
+    std::vector<Voicing> found = voicingsFromNut(root, mask, bass, fromCapo);
+    if (tuning.Capo == 0)
+        return found;
+    std::erase_if(found, [&](const Voicing &v) {
+        return std::any_of(v.frets.begin(), v.frets.end(),
+                           [&](int fret) { return fret + tuning.Capo >= FretCount; });
+    });
+    for (Voicing &v : found) {
+        v.capo = tuning.Capo;
+        for (int &fret : v.frets) {
+            if (fret != Muted)
+                fret += tuning.Capo;
+        }
+    }
+    return found;
+}
+
+naming::Shape FretsFromCapo(const Voicing &voicing)
+{
+    naming::Shape frets = voicing.frets;
+    for (int &fret : frets) {
+        if (fret != Muted)
+            fret -= voicing.capo;
+    }
+    return frets;
 }
 
 std::string FingersText(const Voicing &voicing)

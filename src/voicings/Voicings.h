@@ -39,7 +39,14 @@ struct Voicing {
     int position = 0;
     int reach = 0;
     int sounding = 0;
+    // The capo the voicing was found with; frets stay absolute, the position,
+    // reach and fingering count from the capo as from a nut.
+    int capo = 0;
 };
+
+// The frets as seen from the capo, the shape a guitarist reads: x x 2 4 5 4
+// with a capo at 2 reads x x 0 2 3 2.
+naming::Shape FretsFromCapo(const Voicing &voicing);
 
 // The fingering of a shape: fingers 1..4 on the fretted strings (one finger
 // per fret from the hand's position, the lower string taking the lower finger
@@ -52,6 +59,7 @@ std::optional<Fingering> FingeringOf(const naming::Shape &shape);
 // chord): each string muted or fretted 0..15, the fretted frets within four,
 // at most four fingers, at least three strings sounding; every chord tone
 // sounds but those the namer may leave out, no other note, the bass lowest.
+// With a capo, the voicings of the guitar the capo makes, at absolute frets.
 // Ranked: no muted string between sounding ones; the lower position; the
 // smaller reach; more strings; fewer left-out tones; fewer fingers.
 std::vector<Voicing> FindVoicings(int root, int mask, int bass,

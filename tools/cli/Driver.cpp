@@ -178,10 +178,10 @@ std::string AfterFirstWord(const std::string &text)
     return text.substr(rest, text.find_last_not_of(" \t\r") - rest + 1);
 }
 
-std::optional<int> ParsePosition(const std::string &text)
+std::optional<int> ParsePosition(const std::string &text, const Fretboard &board)
 {
     for (int fret = 0; fret < 12; ++fret) {
-        if (NoteDisplayName(NoteLetterOf(PitchOf(1, fret))) == text)
+        if (NoteDisplayName(board.cell(1, fret).NoteLetter) == text)
             return PositionIndexOf(1, fret);
     }
     const auto colon = text.find(':');
@@ -229,6 +229,7 @@ Driver::Driver(DriverHost host, std::ostream &out, std::ostream &err, const Opti
     addWindowCommands();
     addNamingCommands();
     addVoicingCommands();
+    addTuningCommands();
 
     midi_.onSend = [this](const MidiMessage &message) {
         if (logMidi_)
@@ -480,6 +481,7 @@ void Driver::state()
          << "rest " << -shown.restSlider << '\n'
          << "duration " << -shown.durationSlider << '\n'
          << "chordlist " << onOff(shown.chordListShown) << '\n';
+    tuningState();
 }
 
 void Driver::setSwitch(const Args &args)
@@ -515,7 +517,7 @@ void Driver::press(const Args &args)
     if (args.size() != 2)
         throw BadCommand("press: expected left|right|middle POS");
     const MouseButton button = mouseButtonOf("press", args[0]);
-    const auto position = ParsePosition(args[1]);
+    const auto position = ParsePosition(args[1], model_.board());
     if (!position)
         throw BadCommand("press: '" + args[1] + "' is not a position on the neck");
     // Where the button is shown: on a left-handed neck, mirrored.

@@ -175,6 +175,9 @@ private:
     void addWindowCommands();
     void addNamingCommands();
     void addVoicingCommands();
+    void addTuningCommands();
+    // The tuning and capo lines of "state", only when not standard.
+    void tuningState();
     void markShape(const naming::Shape &shape);
     // As choosing a chord box does: the shape's notes marked, its lowest root the tonic.
     void placeVoicing(const naming::Shape &shape, int root);
@@ -242,6 +245,6 @@ std::string HostCommandsUsage();
 
 // "S:F" with string 1..6 and fret 0..22, or a note name meaning string 1 at
 // the fret of that pitch class. Nothing for anything else.
-std::optional<int> ParsePosition(const std::string &text);
+std::optional<int> ParsePosition(const std::string &text, const Fretboard &board);
 
 } // namespace fretscape::cli

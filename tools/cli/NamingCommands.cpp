@@ -23,7 +23,7 @@ void Driver::addNamingCommands()
         if (!call.args.empty())
             throw BadCommand("names: takes no argument");
         const auto dictionary = naming::ChordDictionary::LibraryWith(model_.chordSets().table());
-        const auto pitches = naming::SoundingPitches(model_.board(), StandardTuning);
+        const auto pitches = naming::SoundingPitches(model_.board(), model_.board().tuning());
         for (const naming::ChordName &name : naming::NameChord(pitches, dictionary))
             out_ << name.Text << '\t' << name.RootName << '\t' << naming::IntervalList(name.Mask)
                  << '\t' << name.BassName << '\n';

@@ -58,7 +58,8 @@ void Driver::addVoicingCommands()
             return;
         }
         const auto &symbol = std::get<voicings::ChordSymbol>(parsed);
-        voicings_ = voicings::FindVoicings(symbol.Root, symbol.Mask, symbol.Bass);
+        voicings_ = voicings::FindVoicings(symbol.Root, symbol.Mask, symbol.Bass,
+                                           model_.board().tuning());
         voicingsName_ = symbol.Text;
         voicingsRoot_ = symbol.Root;
         const std::size_t shown
@@ -98,7 +99,8 @@ void Driver::placeVoicing(const naming::Shape &shape, int root)
 {
     model_.SelectEntryMode(EntryMode::Pencil);
     model_.ClearNeck();
-    for (const voicings::ShapePress &press : voicings::PressesFor(shape, root)) {
+    for (const voicings::ShapePress &press :
+         voicings::PressesFor(shape, root, model_.board().tuning())) {
         const NeckCell &c = model_.board().cell(press.string, press.fret);
         model_.NeckClick(press.right ? MouseButton::Right : MouseButton::Left,
                          model_.pictures().ShownX(c.ButtonX), c.ButtonY);
