@@ -101,6 +101,24 @@ public:
         bool chordListShown = false;
     };
     virtual ShownValues shownValues() = 0;
+    // What a window of the host's own shows of the neck, the switches and
+    // the mode buttons. Without one (the driver's own input) nothing, and
+    // the driver reads the model.
+    // Whether the host shows a neck of its own to read note buttons from.
+    virtual bool showsNeck() { return false; }
+    // The role whose button is shown with its corner at the neck place
+    // (x, y); nothing where no button is shown.
+    virtual std::optional<Role> shownButton(int /*x*/, int /*y*/) { return std::nullopt; }
+    // The entry mode whose button looks pressed.
+    virtual std::optional<EntryMode> shownMode() { return std::nullopt; }
+    // A switch as drawn: its mark, its caption black (enabled) or grey, and
+    // whether it is on the window at all.
+    struct ShownSwitch {
+        bool on = false;
+        bool enabled = true;
+        bool visible = true;
+    };
+    virtual std::optional<ShownSwitch> shownSwitch(SwitchId /*id*/) { return std::nullopt; }
 };
 
 // What a driver runs on: the model, the MIDI output the model sends to,

@@ -33,14 +33,14 @@ void Driver::addNamingCommands()
 // As a user marks a voicing: pencil mode, Clear, then a press on each fretted string.
 void Driver::markShape(const naming::Shape &shape)
 {
-    model_.SelectEntryMode(EntryMode::Pencil);
-    model_.ClearNeck();
+    input_.pressModeButton(EntryMode::Pencil);
+    input_.pressButton(Control::ClearButton);
     for (int s = 1; s <= StringCount; ++s) {
         const int fret = shape[static_cast<std::size_t>(s - 1)];
         if (fret == naming::Muted)
             continue;
         const NeckCell &c = model_.board().cell(s, fret);
-        model_.NeckClick(MouseButton::Left, model_.pictures().ShownX(c.ButtonX), c.ButtonY);
+        input_.pressNeck(MouseButton::Left, model_.pictures().ShownX(c.ButtonX), c.ButtonY);
     }
 }
 
