@@ -8,6 +8,7 @@
 #include "app/Model.h"
 #include "midi/RecordingMidiOutput.h"
 #include "midi/backends/WavRenderer.h"
+#include "naming/ChordNamer.h"
 #include "naming/Shape.h"
 #include "voicings/Voicings.h"
 
@@ -119,6 +120,8 @@ public:
         bool visible = true;
     };
     virtual std::optional<ShownSwitch> shownSwitch(SwitchId /*id*/) { return std::nullopt; }
+    // The name line's two lines: the best name, and the next names.
+    virtual std::optional<naming::NameLineText> shownNameLine() { return std::nullopt; }
 };
 
 // What a driver runs on: the model, the MIDI output the model sends to,

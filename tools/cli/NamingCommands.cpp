@@ -24,7 +24,15 @@ void Driver::addNamingCommands()
             throw BadCommand("names: takes no argument");
         const auto dictionary = naming::ChordDictionary::LibraryWith(model_.chordSets().table());
         const auto pitches = naming::SoundingPitches(model_.board(), StandardTuning);
-        for (const naming::ChordName &name : naming::NameChord(pitches, dictionary))
+        const auto names = naming::NameChord(pitches, dictionary);
+        // The window's name line shows the first names of the same list.
+        if (const auto shown = input_.shownNameLine()) {
+            const naming::NameLineText line = naming::NameLineOf(names);
+            if (shown->best != line.best || shown->others != line.others)
+                throw BadCommand("names: the window's name line shows '" + shown->best + "', not '"
+                                 + line.best + "'");
+        }
+        for (const naming::ChordName &name : names)
             out_ << name.Text << '\t' << name.RootName << '\t' << naming::IntervalList(name.Mask)
                  << '\t' << name.BassName << '\n';
     };

@@ -9,6 +9,7 @@
 #include "ui/BackgroundSurfaces.h"
 #include "ui/KeyboardView.h"
 #include "ui/MainWindow.h"
+#include "ui/NameLine.h"
 #include "ui/NeckView.h"
 
 #include <QAbstractItemView>
@@ -215,6 +216,11 @@ public:
         if (!drawn)
             return ShownSwitch{false, true, false};
         return ShownSwitch{drawn->on, drawn->enabled, drawn->shown};
+    }
+    std::optional<naming::NameLineText> shownNameLine() override
+    {
+        const NameLine *line = window_.nameLine();
+        return naming::NameLineText{line->best().toStdString(), line->others().toStdString()};
     }
 
 private:
