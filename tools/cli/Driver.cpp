@@ -647,16 +647,30 @@ void Driver::puzzle(const Call &call)
         // The order is checked before the window would open.
         if (!good || !SlidingPuzzle(0).setSquares(squares))
             throw BadCommand("puzzle new: expected the squares 0 to 15, each once");
+        if (input_.openPuzzle(squares))
+            return;
         if (model_.WindowMayOpen())
             aboutOpen_ = about_.Open(squares);
     } else if (what == "press") {
         const auto slot = call.args.size() == 2 ? parseInt(call.args[1]) : std::nullopt;
         if (!slot || *slot < 0 || *slot >= SlidingPuzzle::SlotCount)
             throw BadCommand("puzzle press: expected a slot from 0 to 15");
+        if (input_.pressPuzzle(*slot))
+            return;
         if (!aboutOpen_)
             throw BadCommand("puzzle press: the About window is not open");
         about_.Press(*slot);
     } else if (what == "state" && call.args.size() == 1) {
+        if (const auto shown = input_.shownPuzzle()) {
+            if (!*shown) {
+                out_ << "closed\n";
+                return;
+            }
+            for (std::size_t slot = 0; slot < (*shown)->size(); ++slot)
+                out_ << (slot == 0 ? "" : " ") << (**shown)[slot];
+            out_ << '\n';
+            return;
+        }
         if (!aboutOpen_) {
             out_ << "closed\n";
             return;

@@ -122,6 +122,18 @@ public:
     virtual std::optional<ShownSwitch> shownSwitch(SwitchId /*id*/) { return std::nullopt; }
     // The name line's two lines: the best name, and the next names.
     virtual std::optional<naming::NameLineText> shownNameLine() { return std::nullopt; }
+    // The About window of a host's own: opened with its puzzle's squares
+    // (whether it opened), a press on a slot, and what it shows (nothing
+    // while it is closed). Without one, nothing and false.
+    virtual std::optional<bool> openPuzzle(const SlidingPuzzle::Squares & /*squares*/)
+    {
+        return std::nullopt;
+    }
+    virtual bool pressPuzzle(int /*slot*/) { return false; }
+    virtual std::optional<std::optional<SlidingPuzzle::Squares>> shownPuzzle()
+    {
+        return std::nullopt;
+    }
 };
 
 // What a driver runs on: the model, the MIDI output the model sends to,

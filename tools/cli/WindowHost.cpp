@@ -5,6 +5,7 @@
 
 #include "Driver.h"
 
+#include "ui/AboutWindow.h"
 #include "ui/Artwork.h"
 #include "ui/BackgroundSurfaces.h"
 #include "ui/KeyboardView.h"
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 #include <algorithm>
@@ -222,8 +224,48 @@ public:
         const NameLine *line = window_.nameLine();
         return naming::NameLineText{line->best().toStdString(), line->others().toStdString()};
     }
+    std::optional<bool> openPuzzle(const SlidingPuzzle::Squares &squares) override
+    {
+        AboutWindow *about = aboutWindow();
+        if (!about) {
+            chooseMenuItem("About");
+            about = aboutWindow();
+        }
+        if (!about)
+            return false;
+        // The window deals a shuffle of its own; the script's order is set
+        // up on it, as a test sets up a fixture.
+        return about->startPuzzle(squares);
+    }
+    bool pressPuzzle(int slot) override
+    {
+        AboutWindow *about = aboutWindow();
+        if (!about)
+            throw BadCommand("puzzle press: the About window is not open");
+        clickMiddle(about->slot(slot));
+        return true;
+    }
+    std::optional<std::optional<SlidingPuzzle::Squares>> shownPuzzle() override
+    {
+        const AboutWindow *about = aboutWindow();
+        if (!about)
+            return std::optional<std::optional<SlidingPuzzle::Squares>>(std::in_place);
+        SlidingPuzzle::Squares squares{};
+        for (int slot = 0; slot < SlidingPuzzle::SlotCount; ++slot)
+            squares[static_cast<std::size_t>(slot)] = about->shownSquare(slot);
+        return squares;
+    }
 
 private:
+    static AboutWindow *aboutWindow()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *about = qobject_cast<AboutWindow *>(w); about && about->isVisible())
+                return about;
+        }
+        return nullptr;
+    }
+
     struct ModeButton {
         const char *objectName;
         const char *art;
