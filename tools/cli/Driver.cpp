@@ -625,7 +625,8 @@ void Driver::leftHanded(const Args &args)
 {
     const std::string what = args.size() == 1 ? args[0] : "";
     if (what == "state")
-        out_ << "lefthanded " << onOff(model_.pictures().leftHanded()) << '\n';
+        out_ << "lefthanded "
+             << onOff(input_.shownLeftHanded().value_or(model_.pictures().leftHanded())) << '\n';
     else if (what == "on" || what == "off") {
         if (model_.pictures().leftHanded() != (what == "on"))
             input_.setLeftHanded(what == "on");

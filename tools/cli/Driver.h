@@ -130,6 +130,8 @@ public:
         return std::nullopt;
     }
     virtual bool pressPuzzle(int /*slot*/) { return false; }
+    // Whether the neck is shown mirrored, for a left-handed player.
+    virtual std::optional<bool> shownLeftHanded() { return std::nullopt; }
     virtual std::optional<std::optional<SlidingPuzzle::Squares>> shownPuzzle()
     {
         return std::nullopt;

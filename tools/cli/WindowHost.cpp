@@ -255,6 +255,7 @@ public:
             squares[static_cast<std::size_t>(slot)] = about->shownSquare(slot);
         return squares;
     }
+    std::optional<bool> shownLeftHanded() override { return window_.neckView()->mirrored(); }
 
 private:
     static AboutWindow *aboutWindow()
