@@ -9,6 +9,7 @@
 #include "ui/NeckView.h"
 #include "ui/SoundIndicator.h"
 
+#include <QCursor>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QtTest>
@@ -55,8 +56,10 @@ private:
     {
         SoundIndicator *indicator = window->soundIndicator();
         QTest::mouseMove(window->surface(), QPoint(5, 5));
+        // The help bar looks where the pointer is every 100 ms.
+        QCursor::setPos(indicator->mapToGlobal(indicator->rect().center()));
         QTest::mouseMove(indicator, indicator->rect().center());
-        QCoreApplication::processEvents();
+        QTest::qWait(250);
         return QString::fromStdString(window->model().helpBar().text());
     }
     // Whether the indicator shows the red cross of "no sound".
