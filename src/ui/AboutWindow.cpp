@@ -118,6 +118,18 @@ void AboutWindow::showSquare(int slot, int square)
         square == SlidingPuzzle::BlankSquare ? QIcon() : pieces_[static_cast<std::size_t>(square)]);
 }
 
+int AboutWindow::shownSquare(int slot) const
+{
+    const QIcon shown = slots_[static_cast<std::size_t>(slot)]->icon();
+    if (shown.isNull())
+        return SlidingPuzzle::BlankSquare;
+    for (std::size_t square = 0; square < pieces_.size(); ++square) {
+        if (pieces_[square].cacheKey() == shown.cacheKey())
+            return static_cast<int>(square);
+    }
+    return -1;
+}
+
 void AboutWindow::beep()
 {
     main_.beep();

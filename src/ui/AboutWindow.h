@@ -32,6 +32,9 @@ public:
     bool startPuzzle(const SlidingPuzzle::Squares &squares);
 
     QToolButton *slot(int i) const { return slots_[static_cast<std::size_t>(i)]; }
+    // The square a slot shows, told by its picture: the blank square where
+    // it shows none, -1 for a picture that is no square's.
+    int shownSquare(int slot) const;
     const AboutPuzzle &puzzle() const { return about_; }
 
 private:

@@ -16,8 +16,8 @@
 #include "ui/ProgramFolder.h"
 #include "ui/QtValues.h"
 #include "ui/ResultListModel.h"
-#include "ui/SecondaryWindows.h"
 #include "ui/ResultListView.h"
+#include "ui/SecondaryWindows.h"
 #include "ui/SettingsWindow.h"
 #include "ui/SoundIndicator.h"
 #include "ui/SwitchPainter.h"
@@ -526,6 +526,20 @@ void MainWindow::paintSwitch(const FormSwitch &sw, SwitchKind kind, SwitchDrawMo
     QPainter p(&image);
     PaintSwitch(p, sw, kind, mode, look);
     surface_->update();
+    DrawnSwitch &drawn = drawnSwitches_[{sw.X, sw.Y}];
+    drawn.on = sw.Value;
+    if (mode == SwitchDrawMode::Draw) {
+        drawn.enabled = sw.Enabled;
+        drawn.shown = true;
+    }
+}
+
+std::optional<MainWindow::DrawnSwitch> MainWindow::drawnSwitch(const FormSwitch &sw) const
+{
+    const auto it = drawnSwitches_.find({sw.X, sw.Y});
+    if (it == drawnSwitches_.end())
+        return std::nullopt;
+    return it->second;
 }
 
 void MainWindow::appearanceChanged()
@@ -545,6 +559,10 @@ void MainWindow::repaintBackground(Rect area)
     backgrounds_.restore(surface_->image(), rect);
     if (rect.intersects(helpBarArea()))
         helpBarText_.clear();
+    for (auto &[place, drawn] : drawnSwitches_) {
+        if (rect.contains(place.first, place.second))
+            drawn.shown = false;
+    }
     surface_->update();
 }
 

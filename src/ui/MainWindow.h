@@ -18,6 +18,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QAbstractButton;
 class QAction;
@@ -98,6 +100,15 @@ public:
     const NoteButtonSet &noteButtons() const { return buttons_; }
     BackgroundSurfaces &backgrounds() { return backgrounds_; }
     QWidget *control(Control c) const;
+    // A switch as last painted on the surface: its mark, its caption black
+    // or grey, and whether it is there at all (painted over by the
+    // background since). Nothing for a switch never painted.
+    struct DrawnSwitch {
+        bool on = false;
+        bool enabled = true;
+        bool shown = false;
+    };
+    std::optional<DrawnSwitch> drawnSwitch(const FormSwitch &sw) const;
     // The text the help bar shows now; empty when it is clear.
     const QString &helpBarText() const { return helpBarText_; }
     QAction *menuAction(const QString &objectName) const;
@@ -194,6 +205,8 @@ private:
     std::unique_ptr<InfoPanel> infoPanel_;
     HelpBarTracker *helpBarTracker_ = nullptr;
     QString helpBarText_;
+    // By the switch's place (box corner or centre).
+    std::map<std::pair<int, int>, DrawnSwitch> drawnSwitches_;
     SoundIndicator *soundIndicator_ = nullptr;
     // Open secondary windows are not children: this window is disabled meanwhile.
     QPointer<SettingsWindow> settingsWindow_;

@@ -39,7 +39,7 @@ void MainWindow::useBuiltInNeck()
 
 void MainWindow::drawNotePicture(int x, int y, NotePicture picture)
 {
-    neck_->drawButton(x, y, buttons_.pictures(picture));
+    neck_->drawNoteButton(x, y, buttons_.pictures(picture), picture);
 }
 
 void MainWindow::eraseNoteButton(int x, int y)

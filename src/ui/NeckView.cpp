@@ -100,12 +100,26 @@ void NeckView::paintView()
 
 void NeckView::drawButton(int x, int y, const DualPicture &picture)
 {
-    addMark({QRect(QPoint(x, y), picture.normal.size()), picture});
+    addMark({QRect(QPoint(x, y), picture.normal.size()), picture, std::nullopt});
+}
+
+void NeckView::drawNoteButton(int x, int y, const DualPicture &picture, NotePicture which)
+{
+    addMark({QRect(QPoint(x, y), picture.normal.size()), picture, which});
+}
+
+std::optional<NotePicture> NeckView::noteButtonAt(int x, int y) const
+{
+    for (auto m = marks_.rbegin(); m != marks_.rend(); ++m) {
+        if (m->area.topLeft() == QPoint(x, y))
+            return m->which;
+    }
+    return std::nullopt;
 }
 
 void NeckView::eraseButton(int x, int y, int width, int height)
 {
-    addMark({QRect(x, y, width, height), {}});
+    addMark({QRect(x, y, width, height), {}, std::nullopt});
 }
 
 void NeckView::addMark(Mark mark)

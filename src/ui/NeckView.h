@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace fretscape {
@@ -51,6 +52,12 @@ public:
     // Draws a button picture over the clean neck at (x, y); transparent
     // pixels show the clean neck.
     void drawButton(int x, int y, const DualPicture &picture);
+    // The same, remembering which note-button picture it is, so that the
+    // view can tell what it shows at each place.
+    void drawNoteButton(int x, int y, const DualPicture &picture, NotePicture which);
+    // The note-button picture the view shows with its top-left corner at
+    // (x, y); nothing where no button is shown there.
+    std::optional<NotePicture> noteButtonAt(int x, int y) const;
     // Restores the clean neck in a width x height rectangle at (x, y).
     void eraseButton(int x, int y, int width, int height);
 
@@ -71,6 +78,7 @@ private:
     struct Mark {
         QRect area;
         DualPicture picture;
+        std::optional<NotePicture> which;
     };
     void addMark(Mark mark);
     QRect shownArea(const QRect &area) const;

@@ -9,6 +9,7 @@
 #include "ui/NeckView.h"
 #include "ui/SoundIndicator.h"
 
+#include <QCursor>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QtTest>

@@ -444,9 +444,22 @@ void Driver::execute(const std::string &name, const Call &call)
 
 void Driver::dump()
 {
+    // With a window, the notes listed are those whose buttons it shows; a
+    // button shows one role, so the others a note has are the model's.
+    const bool window = input_.showsNeck();
     for (const NeckCell &c : model_.board()) {
-        if (!c.Shown)
+        if (window) {
+            const std::optional<Role> shown = input_.shownButton(c.ButtonX, c.ButtonY);
+            if (shown.has_value() != c.Shown || (shown && !c.hasRole(*shown)))
+                throw BadCommand("dump: the window shows "
+                                 + std::string(shown ? "another note button" : "no note button")
+                                 + " at " + std::to_string(StringOf(c.PositionIndex)) + ':'
+                                 + std::to_string(FretOf(c.PositionIndex)));
+            if (!shown)
+                continue;
+        } else if (!c.Shown) {
             continue;
+        }
         out_ << StringOf(c.PositionIndex) << ':' << FretOf(c.PositionIndex) << ' ' << c.NoteLetter
              << ' ' << RoleList(c) << '\n';
     }
@@ -463,16 +476,30 @@ void Driver::dump()
 
 void Driver::state()
 {
-    out_ << "mode " << modeName(model_.entry().mode()) << '\n';
+    out_ << "mode " << modeName(input_.shownMode().value_or(model_.entry().mode())) << '\n';
+    // A switch as the window draws it; a hidden one shows neither mark nor
+    // caption, so its value and its being enabled are the record's.
+    const auto shownSwitch = [this](SwitchId id) {
+        const FormSwitch &sw = model_.switches()[id];
+        WindowInput::ShownSwitch shown{sw.Value, sw.Enabled, sw.Visible};
+        if (const auto drawn = input_.shownSwitch(id)) {
+            shown = *drawn;
+            if (!shown.visible) {
+                shown.on = sw.Value;
+                shown.enabled = sw.Enabled;
+            }
+        }
+        return shown;
+    };
     for (int i = 0; i < NamedSwitchCount; ++i) {
         const auto id = static_cast<SwitchId>(i);
-        const FormSwitch &sw = model_.switches()[id];
-        out_ << DriverNameOf(id) << ' ' << onOff(sw.Value) << (sw.Enabled ? "" : " disabled")
-             << (sw.Visible ? "" : " hidden") << '\n';
+        const WindowInput::ShownSwitch sw = shownSwitch(id);
+        out_ << DriverNameOf(id) << ' ' << onOff(sw.on) << (sw.enabled ? "" : " disabled")
+             << (sw.visible ? "" : " hidden") << '\n';
     }
     for (int k = 0; k < IntervalSwitchCount; ++k) {
-        const FormSwitch &sw = model_.switches()[IntervalShowSwitch(k)];
-        out_ << "interval " << k << ' ' << onOff(sw.Value) << (sw.Visible ? "" : " hidden") << '\n';
+        const WindowInput::ShownSwitch sw = shownSwitch(IntervalShowSwitch(k));
+        out_ << "interval " << k << ' ' << onOff(sw.on) << (sw.visible ? "" : " hidden") << '\n';
     }
     const WindowInput::ShownValues shown = input_.shownValues();
     out_ << "deviation " << ExactIntervalsIndex - shown.deviationIndex << '\n'
@@ -600,7 +627,8 @@ void Driver::leftHanded(const Args &args)
 {
     const std::string what = args.size() == 1 ? args[0] : "";
     if (what == "state")
-        out_ << "lefthanded " << onOff(model_.pictures().leftHanded()) << '\n';
+        out_ << "lefthanded "
+             << onOff(input_.shownLeftHanded().value_or(model_.pictures().leftHanded())) << '\n';
     else if (what == "on" || what == "off") {
         if (model_.pictures().leftHanded() != (what == "on"))
             input_.setLeftHanded(what == "on");
@@ -622,16 +650,30 @@ void Driver::puzzle(const Call &call)
         // The order is checked before the window would open.
         if (!good || !SlidingPuzzle(0).setSquares(squares))
             throw BadCommand("puzzle new: expected the squares 0 to 15, each once");
+        if (input_.openPuzzle(squares))
+            return;
         if (model_.WindowMayOpen())
             aboutOpen_ = about_.Open(squares);
     } else if (what == "press") {
         const auto slot = call.args.size() == 2 ? parseInt(call.args[1]) : std::nullopt;
         if (!slot || *slot < 0 || *slot >= SlidingPuzzle::SlotCount)
             throw BadCommand("puzzle press: expected a slot from 0 to 15");
+        if (input_.pressPuzzle(*slot))
+            return;
         if (!aboutOpen_)
             throw BadCommand("puzzle press: the About window is not open");
         about_.Press(*slot);
     } else if (what == "state" && call.args.size() == 1) {
+        if (const auto shown = input_.shownPuzzle()) {
+            if (!*shown) {
+                out_ << "closed\n";
+                return;
+            }
+            for (std::size_t slot = 0; slot < (*shown)->size(); ++slot)
+                out_ << (slot == 0 ? "" : " ") << (**shown)[slot];
+            out_ << '\n';
+            return;
+        }
         if (!aboutOpen_) {
             out_ << "closed\n";
             return;

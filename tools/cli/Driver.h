@@ -8,6 +8,7 @@
 #include "app/Model.h"
 #include "midi/RecordingMidiOutput.h"
 #include "midi/backends/WavRenderer.h"
+#include "naming/ChordNamer.h"
 #include "naming/Shape.h"
 #include "voicings/Voicings.h"
 
@@ -101,6 +102,40 @@ public:
         bool chordListShown = false;
     };
     virtual ShownValues shownValues() = 0;
+    // What a window of the host's own shows of the neck, the switches and
+    // the mode buttons. Without one (the driver's own input) nothing, and
+    // the driver reads the model.
+    // Whether the host shows a neck of its own to read note buttons from.
+    virtual bool showsNeck() { return false; }
+    // The role whose button is shown with its corner at the neck place
+    // (x, y); nothing where no button is shown.
+    virtual std::optional<Role> shownButton(int /*x*/, int /*y*/) { return std::nullopt; }
+    // The entry mode whose button looks pressed.
+    virtual std::optional<EntryMode> shownMode() { return std::nullopt; }
+    // A switch as drawn: its mark, its caption black (enabled) or grey, and
+    // whether it is on the window at all.
+    struct ShownSwitch {
+        bool on = false;
+        bool enabled = true;
+        bool visible = true;
+    };
+    virtual std::optional<ShownSwitch> shownSwitch(SwitchId /*id*/) { return std::nullopt; }
+    // The name line's two lines: the best name, and the next names.
+    virtual std::optional<naming::NameLineText> shownNameLine() { return std::nullopt; }
+    // The About window of a host's own: opened with its puzzle's squares
+    // (whether it opened), a press on a slot, and what it shows (nothing
+    // while it is closed). Without one, nothing and false.
+    virtual std::optional<bool> openPuzzle(const SlidingPuzzle::Squares & /*squares*/)
+    {
+        return std::nullopt;
+    }
+    virtual bool pressPuzzle(int /*slot*/) { return false; }
+    // Whether the neck is shown mirrored, for a left-handed player.
+    virtual std::optional<bool> shownLeftHanded() { return std::nullopt; }
+    virtual std::optional<std::optional<SlidingPuzzle::Squares>> shownPuzzle()
+    {
+        return std::nullopt;
+    }
 };
 
 // What a driver runs on: the model, the MIDI output the model sends to,

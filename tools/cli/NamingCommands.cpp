@@ -24,7 +24,15 @@ void Driver::addNamingCommands()
             throw BadCommand("names: takes no argument");
         const auto dictionary = naming::ChordDictionary::LibraryWith(model_.chordSets().table());
         const auto pitches = naming::SoundingPitches(model_.board(), model_.board().tuning());
-        for (const naming::ChordName &name : naming::NameChord(pitches, dictionary))
+        const auto names = naming::NameChord(pitches, dictionary);
+        // The window's name line shows the first names of the same list.
+        if (const auto shown = input_.shownNameLine()) {
+            const naming::NameLineText line = naming::NameLineOf(names);
+            if (shown->best != line.best || shown->others != line.others)
+                throw BadCommand("names: the window's name line shows '" + shown->best + "', not '"
+                                 + line.best + "'");
+        }
+        for (const naming::ChordName &name : names)
             out_ << name.Text << '\t' << name.RootName << '\t' << naming::IntervalList(name.Mask)
                  << '\t' << name.BassName << '\n';
     };
@@ -33,14 +41,14 @@ void Driver::addNamingCommands()
 // As a user marks a voicing: pencil mode, Clear, then a press on each fretted string.
 void Driver::markShape(const naming::Shape &shape)
 {
-    model_.SelectEntryMode(EntryMode::Pencil);
-    model_.ClearNeck();
+    input_.pressModeButton(EntryMode::Pencil);
+    input_.pressButton(Control::ClearButton);
     for (int s = 1; s <= StringCount; ++s) {
         const int fret = shape[static_cast<std::size_t>(s - 1)];
         if (fret == naming::Muted)
             continue;
         const NeckCell &c = model_.board().cell(s, fret);
-        model_.NeckClick(MouseButton::Left, model_.pictures().ShownX(c.ButtonX), c.ButtonY);
+        input_.pressNeck(MouseButton::Left, model_.pictures().ShownX(c.ButtonX), c.ButtonY);
     }
 }
 

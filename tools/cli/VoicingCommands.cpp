@@ -97,16 +97,16 @@ void Driver::addVoicingCommands()
 
 void Driver::placeVoicing(const naming::Shape &shape, int root)
 {
-    model_.SelectEntryMode(EntryMode::Pencil);
-    model_.ClearNeck();
+    input_.pressModeButton(EntryMode::Pencil);
+    input_.pressButton(Control::ClearButton);
     for (const voicings::ShapePress &press :
          voicings::PressesFor(shape, root, model_.board().tuning())) {
         const NeckCell &c = model_.board().cell(press.string, press.fret);
-        model_.NeckClick(press.right ? MouseButton::Right : MouseButton::Left,
+        input_.pressNeck(press.right ? MouseButton::Right : MouseButton::Left,
                          model_.pictures().ShownX(c.ButtonX), c.ButtonY);
     }
     if (model_.switches().On(SwitchId::AutoPlay))
-        model_.PlayNeck();
+        input_.pressButton(Control::PlayButton);
 }
 
 } // namespace fretscape::cli

@@ -5,9 +5,12 @@
 
 #include "Driver.h"
 
+#include "ui/AboutWindow.h"
+#include "ui/Artwork.h"
 #include "ui/BackgroundSurfaces.h"
 #include "ui/KeyboardView.h"
 #include "ui/MainWindow.h"
+#include "ui/NameLine.h"
 #include "ui/NeckView.h"
 
 #include <QAbstractItemView>
@@ -25,8 +28,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
+#include <algorithm>
 #include <iostream>
 
 namespace fretscape::cli {
@@ -122,9 +127,7 @@ public:
     void pressSurface(int x, int y) override { click(window_.surface(), QPoint(x, y)); }
     void pressModeButton(EntryMode mode) override
     {
-        static constexpr std::array<const char *, 5> names
-            = {"SSCommand2", "LogiskFlytt", "AlleNoter", "IntervallerButt", "SSCommand3"};
-        clickMiddle(named(names[static_cast<std::size_t>(mode) - 1]));
+        clickMiddle(named(ModeButtons[static_cast<std::size_t>(mode) - 1].objectName));
     }
     void pressButton(Control button) override
     {
@@ -188,7 +191,115 @@ public:
                 window_.control(Control::ListActiveButton)->isVisibleTo(window_.surface())};
     }
 
+    bool showsNeck() override { return true; }
+    std::optional<Role> shownButton(int x, int y) override
+    {
+        const std::optional<NotePicture> picture = window_.neckView()->noteButtonAt(x, y);
+        if (!picture)
+            return std::nullopt;
+        return RoleShownBy(*picture);
+    }
+    // The button whose picture is its pressed one.
+    std::optional<EntryMode> shownMode() override
+    {
+        for (std::size_t i = 0; i < ModeButtons.size(); ++i) {
+            const auto *button = named<QPushButton>(ModeButtons[i].objectName);
+            const QIcon pressed = ArtIcon(
+                QStringLiteral("mode-%1-active.png").arg(QLatin1String(ModeButtons[i].art)));
+            const QSize size = button->iconSize();
+            if (button->icon().pixmap(size).toImage() == pressed.pixmap(size).toImage())
+                return static_cast<EntryMode>(i + 1);
+        }
+        throw BadCommand("state: no mode button looks pressed");
+    }
+    std::optional<ShownSwitch> shownSwitch(SwitchId id) override
+    {
+        const auto drawn = window_.drawnSwitch(window_.model().switches()[id]);
+        if (!drawn)
+            return ShownSwitch{false, true, false};
+        return ShownSwitch{drawn->on, drawn->enabled, drawn->shown};
+    }
+    std::optional<naming::NameLineText> shownNameLine() override
+    {
+        const NameLine *line = window_.nameLine();
+        return naming::NameLineText{line->best().toStdString(), line->others().toStdString()};
+    }
+    std::optional<bool> openPuzzle(const SlidingPuzzle::Squares &squares) override
+    {
+        AboutWindow *about = aboutWindow();
+        if (!about) {
+            chooseMenuItem("About");
+            about = aboutWindow();
+        }
+        if (!about)
+            return false;
+        // The window deals a shuffle of its own; the script's order is set
+        // up on it, as a test sets up a fixture.
+        return about->startPuzzle(squares);
+    }
+    bool pressPuzzle(int slot) override
+    {
+        AboutWindow *about = aboutWindow();
+        if (!about)
+            throw BadCommand("puzzle press: the About window is not open");
+        clickMiddle(about->slot(slot));
+        return true;
+    }
+    std::optional<std::optional<SlidingPuzzle::Squares>> shownPuzzle() override
+    {
+        const AboutWindow *about = aboutWindow();
+        if (!about)
+            return std::optional<std::optional<SlidingPuzzle::Squares>>(std::in_place);
+        SlidingPuzzle::Squares squares{};
+        for (int slot = 0; slot < SlidingPuzzle::SlotCount; ++slot)
+            squares[static_cast<std::size_t>(slot)] = about->shownSquare(slot);
+        return squares;
+    }
+    std::optional<bool> shownLeftHanded() override { return window_.neckView()->mirrored(); }
+
 private:
+    static AboutWindow *aboutWindow()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *about = qobject_cast<AboutWindow *>(w); about && about->isVisible())
+                return about;
+        }
+        return nullptr;
+    }
+
+    struct ModeButton {
+        const char *objectName;
+        const char *art;
+    };
+    // In the order of the entry modes.
+    static constexpr std::array<ModeButton, 5> ModeButtons = {{{"SSCommand2", "pencil"},
+                                                               {"LogiskFlytt", "logical"},
+                                                               {"AlleNoter", "allnotes"},
+                                                               {"IntervallerButt", "intervals"},
+                                                               {"SSCommand3", "chord"}}};
+
+    // The role a note-button picture's colour stands for.
+    static Role RoleShownBy(NotePicture picture)
+    {
+        switch (picture.list) {
+        case PictureList::Plain: {
+            static constexpr std::array<Role, 6> plain = {
+                Role::Ordinary, Role::Tonic, Role::Bass, Role::Drone, Role::Candidate, Role::Tonic};
+            return plain[static_cast<std::size_t>(std::clamp(picture.number, 1, 6) - 1)];
+        }
+        case PictureList::OrdinaryNames:
+        case PictureList::OrdinaryIntervals: return Role::Ordinary;
+        case PictureList::TonicNames: return Role::Tonic;
+        case PictureList::BassNames:
+        case PictureList::BassIntervals: return Role::Bass;
+        case PictureList::DroneNames:
+        case PictureList::DroneIntervals: return Role::Drone;
+        case PictureList::CandidateNames:
+        case PictureList::CandidateIntervals: break;
+        }
+        return Role::Candidate;
+    }
+
     template<typename Widget = QWidget> Widget *named(const char *objectName) const
     {
         return window_.surface()->findChild<Widget *>(QString::fromLatin1(objectName));
