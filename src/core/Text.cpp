@@ -155,4 +155,24 @@ long long LeadingNumber(std::string_view text)
     return static_cast<long long>(negative ? -rounded : rounded);
 }
 
+std::string_view TrimSpace(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::vector<std::string_view> BarFields(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    for (std::size_t at = 0;;) {
+        const auto bar = line.find('|', at);
+        fields.push_back(TrimSpace(line.substr(at, bar - at)));
+        if (bar == std::string_view::npos)
+            return fields;
+        at = bar + 1;
+    }
+}
+
 } // namespace fretscape

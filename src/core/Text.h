@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fretscape {
 
@@ -30,6 +31,10 @@ std::optional<std::string> FirstCharacterOutsideCp1252(std::string_view utf8);
 
 // Without leading and trailing blanks (spaces only, as the files pad with them).
 std::string_view TrimBlanks(std::string_view text);
+// Without leading and trailing spaces, tabs and carriage returns.
+std::string_view TrimSpace(std::string_view text);
+// The fields of a table line written "a | b | c", each trimmed of space.
+std::vector<std::string_view> BarFields(std::string_view line);
 
 // Reads the number at the start of a text: an optional sign and digits, with
 // blanks between digits ignored and a fraction rounded (half to even);

@@ -1,33 +1,11 @@
 #include "naming/ChordDictionary.h"
 
+#include "core/Text.h"
+
 #include <algorithm>
 #include <set>
 
 namespace fretscape::naming {
-
-namespace {
-
-std::string_view Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-std::vector<std::string_view> Fields(std::string_view line)
-{
-    std::vector<std::string_view> fields;
-    for (std::size_t at = 0;;) {
-        const auto bar = line.find('|', at);
-        fields.push_back(Trimmed(line.substr(at, bar - at)));
-        if (bar == std::string_view::npos)
-            return fields;
-        at = bar + 1;
-    }
-}
-
-} // namespace
 
 std::vector<ChordType> ReadLibraryChords(std::string_view table)
 {
@@ -38,7 +16,7 @@ std::vector<ChordType> ReadLibraryChords(std::string_view table)
         at = end + 1;
         if (const auto comment = line.find("//"); comment != std::string_view::npos)
             line = line.substr(0, comment);
-        const auto fields = Fields(line);
+        const auto fields = BarFields(line);
         if ((fields.size() != 3 && fields.size() != 5) || fields[2] != "chord")
             continue;
         ChordType type;

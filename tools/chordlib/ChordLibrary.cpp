@@ -3,6 +3,7 @@
 #include "chordfiles/ChordFile.h"
 #include "core/ChordTable.h"
 #include "core/Notes.h"
+#include "core/Text.h"
 
 #include <algorithm>
 #include <map>
@@ -11,26 +12,6 @@
 namespace fretscape::chordlib {
 
 namespace {
-
-std::string_view Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-std::vector<std::string_view> Fields(std::string_view line)
-{
-    std::vector<std::string_view> fields;
-    for (std::size_t at = 0;;) {
-        const auto bar = line.find('|', at);
-        fields.push_back(Trimmed(line.substr(at, bar - at)));
-        if (bar == std::string_view::npos)
-            return fields;
-        at = bar + 1;
-    }
-}
 
 std::string Quoted(std::string_view text)
 {
@@ -102,12 +83,12 @@ Table ReadTable(std::string_view text)
         ++lineNumber;
         if (const auto comment = line.find("//"); comment != std::string_view::npos)
             line = line.substr(0, comment);
-        if (Trimmed(line).empty())
+        if (TrimSpace(line).empty())
             continue;
         const auto fail = [&](std::string why) {
             table.Problems.push_back({lineNumber, std::move(why)});
         };
-        const auto fields = Fields(line);
+        const auto fields = BarFields(line);
         const bool symbolColumns = fields.size() == 5 && fields[2] == "chord";
         if (fields.size() != 3 && !symbolColumns) {
             fail("expected \"name | intervals | chord\" or \"... | scale\"");
