@@ -12,14 +12,7 @@ namespace {
 
 using test::RunCommands;
 
-std::vector<std::string> Lines(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using test::Lines;
 
 // The index of the first line that starts with `start`; -1 for none.
 int LineStarting(const std::vector<std::string> &lines, const std::string &start)

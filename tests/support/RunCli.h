@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 
 namespace fretscape::test {
@@ -49,6 +51,16 @@ inline std::string Quoted(const std::string &text)
 inline CliResult RunCommands(const std::string &commands)
 {
     return RunCli("-c " + Quoted(commands));
+}
+
+// What was printed, a line an entry.
+inline std::vector<std::string> Lines(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
 }
 
 } // namespace fretscape::test
