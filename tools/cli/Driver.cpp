@@ -224,6 +224,7 @@ Driver::Driver(DriverHost host, std::ostream &out, std::ostream &err, const Opti
       input_(host.input ? *host.input : *modelInput_), options_(options),
       settings_(model_.appearance(), text_), windows_(out, text_, model_, options.folder)
 {
+    windows_.useWindow(input_.editorWindow());
     addModelCommands();
     addPlayCommands();
     addWindowCommands();

@@ -130,6 +130,9 @@ public:
         return std::nullopt;
     }
     virtual bool pressPuzzle(int /*slot*/) { return false; }
+    // The chord file editor window of a host's own; without one, the
+    // driver's own editor.
+    virtual EditorInput *editorWindow() { return nullptr; }
     // Whether the neck is shown mirrored, for a left-handed player.
     virtual std::optional<bool> shownLeftHanded() { return std::nullopt; }
     virtual std::optional<std::optional<SlidingPuzzle::Squares>> shownPuzzle()

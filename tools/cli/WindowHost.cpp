@@ -8,6 +8,8 @@
 #include "ui/AboutWindow.h"
 #include "ui/Artwork.h"
 #include "ui/BackgroundSurfaces.h"
+#include "ui/EditorWindow.h"
+#include "ui/FileDialogs.h"
 #include "ui/KeyboardView.h"
 #include "ui/MainWindow.h"
 #include "ui/NameLine.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
@@ -115,10 +118,166 @@ private:
     TextFrontend &text_;
 };
 
+// Opens the list and picks the entry with the arrow keys and Enter.
+void chooseEntry(QComboBox *combo, int index)
+{
+    clickMiddle(combo);
+    QAbstractItemView *view = combo->view();
+    const int from = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
+    for (int k = from; k < index; ++k)
+        QTest::keyClick(view, Qt::Key_Down);
+    for (int k = from; k > index; --k)
+        QTest::keyClick(view, Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Return);
+}
+
+// Through the menu bar: the menu opened, then its item clicked.
+void chooseFromMenuBar(QMenuBar *bar, QAction *action)
+{
+    QMenu *menu = nullptr;
+    for (QAction *top : bar->actions()) {
+        if (top->menu() && top->menu()->actions().contains(action))
+            menu = top->menu();
+    }
+    click(bar, bar->actionGeometry(menu->menuAction()).center());
+    if (!menu->isVisible())
+        (void)QTest::qWaitForWindowExposed(menu, 1000);
+    click(menu, menu->actionGeometry(action).center());
+}
+
+template<typename Window> Window *shownWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<Window *>(w); window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+// The chord file editor window, opened from the main window's menu, and the
+// save-as and open windows it opens.
+class WindowEditorInput : public EditorInput
+{
+public:
+    explicit WindowEditorInput(MainWindow &main) : main_(main) { }
+
+    bool isOpen() override { return editor() != nullptr; }
+    void open() override
+    {
+        chooseFromMenuBar(main_.menuBar(), main_.menuAction(QStringLiteral("VelgAkkFil")));
+        if (EditorWindow *window = editor())
+            (void)QTest::qWaitForWindowExposed(window, 1000);
+    }
+    void press(Control control) override
+    {
+        EditorWindow &window = *editor();
+        const auto item = [&window](const char *name) {
+            chooseFromMenuBar(window.menuBar(), window.menuAction(QString::fromLatin1(name)));
+        };
+        switch (control) {
+        case Control::New: item("JeppNyAkkord"); break;
+        case Control::Open: item("OpenCHO"); break;
+        case Control::SaveAs: item("LagreAkkord"); break;
+        case Control::DeleteFile: item("SletteAkkordFil"); break;
+        case Control::CloseItem: item("ExitMeny"); break;
+        // The inactive arrows lie on the same place: the click goes to what is shown.
+        case Control::Previous: clickShown(window, "Bakover"); break;
+        case Control::Next: clickShown(window, "Fremover"); break;
+        case Control::Enter: clickShown(window, "Ny"); break;
+        case Control::Save: clickShown(window, "Lagre"); break;
+        case Control::Delete: clickShown(window, "Slette"); break;
+        }
+    }
+    void typeName(const std::string &text) override
+    {
+        auto *field = editor()->surface()->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        clickMiddle(field);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        if (!field->text().isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, QString::fromStdString(text));
+    }
+    void pressKey(int key) override
+    {
+        const FormSwitch &sw = editor()->editor().key(key);
+        click(editor()->surface(), QPoint(sw.X + sw.Size / 2, sw.Y + sw.Height / 2));
+    }
+    void pressKind(bool chord) override
+    {
+        const ChordFileEditor &e = editor()->editor();
+        const FormSwitch &sw = chord ? e.chordSwitch() : e.scaleSwitch();
+        click(editor()->surface(), QPoint(sw.X, sw.Y));
+    }
+    void chooseEntry(int index) override { fretscape::cli::chooseEntry(list(), index); }
+    void pressCloseBox() override
+    {
+        // As the window system's close box: a close event the window may refuse.
+        editor()->close();
+    }
+    EditorShown shown() override
+    {
+        EditorWindow &window = *editor();
+        // The painted values, keys and kind pair come from what the window paints from.
+        EditorShown shown = ShownBy(window.editor());
+        const auto *field = window.surface()->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        shown.name = field->text().toStdString();
+        shown.nameField = field->isEnabled();
+        shown.arrows = widget(window, "Bakover")->isVisibleTo(&window);
+        shown.enter = widget(window, "Ny")->isEnabled();
+        shown.save = widget(window, "Lagre")->isEnabled();
+        shown.remove = widget(window, "Slette")->isEnabled();
+        shown.saveAs = window.menuAction(QStringLiteral("LagreAkkord"))->isEnabled();
+        shown.deleteFile = window.menuAction(QStringLiteral("SletteAkkordFil"))->isEnabled();
+        return shown;
+    }
+    bool keyShownOn(int key) override { return editor()->editor().key(key).Value; }
+    int entryCount() override { return list()->count(); }
+    bool saveAsShown() override { return shownWindow<SaveAsDialog>() != nullptr; }
+    void saveIn(const std::string &folder, const std::string &name) override
+    {
+        // The folder and name go to the window's rules as its folder list
+        // and name field would give them.
+        shownWindow<SaveAsDialog>()->saver().Save(folder, name);
+    }
+    bool openShown() override { return shownWindow<OpenFileDialog>() != nullptr; }
+    void pickInOpen(const std::string &path) override
+    {
+        shownWindow<OpenFileDialog>()->picker().Pick(FolderOf(path), "/", FileNameOf(path));
+    }
+    void cancelSaveAs() override { clickCancel(shownWindow<SaveAsDialog>()); }
+    void cancelOpen() override { clickCancel(shownWindow<OpenFileDialog>()); }
+
+private:
+    static EditorWindow *editor() { return shownWindow<EditorWindow>(); }
+    QComboBox *list()
+    {
+        return editor()->surface()->findChild<QComboBox *>(QStringLiteral("AkkordBox"));
+    }
+    static QWidget *widget(EditorWindow &window, const char *name)
+    {
+        return window.surface()->findChild<QWidget *>(QString::fromLatin1(name));
+    }
+    // A click at the middle of a control's place, on whatever the window shows there.
+    static void clickShown(EditorWindow &window, const char *name)
+    {
+        QWidget *control = widget(window, name);
+        const QPoint at = control->mapTo(&window, control->rect().center());
+        if (window.windowHandle() != nullptr)
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    static void clickCancel(QDialog *dialog)
+    {
+        clickMiddle(dialog->findChild<QPushButton *>(QStringLiteral("Command2")));
+    }
+
+    MainWindow &main_;
+};
+
 class WindowScriptInput : public WindowInput
 {
 public:
-    explicit WindowScriptInput(MainWindow &window) : window_(window) { }
+    explicit WindowScriptInput(MainWindow &window) : window_(window), editor_(window) { }
+    EditorInput *editorWindow() override { return &editor_; }
 
     void pressNeck(MouseButton button, int x, int y) override
     {
@@ -305,18 +464,9 @@ private:
         return window_.surface()->findChild<Widget *>(QString::fromLatin1(objectName));
     }
 
-    // Opens the list and picks the entry with the arrow keys and Enter.
     static void choose(QWidget *widget, int index)
     {
-        auto *combo = static_cast<QComboBox *>(widget);
-        clickMiddle(combo);
-        QAbstractItemView *view = combo->view();
-        const int from = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
-        for (int k = from; k < index; ++k)
-            QTest::keyClick(view, Qt::Key_Down);
-        for (int k = from; k > index; --k)
-            QTest::keyClick(view, Qt::Key_Up);
-        QTest::keyClick(view, Qt::Key_Return);
+        chooseEntry(static_cast<QComboBox *>(widget), index);
     }
 
     // Takes the handle and lets it go at the value: one move, as a drag
@@ -349,20 +499,9 @@ private:
         slider->setTracking(tracking);
     }
 
-    // Through the menu bar: the menu opened, then its item clicked.
     void chooseMenuItem(const char *objectName)
     {
-        QAction *action = window_.menuAction(QString::fromLatin1(objectName));
-        QMenuBar *bar = window_.menuBar();
-        QMenu *menu = nullptr;
-        for (QAction *top : bar->actions()) {
-            if (top->menu() && top->menu()->actions().contains(action))
-                menu = top->menu();
-        }
-        click(bar, bar->actionGeometry(menu->menuAction()).center());
-        if (!menu->isVisible())
-            (void)QTest::qWaitForWindowExposed(menu, 1000);
-        click(menu, menu->actionGeometry(action).center());
+        chooseFromMenuBar(window_.menuBar(), window_.menuAction(QString::fromLatin1(objectName)));
     }
 
     // The pointer moved there and left to rest while the timers run.
@@ -376,6 +515,7 @@ private:
     }
 
     MainWindow &window_;
+    WindowEditorInput editor_;
 };
 
 } // namespace
