@@ -14,6 +14,7 @@
 #include "ui/MainWindow.h"
 #include "ui/NameLine.h"
 #include "ui/NeckView.h"
+#include "ui/SettingsWindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -273,11 +274,98 @@ private:
     MainWindow &main_;
 };
 
+// Takes the handle and lets it go at the value: one move, as a drag
+// that ends there; the arrow keys place it exactly meanwhile.
+void drag(QSlider *slider, int value)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.subControls = QStyle::SC_All;
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.upsideDown = slider->orientation() == Qt::Vertical ? !slider->invertedAppearance()
+                                                              : slider->invertedAppearance();
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                         QStyle::SC_SliderHandle, slider);
+    const bool tracking = slider->hasTracking();
+    slider->setTracking(false);
+    QWidget *top = slider->window();
+    const QPoint at = slider->mapTo(top, handle.center());
+    QTest::mousePress(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    // The handle moves while held; a 91-pixel slider cannot reach each of
+    // 2001 amounts by pixel, so its place is set where the drag ends.
+    slider->setSliderPosition(value);
+    QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    slider->setTracking(tracking);
+}
+
+// The settings window, opened from the main window's menu, with its colour
+// chooser and the open window for its picture.
+class WindowSettingsInput : public SettingsInput
+{
+public:
+    explicit WindowSettingsInput(MainWindow &main) : main_(main) { }
+
+    bool isOpen() override { return settings() != nullptr; }
+    void open() override
+    {
+        if (isOpen())
+            return;
+        chooseFromMenuBar(main_.menuBar(), main_.menuAction(QStringLiteral("Oppsettmeny")));
+        if (SettingsWindow *window = settings())
+            (void)QTest::qWaitForWindowExposed(window, 1000);
+    }
+    // As the window system's close box: a close event the window may refuse.
+    void close() override { settings()->close(); }
+    void press(int x, int y) override { click(settings(), QPoint(x, y)); }
+    void chooseColour(bool text, const std::array<int, 3> &parts) override
+    {
+        SettingsWindow &window = *settings();
+        clickMiddle(window.findChild<QPushButton *>(
+            QString::fromLatin1(text ? "Command1" : "VelgBakFarge")));
+        ColourChooser *chooser = window.colourChooser();
+        if (chooser == nullptr)
+            return;
+        (void)QTest::qWaitForWindowExposed(chooser, 1000);
+        // Red, green and blue, in the order the chooser makes them.
+        const QList<QSlider *> sliders = chooser->findChildren<QSlider *>();
+        for (qsizetype i = 0; i < sliders.size() && i < 3; ++i)
+            drag(sliders[i], parts[static_cast<std::size_t>(i)]);
+        chooser->close();
+    }
+    void choosePicture(const std::string &path) override
+    {
+        clickMiddle(settings()->findChild<QPushButton *>(QStringLiteral("FinnSplashBilde")));
+        // The path goes to the open window's rules as its lists would give it.
+        if (OpenFileDialog *dialog = shownWindow<OpenFileDialog>()) {
+            dialog->picker().Pick(FolderOf(path), "/", FileNameOf(path));
+            // Refused: the window stays until the user cancels it.
+            if (dialog->isVisible())
+                clickMiddle(dialog->findChild<QPushButton *>(QStringLiteral("Command2")));
+        }
+    }
+    const SettingsDialog &shown() override { return settings()->dialog(); }
+
+private:
+    static SettingsWindow *settings() { return shownWindow<SettingsWindow>(); }
+
+    MainWindow &main_;
+};
+
 class WindowScriptInput : public WindowInput
 {
 public:
-    explicit WindowScriptInput(MainWindow &window) : window_(window), editor_(window) { }
+    explicit WindowScriptInput(MainWindow &window)
+        : window_(window), editor_(window), settings_(window)
+    {
+    }
     EditorInput *editorWindow() override { return &editor_; }
+    SettingsInput *settingsWindow() override { return &settings_; }
 
     void pressNeck(MouseButton button, int x, int y) override
     {
@@ -469,36 +557,6 @@ private:
         chooseEntry(static_cast<QComboBox *>(widget), index);
     }
 
-    // Takes the handle and lets it go at the value: one move, as a drag
-    // that ends there; the arrow keys place it exactly meanwhile.
-    static void drag(QSlider *slider, int value)
-    {
-        QStyleOptionSlider option;
-        option.initFrom(slider);
-        option.subControls = QStyle::SC_All;
-        option.orientation = slider->orientation();
-        option.minimum = slider->minimum();
-        option.maximum = slider->maximum();
-        option.sliderPosition = slider->sliderPosition();
-        option.sliderValue = slider->value();
-        option.singleStep = slider->singleStep();
-        option.pageStep = slider->pageStep();
-        option.upsideDown = slider->orientation() == Qt::Vertical ? !slider->invertedAppearance()
-                                                                  : slider->invertedAppearance();
-        const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option,
-                                                             QStyle::SC_SliderHandle, slider);
-        const bool tracking = slider->hasTracking();
-        slider->setTracking(false);
-        QWidget *top = slider->window();
-        const QPoint at = slider->mapTo(top, handle.center());
-        QTest::mousePress(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-        // The handle moves while held; a 91-pixel slider cannot reach each of
-        // 2001 amounts by pixel, so its place is set where the drag ends.
-        slider->setSliderPosition(value);
-        QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-        slider->setTracking(tracking);
-    }
-
     void chooseMenuItem(const char *objectName)
     {
         chooseFromMenuBar(window_.menuBar(), window_.menuAction(QString::fromLatin1(objectName)));
@@ -516,6 +574,7 @@ private:
 
     MainWindow &window_;
     WindowEditorInput editor_;
+    WindowSettingsInput settings_;
 };
 
 } // namespace
