@@ -43,6 +43,8 @@ public:
     const QImage &picture() const { return picture_; }
     // "OK": the selected file of the file list, or none.
     void pick();
+    // The window's rules: what its file list and fields feed.
+    FilePicker &picker() { return picker_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -88,6 +90,8 @@ public:
 
     // "OK" or Enter in the name field.
     void save();
+    // The window's rules: what its folder list and name field feed.
+    ChordFileSaver &saver() { return saver_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -84,6 +84,8 @@ void SettingsWindow::message(std::string_view text, MessageIcon icon)
     QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information
                                                      : QMessageBox::NoIcon,
                     QStringLiteral("Fretscape"), shown, QMessageBox::Ok, this);
+    // The text as the program gave it, line breaks and all, as the main window's boxes keep it.
+    box.setProperty("messageText", QByteArray(text.data(), static_cast<qsizetype>(text.size())));
     box.exec();
 }
 

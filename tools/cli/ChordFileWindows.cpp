@@ -41,6 +41,30 @@ std::optional<int> number(const std::string &text)
 
 } // namespace
 
+EditorShown ShownBy(const ChordFileEditor &e)
+{
+    EditorShown shown;
+    shown.file = e.value(EditorValue::File);
+    shown.number = e.value(EditorValue::Number);
+    shown.count = e.value(EditorValue::Count);
+    shown.name = e.name();
+    for (int k = 1; k < EditorKeyCount; ++k) {
+        if (e.key(k).Value)
+            shown.keysOn.push_back(k);
+    }
+    shown.chord = e.chordSwitch().Value;
+    shown.nameField = e.enabled(EditorControl::NameField);
+    shown.keys = e.key(1).Enabled;
+    shown.kind = e.chordSwitch().Enabled;
+    shown.arrows = e.arrowsActive();
+    shown.enter = e.enabled(EditorControl::EnterButton);
+    shown.save = e.enabled(EditorControl::SaveButton);
+    shown.remove = e.enabled(EditorControl::DeleteButton);
+    shown.saveAs = e.enabled(EditorControl::SaveAsItem);
+    shown.deleteFile = e.enabled(EditorControl::DeleteFileItem);
+    return shown;
+}
+
 // Message boxes of the small windows go to the driver's frontend.
 class ChordFileWindows::WindowView : public OpenWindowFrontend
 {
@@ -188,6 +212,10 @@ void ChordFileWindows::Run(const std::vector<std::string> &words, const std::str
 {
     if (words.empty())
         throw BadCommand("editor: expected a command");
+    if (window_) {
+        RunInWindow(words, rest);
+        return;
+    }
     const std::string &command = words[0];
     if (command == "open") {
         if (words.size() != 1)
@@ -205,7 +233,7 @@ void ChordFileWindows::Run(const std::vector<std::string> &words, const std::str
         (editor.*operation)();
     };
     if (command == "state")
-        PrintState();
+        PrintState(ShownBy(editor));
     else if (command == "new")
         simple(&ChordFileEditor::NewChordFile);
     else if (command == "openfile")
@@ -237,6 +265,109 @@ void ChordFileWindows::Run(const std::vector<std::string> &words, const std::str
     else
         throw BadCommand("editor: unknown command '" + rest + "'");
     Settle();
+}
+
+// The same commands on the host's window: the checks of the words are the
+// driver's, the rest the window's.
+void ChordFileWindows::RunInWindow(const std::vector<std::string> &words, const std::string &rest)
+{
+    EditorInput &window = *window_;
+    const std::string &command = words[0];
+    if (command == "open") {
+        if (words.size() != 1)
+            throw BadCommand("editor open: takes no argument");
+        if (window.isOpen())
+            throw BadCommand("editor open: the chord file editor is open already");
+        window.open();
+        return;
+    }
+    if (!window.isOpen())
+        throw BadCommand("editor " + command + ": the chord file editor is not open");
+    if (command != "state") {
+        // A window the previous command left open after a refusal is cancelled.
+        if (command != "saveas" && window.saveAsShown()) {
+            window.cancelSaveAs();
+            pathToOpen_.reset();
+        }
+        if (command != "openfile" && window.openShown())
+            window.cancelOpen();
+    }
+    using C = EditorInput::Control;
+    const auto simple = [&](C control) {
+        if (words.size() != 1)
+            throw BadCommand("editor " + command + ": takes no argument");
+        window.press(control);
+    };
+    if (command == "state")
+        PrintState(window.shown());
+    else if (command == "new")
+        simple(C::New);
+    else if (command == "openfile") {
+        const std::string path = textAfter(rest, 1);
+        if (path.empty())
+            throw BadCommand("editor openfile: expected a path");
+        if (window.openShown())
+            window.pickInOpen(path);
+        else {
+            // Picked as soon as the open window shows, which may wait for a save.
+            pathToOpen_ = path;
+            window.press(C::Open);
+            if (!window.openShown() && !window.saveAsShown())
+                pathToOpen_.reset();
+        }
+    } else if (command == "show") {
+        const auto n = words.size() == 2 ? number(words[1]) : std::nullopt;
+        if (!n || *n < 1 || *n > window.entryCount())
+            throw BadCommand("editor show: the chord list has no entry '"
+                             + (words.size() > 1 ? words[1] : std::string()) + "'");
+        window.chooseEntry(*n - 1);
+    } else if (command == "prev")
+        simple(C::Previous);
+    else if (command == "next")
+        simple(C::Next);
+    else if (command == "enter")
+        simple(C::Enter);
+    else if (command == "save")
+        simple(C::Save);
+    else if (command == "delete")
+        simple(C::Delete);
+    else if (command == "name")
+        window.typeName(textAfter(rest, 1));
+    else if (command == "key") {
+        const auto k = words.size() == 3 ? number(words[1]) : std::nullopt;
+        if (!k || *k < 1 || *k >= EditorKeyCount || (words[2] != "on" && words[2] != "off"))
+            throw BadCommand("editor key: expected K (1..11) on|off");
+        if (window.keyShownOn(*k) != (words[2] == "on"))
+            window.pressKey(*k);
+    } else if (command == "kind") {
+        if (words.size() != 2 || (words[1] != "chord" && words[1] != "scale"))
+            throw BadCommand("editor kind: expected chord|scale");
+        window.pressKind(words[1] == "chord");
+    } else if (command == "saveas") {
+        const std::string arguments = textAfter(rest, 1);
+        const auto from = arguments.find_first_not_of(Blanks);
+        if (from == std::string::npos)
+            throw BadCommand("editor saveas: expected FOLDER NAME");
+        const auto to = arguments.find_first_of(Blanks, from);
+        if (!window.saveAsShown())
+            window.press(C::SaveAs);
+        if (window.saveAsShown())
+            window.saveIn(arguments.substr(from, to - from), textAfter(arguments, 1));
+    } else if (command == "deletefile")
+        simple(C::DeleteFile);
+    else if (command == "close") {
+        if (words.size() != 2 || (words[1] != "menu" && words[1] != "box"))
+            throw BadCommand("editor close: expected menu|box");
+        if (words[1] == "menu")
+            window.press(C::CloseItem);
+        else
+            window.pressCloseBox();
+    } else
+        throw BadCommand("editor: unknown command '" + rest + "'");
+    if (!window.isOpen())
+        pathToOpen_.reset();
+    else if (pathToOpen_ && window.openShown())
+        window.pickInOpen(*std::exchange(pathToOpen_, std::nullopt));
 }
 
 void ChordFileWindows::CancelPending(const std::string &command)
@@ -282,30 +413,22 @@ void ChordFileWindows::Settle()
     }
 }
 
-void ChordFileWindows::PrintState() const
+void ChordFileWindows::PrintState(const EditorShown &e) const
 {
-    const ChordFileEditor &e = editor_->editor;
-    out_ << "file \"" << e.value(EditorValue::File) << "\"\n"
-         << "number \"" << e.value(EditorValue::Number) << "\"\n"
-         << "count \"" << e.value(EditorValue::Count) << "\"\n"
-         << "name" << (e.name().empty() ? "" : " ") << e.name() << '\n'
+    out_ << "file \"" << e.file << "\"\n"
+         << "number \"" << e.number << "\"\n"
+         << "count \"" << e.count << "\"\n"
+         << "name" << (e.name.empty() ? "" : " ") << e.name << '\n'
          << "keys";
-    for (int k = 1; k < EditorKeyCount; ++k) {
-        if (e.key(k).Value)
-            out_ << ' ' << k;
-    }
-    out_ << "\nkind " << (e.chordSwitch().Value ? "chord" : "scale") << "\nenabled";
+    for (const int k : e.keysOn)
+        out_ << ' ' << k;
+    out_ << "\nkind " << (e.chord ? "chord" : "scale") << "\nenabled";
     const std::pair<const char *, bool> controls[] = {
-        {"name", e.enabled(EditorControl::NameField)},
-        {"keys", e.key(1).Enabled},
-        {"kind", e.chordSwitch().Enabled},
-        {"prev", e.arrowsActive()},
-        {"next", e.arrowsActive()},
-        {"enter", e.enabled(EditorControl::EnterButton)},
-        {"save", e.enabled(EditorControl::SaveButton)},
-        {"delete", e.enabled(EditorControl::DeleteButton)},
-        {"saveas", e.enabled(EditorControl::SaveAsItem)},
-        {"deletefile", e.enabled(EditorControl::DeleteFileItem)},
+        {"name", e.nameField}, {"keys", e.keys},
+        {"kind", e.kind},      {"prev", e.arrows},
+        {"next", e.arrows},    {"enter", e.enter},
+        {"save", e.save},      {"delete", e.remove},
+        {"saveas", e.saveAs},  {"deletefile", e.deleteFile},
     };
     for (const auto &[name, on] : controls) {
         if (on)

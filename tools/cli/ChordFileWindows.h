@@ -16,6 +16,62 @@
 
 namespace fretscape::cli {
 
+// What "editor state" prints of the editor.
+struct EditorShown {
+    std::string file, number, count, name;
+    std::vector<int> keysOn;
+    bool chord = true;
+    // The controls that take input, in the order printed.
+    bool nameField = false, keys = false, kind = false, arrows = false, enter = false, save = false,
+         remove = false, saveAs = false, deleteFile = false;
+};
+
+// What the editor's model holds of it.
+EditorShown ShownBy(const ChordFileEditor &editor);
+
+// The chord file editor window of a host's own, worked as a user works it,
+// with its save-as and open windows.
+class EditorInput
+{
+public:
+    virtual ~EditorInput() = default;
+    virtual bool isOpen() = 0;
+    // The main window's "C&hord file editor...".
+    virtual void open() = 0;
+    enum class Control {
+        New,
+        Open,
+        SaveAs,
+        DeleteFile,
+        CloseItem,
+        Previous,
+        Next,
+        Enter,
+        Save,
+        Delete
+    };
+    // A button or menu item of the editor.
+    virtual void press(Control control) = 0;
+    virtual void typeName(const std::string &text) = 0;
+    // Interval key K (1..11) and the Chord/Scale pair, pressed where the user presses.
+    virtual void pressKey(int key) = 0;
+    virtual void pressKind(bool chord) = 0;
+    virtual void chooseEntry(int index) = 0;
+    virtual void pressCloseBox() = 0;
+    // What "editor state" prints, as the window shows it.
+    virtual EditorShown shown() = 0;
+    virtual bool keyShownOn(int key) = 0;
+    virtual int entryCount() = 0;
+    // The save-as and open windows the editor opened.
+    virtual bool saveAsShown() = 0;
+    virtual void saveIn(const std::string &folder, const std::string &name) = 0;
+    virtual bool openShown() = 0;
+    virtual void pickInOpen(const std::string &path) = 0;
+    // Their Cancel button.
+    virtual void cancelSaveAs() = 0;
+    virtual void cancelOpen() = 0;
+};
+
 class ChordFileWindows
 {
 public:
@@ -28,7 +84,9 @@ public:
     ChordFileWindows(const ChordFileWindows &) = delete;
     ChordFileWindows &operator=(const ChordFileWindows &) = delete;
 
-    bool editorOpen() const { return editor_ != nullptr; }
+    bool editorOpen() const { return window_ ? window_->isOpen() : editor_ != nullptr; }
+    // The editor commands go to the host's window from now on.
+    void useWindow(EditorInput *window) { window_ = window; }
     // "editor WORDS...": rest is the command's text after "editor".
     void Run(const std::vector<std::string> &words, const std::string &rest);
     // The main window's "Ch&oose chord file..." with PATH picked.
@@ -46,7 +104,7 @@ private:
 
     const std::string &programFolder();
     void Open();
-    void PrintState() const;
+    void PrintState(const EditorShown &shown) const;
     void PressKey(const std::vector<std::string> &words);
     void PressKind(const std::vector<std::string> &words);
     void ShowEntry(const std::vector<std::string> &words);
@@ -58,6 +116,7 @@ private:
     // Clears away closed windows and opens the ones the editor asked for.
     void Settle();
     void PickIn(OpenWindow &window, const std::string &path);
+    void RunInWindow(const std::vector<std::string> &words, const std::string &rest);
 
     std::ostream &out_;
     Frontend &messages_;
@@ -69,6 +128,7 @@ private:
     std::unique_ptr<SaveAsWindow> saveAs_;
     // The file "editor openfile" picks once the open window shows.
     std::optional<std::string> pathToOpen_;
+    EditorInput *window_ = nullptr;
 };
 
 } // namespace fretscape::cli

@@ -224,6 +224,7 @@ Driver::Driver(DriverHost host, std::ostream &out, std::ostream &err, const Opti
       input_(host.input ? *host.input : *modelInput_), options_(options),
       settings_(model_.appearance(), text_), windows_(out, text_, model_, options.folder)
 {
+    windows_.useWindow(input_.editorWindow());
     addModelCommands();
     addPlayCommands();
     addWindowCommands();
@@ -437,7 +438,7 @@ void Driver::execute(const std::string &name, const Call &call)
     if (windows_.editorOpen() && !allowed && name != "editor")
         throw BadCommand(name
                          + ": the main window is disabled while the chord file editor is open");
-    if (settings_.isOpen() && !allowed && name != "settings")
+    if (settingsOpen() && !allowed && name != "settings")
         throw BadCommand(name + ": the main window is disabled while the settings window is open");
     it->second(call);
 }
@@ -690,7 +691,7 @@ void Driver::puzzle(const Call &call)
 void Driver::hover(const Call &call)
 {
     // A disabled window reports no pointer moves.
-    if (windows_.editorOpen() || settings_.isOpen())
+    if (windows_.editorOpen() || settingsOpen())
         return;
     const std::string before = input_.helpText();
     const auto x = call.args.size() == 2 ? parseInt(call.args[0]) : std::nullopt;
@@ -707,29 +708,46 @@ void Driver::hover(const Call &call)
         out_ << "help: " << (after.empty() ? "(cleared)" : after) << '\n';
 }
 
+bool Driver::settingsOpen()
+{
+    SettingsInput *window = input_.settingsWindow();
+    return window ? window->isOpen() : settings_.isOpen();
+}
+
 void Driver::settings(const Call &call)
 {
+    // The host's own settings window, if it has one; else the driver's.
+    SettingsInput *window = input_.settingsWindow();
     const Args &a = call.args;
     const std::string what = a.empty() ? "" : a[0];
     if (what == "open" && a.size() == 1) {
         if (windows_.editorOpen())
             throw BadCommand("settings: the main window is disabled while the chord file editor "
                              "is open");
-        if (!settings_.isOpen() && model_.WindowMayOpen())
+        if (window)
+            window->open();
+        else if (!settings_.isOpen() && model_.WindowMayOpen())
             settings_.Open();
         return;
     }
-    if (!settings_.isOpen())
+    if (!settingsOpen())
         throw BadCommand("settings: the settings window is not open");
     if (what == "close" && a.size() == 1) {
+        if (window) {
+            window->close();
+            return;
+        }
         const SettingsChoice choice = settings_.Close();
         if (settingsClosing)
             settingsClosing(choice);
         model_.ApplySettings(choice);
     } else if (what == "state" && a.size() == 1) {
-        settingsState();
+        settingsState(window ? window->shown() : settings_);
     } else if (what == "press" && a.size() == 3 && parseInt(a[1]) && parseInt(a[2])) {
-        settings_.Press(*parseInt(a[1]), *parseInt(a[2]));
+        if (window)
+            window->press(*parseInt(a[1]), *parseInt(a[2]));
+        else
+            settings_.Press(*parseInt(a[1]), *parseInt(a[2]));
     } else if (what == "colour" && a.size() == 5 && (a[1] == "text" || a[1] == "background")) {
         std::array<int, 3> parts{};
         for (int i = 0; i < 3; ++i) {
@@ -738,9 +756,16 @@ void Driver::settings(const Call &call)
                 throw BadCommand("settings: colour parts run from 0 to 255");
             parts[static_cast<std::size_t>(i)] = *part;
         }
-        settings_.ColourChosen(a[1] == "text", Rgb(parts[0], parts[1], parts[2]));
+        if (window)
+            window->chooseColour(a[1] == "text", parts);
+        else
+            settings_.ColourChosen(a[1] == "text", Rgb(parts[0], parts[1], parts[2]));
     } else if (what == "picture" && a.size() >= 2) {
         const std::string path = call.rest.substr(call.rest.find_first_not_of(' ', 7));
+        if (window) {
+            window->choosePicture(path);
+            return;
+        }
         windows_.ChooseBackgroundPicture(path, [this](const std::string &picked) {
             if (pictureTaken)
                 pictureTaken(picked);
@@ -752,15 +777,15 @@ void Driver::settings(const Call &call)
     }
 }
 
-void Driver::settingsState()
+void Driver::settingsState(const SettingsDialog &shown)
 {
     using S = SettingsDialog;
-    const FormSwitch &picture = settings_[S::ActivatePicture];
+    const FormSwitch &picture = shown[S::ActivatePicture];
     out_ << "picture " << onOff(picture.Value) << (picture.Enabled ? "" : " disabled") << '\n'
-         << "colour " << onOff(settings_[S::ActivateColour].Value) << '\n'
-         << "helptext " << onOff(settings_[S::ShowHelpText].Value) << '\n';
-    for (const auto &[name, colour] : {std::pair{"pendingtext", settings_.pendingText()},
-                                       std::pair{"pendingback", settings_.pendingBack()}})
+         << "colour " << onOff(shown[S::ActivateColour].Value) << '\n'
+         << "helptext " << onOff(shown[S::ShowHelpText].Value) << '\n';
+    for (const auto &[name, colour] : {std::pair{"pendingtext", shown.pendingText()},
+                                       std::pair{"pendingback", shown.pendingBack()}})
         out_ << name << ' ' << RedOf(colour) << ' ' << GreenOf(colour) << ' ' << BlueOf(colour)
              << '\n';
 }

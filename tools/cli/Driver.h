@@ -12,6 +12,7 @@
 #include "naming/Shape.h"
 #include "voicings/Voicings.h"
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <iosfwd>
@@ -56,6 +57,24 @@ public:
 
 private:
     std::ostream &out_;
+};
+
+// The settings window of a host's own, worked as a user works it.
+class SettingsInput
+{
+public:
+    virtual ~SettingsInput() = default;
+    virtual bool isOpen() = 0;
+    // "&Settings..." in the main window's menu.
+    virtual void open() = 0;
+    virtual void close() = 0;
+    virtual void press(int x, int y) = 0;
+    // "Get text colour" / "Get background colour", the sliders set, the chooser closed.
+    virtual void chooseColour(bool text, const std::array<int, 3> &parts) = 0;
+    // "Get background picture" with PATH picked in the open window.
+    virtual void choosePicture(const std::string &path) = 0;
+    // The switches and colours the window shows.
+    virtual const SettingsDialog &shown() = 0;
 };
 
 // The main window as a script works it: each call is what the user does
@@ -130,6 +149,11 @@ public:
         return std::nullopt;
     }
     virtual bool pressPuzzle(int /*slot*/) { return false; }
+    // The chord file editor window of a host's own; without one, the
+    // driver's own editor.
+    virtual EditorInput *editorWindow() { return nullptr; }
+    // The settings window of a host's own; without one, the driver's own.
+    virtual SettingsInput *settingsWindow() { return nullptr; }
     // Whether the neck is shown mirrored, for a left-handed player.
     virtual std::optional<bool> shownLeftHanded() { return std::nullopt; }
     virtual std::optional<std::optional<SlidingPuzzle::Squares>> shownPuzzle()
@@ -233,7 +257,8 @@ private:
     void puzzle(const Call &call);
     void hover(const Call &call);
     void settings(const Call &call);
-    void settingsState();
+    void settingsState(const SettingsDialog &shown);
+    bool settingsOpen();
     void pressSwitch(SwitchId id);
     void render(std::span<const TimedMidiMessage> messages);
 

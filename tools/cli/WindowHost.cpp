@@ -8,15 +8,19 @@
 #include "ui/AboutWindow.h"
 #include "ui/Artwork.h"
 #include "ui/BackgroundSurfaces.h"
+#include "ui/EditorWindow.h"
+#include "ui/FileDialogs.h"
 #include "ui/KeyboardView.h"
 #include "ui/MainWindow.h"
 #include "ui/NameLine.h"
 #include "ui/NeckView.h"
+#include "ui/SettingsWindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
@@ -115,10 +119,253 @@ private:
     TextFrontend &text_;
 };
 
+// Opens the list and picks the entry with the arrow keys and Enter.
+void chooseEntry(QComboBox *combo, int index)
+{
+    clickMiddle(combo);
+    QAbstractItemView *view = combo->view();
+    const int from = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
+    for (int k = from; k < index; ++k)
+        QTest::keyClick(view, Qt::Key_Down);
+    for (int k = from; k > index; --k)
+        QTest::keyClick(view, Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Return);
+}
+
+// Through the menu bar: the menu opened, then its item clicked.
+void chooseFromMenuBar(QMenuBar *bar, QAction *action)
+{
+    QMenu *menu = nullptr;
+    for (QAction *top : bar->actions()) {
+        if (top->menu() && top->menu()->actions().contains(action))
+            menu = top->menu();
+    }
+    click(bar, bar->actionGeometry(menu->menuAction()).center());
+    if (!menu->isVisible())
+        (void)QTest::qWaitForWindowExposed(menu, 1000);
+    click(menu, menu->actionGeometry(action).center());
+}
+
+template<typename Window> Window *shownWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<Window *>(w); window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+// The chord file editor window, opened from the main window's menu, and the
+// save-as and open windows it opens.
+class WindowEditorInput : public EditorInput
+{
+public:
+    explicit WindowEditorInput(MainWindow &main) : main_(main) { }
+
+    bool isOpen() override { return editor() != nullptr; }
+    void open() override
+    {
+        chooseFromMenuBar(main_.menuBar(), main_.menuAction(QStringLiteral("VelgAkkFil")));
+        if (EditorWindow *window = editor())
+            (void)QTest::qWaitForWindowExposed(window, 1000);
+    }
+    void press(Control control) override
+    {
+        EditorWindow &window = *editor();
+        const auto item = [&window](const char *name) {
+            chooseFromMenuBar(window.menuBar(), window.menuAction(QString::fromLatin1(name)));
+        };
+        switch (control) {
+        case Control::New: item("JeppNyAkkord"); break;
+        case Control::Open: item("OpenCHO"); break;
+        case Control::SaveAs: item("LagreAkkord"); break;
+        case Control::DeleteFile: item("SletteAkkordFil"); break;
+        case Control::CloseItem: item("ExitMeny"); break;
+        // The inactive arrows lie on the same place: the click goes to what is shown.
+        case Control::Previous: clickShown(window, "Bakover"); break;
+        case Control::Next: clickShown(window, "Fremover"); break;
+        case Control::Enter: clickShown(window, "Ny"); break;
+        case Control::Save: clickShown(window, "Lagre"); break;
+        case Control::Delete: clickShown(window, "Slette"); break;
+        }
+    }
+    void typeName(const std::string &text) override
+    {
+        auto *field = editor()->surface()->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        clickMiddle(field);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        if (!field->text().isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, QString::fromStdString(text));
+    }
+    void pressKey(int key) override
+    {
+        const FormSwitch &sw = editor()->editor().key(key);
+        click(editor()->surface(), QPoint(sw.X + sw.Size / 2, sw.Y + sw.Height / 2));
+    }
+    void pressKind(bool chord) override
+    {
+        const ChordFileEditor &e = editor()->editor();
+        const FormSwitch &sw = chord ? e.chordSwitch() : e.scaleSwitch();
+        click(editor()->surface(), QPoint(sw.X, sw.Y));
+    }
+    void chooseEntry(int index) override { fretscape::cli::chooseEntry(list(), index); }
+    void pressCloseBox() override
+    {
+        // As the window system's close box: a close event the window may refuse.
+        editor()->close();
+    }
+    EditorShown shown() override
+    {
+        EditorWindow &window = *editor();
+        // The painted values, keys and kind pair come from what the window paints from.
+        EditorShown shown = ShownBy(window.editor());
+        const auto *field = window.surface()->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        shown.name = field->text().toStdString();
+        shown.nameField = field->isEnabled();
+        shown.arrows = widget(window, "Bakover")->isVisibleTo(&window);
+        shown.enter = widget(window, "Ny")->isEnabled();
+        shown.save = widget(window, "Lagre")->isEnabled();
+        shown.remove = widget(window, "Slette")->isEnabled();
+        shown.saveAs = window.menuAction(QStringLiteral("LagreAkkord"))->isEnabled();
+        shown.deleteFile = window.menuAction(QStringLiteral("SletteAkkordFil"))->isEnabled();
+        return shown;
+    }
+    bool keyShownOn(int key) override { return editor()->editor().key(key).Value; }
+    int entryCount() override { return list()->count(); }
+    bool saveAsShown() override { return shownWindow<SaveAsDialog>() != nullptr; }
+    void saveIn(const std::string &folder, const std::string &name) override
+    {
+        // The folder and name go to the window's rules as its folder list
+        // and name field would give them.
+        shownWindow<SaveAsDialog>()->saver().Save(folder, name);
+    }
+    bool openShown() override { return shownWindow<OpenFileDialog>() != nullptr; }
+    void pickInOpen(const std::string &path) override
+    {
+        shownWindow<OpenFileDialog>()->picker().Pick(FolderOf(path), "/", FileNameOf(path));
+    }
+    void cancelSaveAs() override { clickCancel(shownWindow<SaveAsDialog>()); }
+    void cancelOpen() override { clickCancel(shownWindow<OpenFileDialog>()); }
+
+private:
+    static EditorWindow *editor() { return shownWindow<EditorWindow>(); }
+    QComboBox *list()
+    {
+        return editor()->surface()->findChild<QComboBox *>(QStringLiteral("AkkordBox"));
+    }
+    static QWidget *widget(EditorWindow &window, const char *name)
+    {
+        return window.surface()->findChild<QWidget *>(QString::fromLatin1(name));
+    }
+    // A click at the middle of a control's place, on whatever the window shows there.
+    static void clickShown(EditorWindow &window, const char *name)
+    {
+        QWidget *control = widget(window, name);
+        const QPoint at = control->mapTo(&window, control->rect().center());
+        if (window.windowHandle() != nullptr)
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    static void clickCancel(QDialog *dialog)
+    {
+        clickMiddle(dialog->findChild<QPushButton *>(QStringLiteral("Command2")));
+    }
+
+    MainWindow &main_;
+};
+
+// Takes the handle and lets it go at the value: one move, as a drag
+// that ends there; the arrow keys place it exactly meanwhile.
+void drag(QSlider *slider, int value)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.subControls = QStyle::SC_All;
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.upsideDown = slider->orientation() == Qt::Vertical ? !slider->invertedAppearance()
+                                                              : slider->invertedAppearance();
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                         QStyle::SC_SliderHandle, slider);
+    const bool tracking = slider->hasTracking();
+    slider->setTracking(false);
+    QWidget *top = slider->window();
+    const QPoint at = slider->mapTo(top, handle.center());
+    QTest::mousePress(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    // The handle moves while held; a 91-pixel slider cannot reach each of
+    // 2001 amounts by pixel, so its place is set where the drag ends.
+    slider->setSliderPosition(value);
+    QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    slider->setTracking(tracking);
+}
+
+// The settings window, opened from the main window's menu, with its colour
+// chooser and the open window for its picture.
+class WindowSettingsInput : public SettingsInput
+{
+public:
+    explicit WindowSettingsInput(MainWindow &main) : main_(main) { }
+
+    bool isOpen() override { return settings() != nullptr; }
+    void open() override
+    {
+        if (isOpen())
+            return;
+        chooseFromMenuBar(main_.menuBar(), main_.menuAction(QStringLiteral("Oppsettmeny")));
+        if (SettingsWindow *window = settings())
+            (void)QTest::qWaitForWindowExposed(window, 1000);
+    }
+    // As the window system's close box: a close event the window may refuse.
+    void close() override { settings()->close(); }
+    void press(int x, int y) override { click(settings(), QPoint(x, y)); }
+    void chooseColour(bool text, const std::array<int, 3> &parts) override
+    {
+        SettingsWindow &window = *settings();
+        clickMiddle(window.findChild<QPushButton *>(
+            QString::fromLatin1(text ? "Command1" : "VelgBakFarge")));
+        ColourChooser *chooser = window.colourChooser();
+        if (chooser == nullptr)
+            return;
+        (void)QTest::qWaitForWindowExposed(chooser, 1000);
+        // Red, green and blue, in the order the chooser makes them.
+        const QList<QSlider *> sliders = chooser->findChildren<QSlider *>();
+        for (qsizetype i = 0; i < sliders.size() && i < 3; ++i)
+            drag(sliders[i], parts[static_cast<std::size_t>(i)]);
+        chooser->close();
+    }
+    void choosePicture(const std::string &path) override
+    {
+        clickMiddle(settings()->findChild<QPushButton *>(QStringLiteral("FinnSplashBilde")));
+        // The path goes to the open window's rules as its lists would give it.
+        if (OpenFileDialog *dialog = shownWindow<OpenFileDialog>()) {
+            dialog->picker().Pick(FolderOf(path), "/", FileNameOf(path));
+            // Refused: the window stays until the user cancels it.
+            if (dialog->isVisible())
+                clickMiddle(dialog->findChild<QPushButton *>(QStringLiteral("Command2")));
+        }
+    }
+    const SettingsDialog &shown() override { return settings()->dialog(); }
+
+private:
+    static SettingsWindow *settings() { return shownWindow<SettingsWindow>(); }
+
+    MainWindow &main_;
+};
+
 class WindowScriptInput : public WindowInput
 {
 public:
-    explicit WindowScriptInput(MainWindow &window) : window_(window) { }
+    explicit WindowScriptInput(MainWindow &window)
+        : window_(window), editor_(window), settings_(window)
+    {
+    }
+    EditorInput *editorWindow() override { return &editor_; }
+    SettingsInput *settingsWindow() override { return &settings_; }
 
     void pressNeck(MouseButton button, int x, int y) override
     {
@@ -305,64 +552,14 @@ private:
         return window_.surface()->findChild<Widget *>(QString::fromLatin1(objectName));
     }
 
-    // Opens the list and picks the entry with the arrow keys and Enter.
     static void choose(QWidget *widget, int index)
     {
-        auto *combo = static_cast<QComboBox *>(widget);
-        clickMiddle(combo);
-        QAbstractItemView *view = combo->view();
-        const int from = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
-        for (int k = from; k < index; ++k)
-            QTest::keyClick(view, Qt::Key_Down);
-        for (int k = from; k > index; --k)
-            QTest::keyClick(view, Qt::Key_Up);
-        QTest::keyClick(view, Qt::Key_Return);
+        chooseEntry(static_cast<QComboBox *>(widget), index);
     }
 
-    // Takes the handle and lets it go at the value: one move, as a drag
-    // that ends there; the arrow keys place it exactly meanwhile.
-    static void drag(QSlider *slider, int value)
-    {
-        QStyleOptionSlider option;
-        option.initFrom(slider);
-        option.subControls = QStyle::SC_All;
-        option.orientation = slider->orientation();
-        option.minimum = slider->minimum();
-        option.maximum = slider->maximum();
-        option.sliderPosition = slider->sliderPosition();
-        option.sliderValue = slider->value();
-        option.singleStep = slider->singleStep();
-        option.pageStep = slider->pageStep();
-        option.upsideDown = slider->orientation() == Qt::Vertical ? !slider->invertedAppearance()
-                                                                  : slider->invertedAppearance();
-        const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option,
-                                                             QStyle::SC_SliderHandle, slider);
-        const bool tracking = slider->hasTracking();
-        slider->setTracking(false);
-        QWidget *top = slider->window();
-        const QPoint at = slider->mapTo(top, handle.center());
-        QTest::mousePress(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-        // The handle moves while held; a 91-pixel slider cannot reach each of
-        // 2001 amounts by pixel, so its place is set where the drag ends.
-        slider->setSliderPosition(value);
-        QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-        slider->setTracking(tracking);
-    }
-
-    // Through the menu bar: the menu opened, then its item clicked.
     void chooseMenuItem(const char *objectName)
     {
-        QAction *action = window_.menuAction(QString::fromLatin1(objectName));
-        QMenuBar *bar = window_.menuBar();
-        QMenu *menu = nullptr;
-        for (QAction *top : bar->actions()) {
-            if (top->menu() && top->menu()->actions().contains(action))
-                menu = top->menu();
-        }
-        click(bar, bar->actionGeometry(menu->menuAction()).center());
-        if (!menu->isVisible())
-            (void)QTest::qWaitForWindowExposed(menu, 1000);
-        click(menu, menu->actionGeometry(action).center());
+        chooseFromMenuBar(window_.menuBar(), window_.menuAction(QString::fromLatin1(objectName)));
     }
 
     // The pointer moved there and left to rest while the timers run.
@@ -376,6 +573,8 @@ private:
     }
 
     MainWindow &window_;
+    WindowEditorInput editor_;
+    WindowSettingsInput settings_;
 };
 
 } // namespace
