@@ -43,6 +43,24 @@ std::string trueFalse(bool value)
     return value ? "True" : "False";
 }
 
+// A folder is taken whole: these keys never went through the short buffer.
+std::optional<std::string> profilePath(const ProfileFile &file, std::string_view key)
+{
+    const auto path = file.Get(Section, key);
+    return path ? std::optional(path->substr(0, path->find('\0'))) : std::nullopt;
+}
+
+// Keys beyond the original ones stand in the file only when they differ
+// from their default.
+void setUnlessDefault(ProfileFile &file, std::string_view key, bool isDefault,
+                      std::string_view value)
+{
+    if (isDefault)
+        file.Remove(Section, key);
+    else
+        file.Set(Section, key, value);
+}
+
 } // namespace
 
 SettingsValues ReadSettingsValues(const ProfileFile &file, const SettingsValues &defaults)
@@ -70,12 +88,11 @@ SettingsValues ReadSettingsValues(const ProfileFile &file, const SettingsValues 
     v.buttons = profileText(file, "Buttons");
     v.leftHanded = profileText(file, LeftHandedKey) == "True";
     v.fretNumbers = profileText(file, FretNumbersKey) == "True";
-    // A path is taken whole: this key never went through the short buffer.
-    if (const auto folder = file.Get(Section, PictureFolderKey))
-        v.pictureFolder = folder->substr(0, folder->find('\0'));
+    if (auto folder = profilePath(file, PictureFolderKey))
+        v.pictureFolder = std::move(folder);
     v.noSoundShown = profileText(file, NoSoundShownKey) == "True";
-    if (const auto folder = file.Get(Section, SoundFolderKey))
-        v.soundFolder = folder->substr(0, folder->find('\0'));
+    if (auto folder = profilePath(file, SoundFolderKey))
+        v.soundFolder = std::move(folder);
     // A tuning or capo the program would refuse reads as standard.
     if (const auto pitches = ParseTuningNotes(profileText(file, TuningSettingKey)).pitches)
         v.tuning = *pitches;
@@ -98,30 +115,16 @@ void WriteSettingsValues(ProfileFile &file, const SettingsValues &v)
     file.Set(Section, "Text Colour", NumberText(v.textColour));
     file.Set(Section, "Guitar Neck", v.neckPicture);
     file.Set(Section, "Buttons", v.buttons);
-    if (v.leftHanded)
-        file.Set(Section, LeftHandedKey, trueFalse(true));
-    else
-        file.Remove(Section, LeftHandedKey);
-    if (v.fretNumbers)
-        file.Set(Section, FretNumbersKey, trueFalse(true));
-    else
-        file.Remove(Section, FretNumbersKey);
+    setUnlessDefault(file, LeftHandedKey, !v.leftHanded, trueFalse(true));
+    setUnlessDefault(file, FretNumbersKey, !v.fretNumbers, trueFalse(true));
     if (v.pictureFolder)
         file.Set(Section, PictureFolderKey, *v.pictureFolder);
-    if (v.noSoundShown)
-        file.Set(Section, NoSoundShownKey, trueFalse(true));
-    else
-        file.Remove(Section, NoSoundShownKey);
+    setUnlessDefault(file, NoSoundShownKey, !v.noSoundShown, trueFalse(true));
     if (v.soundFolder)
         file.Set(Section, SoundFolderKey, *v.soundFolder);
-    if (v.tuning != Tuning::StandardPitches)
-        file.Set(Section, TuningSettingKey, PitchesText(v.tuning));
-    else
-        file.Remove(Section, TuningSettingKey);
-    if (v.capo != 0)
-        file.Set(Section, CapoKey, std::to_string(v.capo));
-    else
-        file.Remove(Section, CapoKey);
+    setUnlessDefault(file, TuningSettingKey, v.tuning == Tuning::StandardPitches,
+                     PitchesText(v.tuning));
+    setUnlessDefault(file, CapoKey, v.capo == 0, std::to_string(v.capo));
 }
 
 std::optional<std::string> SettingsStore::Find(const std::string &name) const
