@@ -109,6 +109,12 @@ std::optional<std::string> ReadFileBytes(const std::string &path, std::uintmax_t
 
 namespace {
 
+// The folder a file is in; "." for a bare name.
+fs::path folderOf(const fs::path &file)
+{
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
 // The temporary ReplaceFile makes for a file: a dot, the file's name, a dot
 // and the six letters or digits mkstemp puts in.
 bool isTemporaryOf(const std::string &candidate, const std::string &name)
@@ -177,8 +183,7 @@ bool MayWriteFile(const std::string &path)
     const std::string file = PathBehindLinks(path);
     if (::access(file.c_str(), F_OK) == 0)
         return ::access(file.c_str(), W_OK) == 0;
-    const fs::path folder
-        = fs::path(file).has_parent_path() ? fs::path(file).parent_path() : fs::path(".");
+    const fs::path folder = folderOf(file);
     return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
@@ -193,7 +198,7 @@ void RemoveStaleTemporaries(const std::string &path)
         places.push_back(behind);
     for (const std::string &place : places) {
         const fs::path target(place);
-        const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+        const fs::path folder = folderOf(target);
         const std::string name = target.filename().string();
         std::error_code ec;
         for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -218,7 +223,7 @@ FileError ReplaceFile(const std::string &path, const std::string &bytes,
     const auto failed = [&](int error) { return failurePrefix + ": " + SystemReason(error); };
     const std::string file = PathBehindLinks(path);
     const fs::path target(file);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const fs::path folder = folderOf(target);
     std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     Descriptor fd(::mkstemp(temporary.data()));
     if (fd.get() < 0) {
