@@ -208,16 +208,29 @@ bool StripFits(int buttonWidth, int buttonHeight, int stripWidth, int stripHeigh
     return 12LL * buttonWidth <= stripWidth && 10LL * buttonHeight <= stripHeight;
 }
 
+namespace {
+
+// A strip of the wrong size: what is wrong and the size it must keep to,
+// its actual size, and that the built-in buttons are used instead.
+std::vector<std::string> wrongSizeMessages(std::string_view path, std::string_view fault,
+                                           long long boundWidth, long long boundHeight,
+                                           int stripWidth, int stripHeight)
+{
+    return {"Error! The bitmapfile:  " + std::string(path) + std::string(fault)
+                + NumberText(boundWidth) + " * " + NumberText(boundHeight)
+                + "\rActually size: " + NumberText(stripWidth) + " * " + NumberText(stripHeight),
+            std::string(BuiltInButtonsChosenMessage)};
+}
+
+} // namespace
+
 std::vector<std::string> StripSizeMessages(std::string_view path, int buttonWidth, int buttonHeight,
                                            int stripWidth, int stripHeight)
 {
     if (StripFits(buttonWidth, buttonHeight, stripWidth, stripHeight))
         return {};
-    return {"Error! The bitmapfile:  " + std::string(path) + "  is not large enought.\r"
-                + "Minimum size: " + NumberText(12LL * buttonWidth) + " * "
-                + NumberText(10LL * buttonHeight) + "\rActually size: " + NumberText(stripWidth)
-                + " * " + NumberText(stripHeight),
-            std::string(BuiltInButtonsChosenMessage)};
+    return wrongSizeMessages(path, "  is not large enought.\rMinimum size: ", 12LL * buttonWidth,
+                             10LL * buttonHeight, stripWidth, stripHeight);
 }
 
 std::vector<std::string> StripMessages(std::string_view path, int buttonWidth, int buttonHeight,
@@ -227,11 +240,8 @@ std::vector<std::string> StripMessages(std::string_view path, int buttonWidth, i
         return {std::string(BuiltInButtonsChosenMessage)};
     // A strip too large to read is told by its size, as one too small is.
     if (static_cast<long long>(strip->width) * strip->height > MaxStripPixels)
-        return {"Error! The bitmapfile:  " + std::string(path) + "  is too large.\r"
-                    + "Maximum size: " + NumberText(MaxStripSide) + " * " + NumberText(MaxStripSide)
-                    + "\rActually size: " + NumberText(strip->width) + " * "
-                    + NumberText(strip->height),
-                std::string(BuiltInButtonsChosenMessage)};
+        return wrongSizeMessages(path, "  is too large.\rMaximum size: ", MaxStripSide,
+                                 MaxStripSide, strip->width, strip->height);
     return StripSizeMessages(path, buttonWidth, buttonHeight, strip->width, strip->height);
 }
 
