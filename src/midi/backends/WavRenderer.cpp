@@ -79,6 +79,11 @@ std::optional<std::uint32_t> PlayFrames(const WavPlay &play, MidiTiming timing)
     return static_cast<std::uint32_t>((length * FluidSynthOutput::SampleRate + 999999) / 1000000);
 }
 
+std::string notWritten(const std::string &wavPath)
+{
+    return "The sound file " + wavPath + " could not be written.";
+}
+
 } // namespace
 
 std::optional<std::string> RenderToWav(const std::string &wavPath, std::span<const WavPlay> plays,
@@ -135,7 +140,7 @@ std::optional<std::string> RenderToWav(const std::string &wavPath, std::span<con
     }
     if (result)
         return result->text;
-    return "The sound file " + wavPath + " could not be written.";
+    return notWritten(wavPath);
 }
 
 std::optional<std::string> ExportSound(const std::string &wavPath, const PlayedSound &sound,
@@ -152,7 +157,7 @@ std::optional<std::string> ExportSound(const std::string &wavPath, const PlayedS
     if (!error)
         return std::nullopt;
     std::filesystem::remove(part, error);
-    return "The sound file " + wavPath + " could not be written.";
+    return notWritten(wavPath);
 }
 
 } // namespace fretscape
