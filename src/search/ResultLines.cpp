@@ -28,9 +28,10 @@ void ResultLines::push_back(const ResultEntry &e)
     std::uint32_t word = 0;
     if (e.SecondChordIndex != 0) {
         word = PolychordBit | field(e.SecondChordIndex, 15) | field(e.BassClass, 4) << 15;
-        const bool sameRun = !runs_.empty() && runs_.back().lower == e.ChordIndex
-            && runs_.back().root == e.TonicClass && line > 0
-            && ((*this)[line - 1].SecondChordIndex != 0);
+        // The previous line's polychord bit is in its last byte: no need to decode it.
+        const bool afterPolychord = !bytes_.empty() && (bytes_.back() & (PolychordBit >> 16)) != 0;
+        const bool sameRun = afterPolychord && !runs_.empty() && runs_.back().lower == e.ChordIndex
+            && runs_.back().root == e.TonicClass;
         if (!sameRun)
             runs_.push_back({line, e.ChordIndex, e.TonicClass});
     } else {
