@@ -127,6 +127,8 @@ bool isTemporaryOf(const std::string &candidate, const std::string &name)
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
+constexpr double CoarseClockLag = 0.025;
+
 // When this process started, in seconds of the real-time clock: the start
 // as the kernel counts it (clock ticks since boot) moved onto the real-time
 // clock. Nothing when the kernel does not tell.
@@ -210,7 +212,10 @@ void RemoveStaleTemporaries(const std::string &path)
                 continue;
             const double written = static_cast<double>(info.st_mtim.tv_sec)
                 + static_cast<double>(info.st_mtim.tv_nsec) * 1e-9;
-            if (written < *start)
+            // File times come from the kernel's coarse clock, which may lag
+            // the real one by a tick: a file written just after the start
+            // can look a few milliseconds older than the process.
+            if (written < *start - CoarseClockLag)
                 fs::remove(candidate, ec);
             ec.clear();
         }
