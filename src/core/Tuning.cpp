@@ -1,5 +1,7 @@
 #include "core/Tuning.h"
 
+#include "core/Notes.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -31,9 +33,6 @@ bool sameText(std::string_view a, std::string_view b)
                    == std::tolower(static_cast<unsigned char>(y));
            });
 }
-
-constexpr std::array<std::string_view, 12> PitchClassNames
-    = {"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
 
 } // namespace
 
@@ -75,8 +74,8 @@ std::string TuningKey(const std::array<int, 6> &pitches)
 std::string PitchName(int pitch)
 {
     const int octave = (pitch >= 0 ? pitch / 12 : (pitch - 11) / 12) - 1;
-    return std::string(PitchClassNames[static_cast<std::size_t>(((pitch % 12) + 12) % 12)])
-        + std::to_string(octave);
+    // MIDI 40 is the low E, where note letters count from.
+    return std::string(NoteDisplayName(NoteLetterOf(pitch - 40))) + std::to_string(octave);
 }
 
 std::string PitchesText(const std::array<int, 6> &pitches)

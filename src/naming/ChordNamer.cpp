@@ -28,12 +28,6 @@ int Count(int mask)
     return std::popcount(static_cast<unsigned>(mask));
 }
 
-// The pitch classes of a set moved down to start on root (bit 0 = the root).
-int Relative(int pitchClasses, int root)
-{
-    return ((pitchClasses >> root) | (pitchClasses << (12 - root))) & 0xfff;
-}
-
 struct Candidate {
     ChordName name;
     int order = 0;
@@ -48,7 +42,7 @@ void Collect(int pitchClasses, int lowest, const ChordDictionary &dictionary,
     for (int root = 0; root < 12; ++root) {
         if ((pitchClasses & Bit(root)) == 0)
             continue;
-        const int sounding = Relative(pitchClasses, root);
+        const int sounding = IntervalsAbove(pitchClasses, root);
         // The tones that may be missing are among the ninth, eleventh and fifth.
         const int free = (Ninth | Eleventh | Fifth) & ~sounding;
         for (int missing = free;; missing = (missing - 1) & free) {

@@ -14,6 +14,21 @@ inline constexpr int PitchClassOf(int midiPitch)
     return ((midiPitch % 12) + 12) % 12;
 }
 
+// The pitch classes an interval set sounds on a root.
+inline constexpr int PitchClassesOf(int root, int mask)
+{
+    const int r = PitchClassOf(root);
+    mask &= 0xfff;
+    return ((mask << r) | (mask >> (12 - r))) & 0xfff;
+}
+// The other way: a set of pitch classes as intervals above a root (bit 0 = the root).
+inline constexpr int IntervalsAbove(int pitchClasses, int root)
+{
+    const int r = PitchClassOf(root);
+    pitchClasses &= 0xfff;
+    return ((pitchClasses >> r) | (pitchClasses << (12 - r))) & 0xfff;
+}
+
 // True for a chord of a minor third and no major third (m, m7, dim, m7b5 ...).
 bool IsMinorQuality(int mask);
 

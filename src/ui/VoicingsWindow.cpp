@@ -182,21 +182,24 @@ void VoicingsWindow::choose(int k)
         place_(voicings_[static_cast<std::size_t>(k)].frets, root_);
 }
 
+QByteArray VoicingsWindow::drawing() const
+{
+    return QByteArray::fromStdString(
+        voicings::ChordBoxesSvg(voicings_, name_.toStdString(), BoxesPerRow));
+}
+
 bool VoicingsWindow::saveSvg(const QString &path) const
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(QByteArray::fromStdString(
-        voicings::ChordBoxesSvg(voicings_, name_.toStdString(), BoxesPerRow)));
+    file.write(drawing());
     return file.commit();
 }
 
 bool VoicingsWindow::savePng(const QString &path) const
 {
-    const QByteArray svg = QByteArray::fromStdString(
-        voicings::ChordBoxesSvg(voicings_, name_.toStdString(), BoxesPerRow));
-    QSvgRenderer renderer(svg);
+    QSvgRenderer renderer(drawing());
     // Twice the drawing's size, sharp enough to print.
     QImage image(renderer.defaultSize() * 2, QImage::Format_ARGB32);
     image.fill(Qt::white);

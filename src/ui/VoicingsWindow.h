@@ -52,6 +52,8 @@ public:
 private:
     void typed();
     void exportBoxes();
+    // Every listed voicing's box, six to a row, under the chord's name.
+    QByteArray drawing() const;
 
     naming::ChordDictionary dictionary_;
     std::function<void(const naming::Shape &, int)> place_;

@@ -82,11 +82,7 @@ void PlaceOnTunedNeck(Fretboard &board, const ChordRecord &record, int string, i
             return;
         }
     }
-    int classes = 0;
-    for (int n = 0; n < 12; ++n) {
-        if ((mask & (1 << n)) != 0)
-            classes |= 1 << ((root + n) % 12);
-    }
+    const int classes = naming::PitchClassesOf(root, mask);
     const int from = std::max(tuning.Capo, fret - 1);
     for (int s = 1; s <= 6; ++s) {
         for (int f = from; f <= std::min(from + 4, FretCount - 1); ++f) {

@@ -137,12 +137,7 @@ std::vector<Voicing> voicingsFromNut(int root, int mask, int bass, const Tuning 
     root = naming::PitchClassOf(root);
     bass = naming::PitchClassOf(bass);
     mask &= 0xfff;
-    int tones = 0; // pitch classes
-    for (int n = 0; n < 12; ++n) {
-        if ((mask & (1 << n)) != 0)
-            tones |= 1 << ((root + n) % 12);
-    }
-    const int allowed = tones | (1 << bass);
+    const int allowed = naming::PitchClassesOf(root, mask) | (1 << bass);
     const int omittable = naming::OmittableTones(mask);
 
     std::vector<Voicing> found;
@@ -169,11 +164,7 @@ std::vector<Voicing> voicingsFromNut(int root, int mask, int bass, const Tuning 
             if (sounding < 3 || !atBase || naming::PitchClassOf(lowestPitch) != bass)
                 return;
             // The tones that do not sound, as intervals above the root.
-            int missing = 0;
-            for (int n = 0; n < 12; ++n) {
-                if ((mask & (1 << n)) != 0 && (pitchClasses & (1 << ((root + n) % 12))) == 0)
-                    missing |= 1 << n;
-            }
+            const int missing = mask & ~naming::IntervalsAbove(pitchClasses, root);
             if ((missing & ~omittable) != 0)
                 return;
             const auto fingering = FingeringOf(shape);
