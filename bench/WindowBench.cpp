@@ -50,6 +50,20 @@ void pressSwitch(Model &model, SwitchId id)
         model.FormMouseDown(sw.X, sw.Y);
 }
 
+// Picks a chord file of 30000 records of one major chord.
+void pickManyMajorChords(Model &model)
+{
+    const ChordFileRecord major = EncodeChordRecord("major", "135", 'Y');
+    std::string bytes;
+    for (int i = 0; i < 30000; ++i)
+        bytes.append(major.data(), major.size());
+    const std::string path
+        = QDir::temp().filePath(QStringLiteral("fretscape-bench.cho")).toStdString();
+    std::ofstream(path, std::ios::binary) << bytes;
+    model.PickChordFile(path);
+    std::remove(path.c_str());
+}
+
 // A display switch pressed with every position of the neck marked.
 void RedrawAllShownNotes(benchmark::State &state)
 {
@@ -76,15 +90,7 @@ void SearchAndShowManyLines(benchmark::State &state)
 {
     Model &model = window().model();
     model.SelectEntryMode(EntryMode::Pencil);
-    const ChordFileRecord major = EncodeChordRecord("major", "135", 'Y');
-    std::string bytes;
-    for (int i = 0; i < 30000; ++i)
-        bytes.append(major.data(), major.size());
-    const std::string path
-        = QDir::temp().filePath(QStringLiteral("fretscape-bench.cho")).toStdString();
-    std::ofstream(path, std::ios::binary) << bytes;
-    model.PickChordFile(path);
-    std::remove(path.c_str());
+    pickManyMajorChords(model);
     pressSwitch(model, SwitchId::ExactSearch);
     pressSwitch(model, SwitchId::TonicAmongActive);
     model.DeviationChanged(0);
@@ -249,15 +255,7 @@ void ChordSearchServesTheWindow(benchmark::State &state)
     Model &model = shownWindow().model();
     model.SelectEntryMode(EntryMode::Pencil);
     model.ClearNeck();
-    const ChordFileRecord major = EncodeChordRecord("major", "135", 'Y');
-    std::string bytes;
-    for (int i = 0; i < 30000; ++i)
-        bytes.append(major.data(), major.size());
-    const std::string path
-        = QDir::temp().filePath(QStringLiteral("fretscape-bench.cho")).toStdString();
-    std::ofstream(path, std::ios::binary) << bytes;
-    model.PickChordFile(path);
-    std::remove(path.c_str());
+    pickManyMajorChords(model);
     for (const SwitchId id : {SwitchId::ExactSearch, SwitchId::TonicAmongActive}) {
         if (model.switches().On(id))
             pressSwitch(model, id);

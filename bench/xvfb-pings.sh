@@ -18,14 +18,11 @@ wm=$!
 
 cp "$build/fretscape" "$work/"
 "$build/bench/bench_window" --wide-scales "$work/wide.cho"
-printf '%s\n' "[General]" "Background Colour= 8421376" "Help Text=True" "Volume=-100" \
-    "Rest=-30" "Duration=-400" "Background Picture=None" "Background Active=False" \
-    "Chordfile=$work/wide.cho" "Text Colour= 0" "Guitar Neck=Built-in" "Buttons=Built-in" \
-    > "$work/Fretscape.ini"
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/ui/main-window.sh"
+first_run_settings "$work/Fretscape.ini" "$work/wide.cho"
 (cd "$work" && exec ./fretscape) > "$work/out.log" 2>&1 &
 app=$!
 
-source "$(dirname "${BASH_SOURCE[0]}")/../tests/ui/main-window.sh"
 main="$(main_window "$work/out.log")"
 # Where the window's inside stands on the screen (inside the frame openbox adds).
 left=$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left X: *//p')

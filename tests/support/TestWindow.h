@@ -3,6 +3,7 @@
 // test's folder, message boxes recorded and answered with OK.
 
 #include "ui/MainWindow.h"
+#include "ui/NeckView.h"
 
 #include <QFile>
 #include <QStringList>
@@ -53,6 +54,13 @@ inline MainWindowOptions WindowOptions(const QString &folder, QStringList &messa
     window->startUp();
     window->show();
     return QTest::qWaitForWindowExposed(window.get());
+}
+
+// A press in the middle of the note button of string s, fret f.
+inline void PressNote(MainWindow &window, int s, int f, Qt::MouseButton button = Qt::LeftButton)
+{
+    const NeckCell &c = window.model().board().cell(s, f);
+    QTest::mouseClick(window.neckView(), button, {}, QPoint(c.ButtonX + 9, c.ButtonY + 10));
 }
 
 } // namespace fretscape::test

@@ -26,8 +26,7 @@ private:
     // A left press in the middle of the note button of string s, fret f.
     void press(int s, int f, Qt::MouseButton button = Qt::LeftButton)
     {
-        const NeckCell &c = window->model().board().cell(s, f);
-        QTest::mouseClick(window->neckView(), button, {}, QPoint(c.ButtonX + 9, c.ButtonY + 10));
+        test::PressNote(*window, s, f, button);
     }
     // Marks a shape written from string 1 to 6, "x" for a string not played.
     void mark(const char *shape)

@@ -104,8 +104,8 @@ private:
     // A press on the middle of a note button.
     void pressNote(Qt::MouseButton button, int string, int fret)
     {
-        const NeckCell &c = window->model().board().cell(string, fret);
-        click(window->neckView(), button, QPoint(c.ButtonX + 9, c.ButtonY + 10));
+        test::PressNote(*window, string, fret, button);
+        QCoreApplication::processEvents();
     }
     void pressButton(const char *name)
     {

@@ -79,8 +79,7 @@ private:
     }
     void pressNote(Qt::MouseButton button, int string, int fret)
     {
-        const NeckCell &c = window->model().board().cell(string, fret);
-        QTest::mouseClick(window->neckView(), button, {}, QPoint(c.ButtonX + 9, c.ButtonY + 10));
+        test::PressNote(*window, string, fret, button);
         QCoreApplication::processEvents();
     }
 

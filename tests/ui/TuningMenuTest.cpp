@@ -30,12 +30,7 @@ private:
     std::unique_ptr<QTemporaryDir> folder;
     QStringList messages;
 
-    void press(int s, int f)
-    {
-        const NeckCell &c = window->model().board().cell(s, f);
-        QTest::mouseClick(window->neckView(), Qt::LeftButton, {},
-                          QPoint(c.ButtonX + 9, c.ButtonY + 10));
-    }
+    void press(int s, int f) { test::PressNote(*window, s, f); }
     void mark(const char *shape)
     {
         for (int s = 1; s <= 6; ++s) {

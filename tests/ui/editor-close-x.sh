@@ -12,14 +12,11 @@ trap 'kill "$app" "$wm" 2>/dev/null || true; rm -rf "$work"' EXIT
 openbox > /dev/null 2>&1 &
 wm=$!
 cp "$build/fretscape" "$work/"
-printf '%s\n' "[General]" "Background Colour= 8421376" "Help Text=True" "Volume=-100" \
-    "Rest=-30" "Duration=-400" "Background Picture=None" "Background Active=False" \
-    "Chordfile=Built-in" "Text Colour= 0" "Guitar Neck=Built-in" "Buttons=Built-in" \
-    > "$work/Fretscape.ini"
+source "$(dirname "${BASH_SOURCE[0]}")/main-window.sh"
+first_run_settings "$work/Fretscape.ini"
 (cd "$work" && exec ./fretscape) > "$work/out.log" 2>&1 &
 app=$!
 
-source "$(dirname "${BASH_SOURCE[0]}")/main-window.sh"
 main="$(main_window "$work/out.log")"
 
 # Chord file > Chord file editor..., then File > New chord file in the editor.

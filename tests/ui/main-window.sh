@@ -1,4 +1,22 @@
 # Sourced by the scripts that use the program on a real X server.
+
+# first_run_settings FILE [CHORDFILE]: writes the settings file as a first run
+# leaves it (so that start-up asks nothing), with another chord file if given.
+first_run_settings() {
+    printf '%s\n' "[General]" "Background Colour= 8421376" "Help Text=True" "Volume=-100" \
+        "Rest=-30" "Duration=-400" "Background Picture=None" "Background Active=False" \
+        "Chordfile=${2:-Built-in}" "Text Colour= 0" "Guitar Neck=Built-in" "Buttons=Built-in" \
+        > "$1"
+}
+
+# wait_for_window_manager: waits up to 5 s for a window manager to take the screen.
+wait_for_window_manager() {
+    for _ in $(seq 1 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+}
+
 # main_window LOG: waits up to 10 s for the main window, answering any
 # message box that start-up shows (no sound card, say), and prints its id.
 # The ids of the boxes it answered are added to LOG.boxes, one a line.

@@ -10,10 +10,8 @@ work="$(mktemp -d)"
 openbox >/dev/null 2>&1 &
 wm=$!
 trap 'kill "$app" "$wm" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 1 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+source "$(dirname "${BASH_SOURCE[0]}")/main-window.sh"
+wait_for_window_manager
 cp "$program" "$work/"
 (cd "$work" && exec ./"$(basename "$program")") >"$work/out.log" 2>&1 &
 app=$!

@@ -8,15 +8,11 @@ work="$(mktemp -d)"
 trap 'kill "$app" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 cp "$build/fretscape" "$work/"
-# A settings file as a first run leaves it, so that start-up asks nothing.
-printf '%s\n' "[General]" "Background Colour= 8421376" "Help Text=True" "Volume=-100" \
-    "Rest=-30" "Duration=-400" "Background Picture=None" "Background Active=False" \
-    "Chordfile=Built-in" "Text Colour= 0" "Guitar Neck=Built-in" "Buttons=Built-in" \
-    > "$work/Fretscape.ini"
+source "$(dirname "${BASH_SOURCE[0]}")/main-window.sh"
+first_run_settings "$work/Fretscape.ini"
 (cd "$work" && exec ./fretscape) > "$work/out.log" 2>&1 &
 app=$!
 
-source "$(dirname "${BASH_SOURCE[0]}")/main-window.sh"
 main="$(main_window "$work/out.log")"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 left=$X
