@@ -3,8 +3,10 @@
 // opener, which is disabled while the window is up and enabled and focused
 // again when it closes, whichever way it was closed.
 
+#include <QApplication>
+#include <QWidget>
+
 class QDialog;
-class QWidget;
 
 namespace fretscape {
 
@@ -26,5 +28,15 @@ public:
 private:
     QWidget *window_;
 };
+
+// The open window of that kind, if one shows.
+template<typename Window> Window *ShownWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<Window *>(w); window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
 
 } // namespace fretscape

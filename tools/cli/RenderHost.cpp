@@ -12,6 +12,7 @@
 #include "ui/PictureFiles.h"
 #include "ui/PictureSaving.h"
 #include "ui/Printing.h"
+#include "ui/SecondaryWindow.h"
 #include "ui/SettingsWindow.h"
 
 #include <QApplication>
@@ -61,15 +62,13 @@ FileError SaveWindowPicture(MainWindow &window, WindowShot shot, const QString &
     case WindowShot::Editor: {
         ShowChordFileEditor(window);
         QCoreApplication::processEvents();
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *editor = qobject_cast<EditorWindow *>(w); editor && editor->isVisible()) {
-                const FileError failed = save(*editor);
-                editor->close();
-                QCoreApplication::processEvents();
-                return failed;
-            }
-        }
-        return std::string("the chord file editor did not open");
+        EditorWindow *editor = ShownWindow<EditorWindow>();
+        if (editor == nullptr)
+            return std::string("the chord file editor did not open");
+        const FileError failed = save(*editor);
+        editor->close();
+        QCoreApplication::processEvents();
+        return failed;
     }
     }
     return {};

@@ -14,6 +14,7 @@
 #include "ui/MainWindow.h"
 #include "ui/NameLine.h"
 #include "ui/NeckView.h"
+#include "ui/SecondaryWindow.h"
 #include "ui/SettingsWindow.h"
 
 #include <QAbstractItemView>
@@ -146,13 +147,10 @@ void chooseFromMenuBar(QMenuBar *bar, QAction *action)
     click(menu, menu->actionGeometry(action).center());
 }
 
-template<typename Window> Window *shownWindow()
+// The open and save-as windows' Cancel button.
+void clickCancel(QDialog *dialog)
 {
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<Window *>(w); window && window->isVisible())
-            return window;
-    }
-    return nullptr;
+    clickMiddle(dialog->findChild<QPushButton *>(QStringLiteral("Command2")));
 }
 
 // The chord file editor window, opened from the main window's menu, and the
@@ -233,23 +231,23 @@ public:
     }
     bool keyShownOn(int key) override { return editor()->editor().key(key).Value; }
     int entryCount() override { return list()->count(); }
-    bool saveAsShown() override { return shownWindow<SaveAsDialog>() != nullptr; }
+    bool saveAsShown() override { return ShownWindow<SaveAsDialog>() != nullptr; }
     void saveIn(const std::string &folder, const std::string &name) override
     {
         // The folder and name go to the window's rules as its folder list
         // and name field would give them.
-        shownWindow<SaveAsDialog>()->saver().Save(folder, name);
+        ShownWindow<SaveAsDialog>()->saver().Save(folder, name);
     }
-    bool openShown() override { return shownWindow<OpenFileDialog>() != nullptr; }
+    bool openShown() override { return ShownWindow<OpenFileDialog>() != nullptr; }
     void pickInOpen(const std::string &path) override
     {
-        shownWindow<OpenFileDialog>()->picker().Pick(FolderOf(path), "/", FileNameOf(path));
+        ShownWindow<OpenFileDialog>()->picker().Pick(FolderOf(path), "/", FileNameOf(path));
     }
-    void cancelSaveAs() override { clickCancel(shownWindow<SaveAsDialog>()); }
-    void cancelOpen() override { clickCancel(shownWindow<OpenFileDialog>()); }
+    void cancelSaveAs() override { clickCancel(ShownWindow<SaveAsDialog>()); }
+    void cancelOpen() override { clickCancel(ShownWindow<OpenFileDialog>()); }
 
 private:
-    static EditorWindow *editor() { return shownWindow<EditorWindow>(); }
+    static EditorWindow *editor() { return ShownWindow<EditorWindow>(); }
     QComboBox *list()
     {
         return editor()->surface()->findChild<QComboBox *>(QStringLiteral("AkkordBox"));
@@ -265,10 +263,6 @@ private:
         const QPoint at = control->mapTo(&window, control->rect().center());
         if (window.windowHandle() != nullptr)
             QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-    }
-    static void clickCancel(QDialog *dialog)
-    {
-        clickMiddle(dialog->findChild<QPushButton *>(QStringLiteral("Command2")));
     }
 
     MainWindow &main_;
@@ -342,17 +336,17 @@ public:
     {
         clickMiddle(settings()->findChild<QPushButton *>(QStringLiteral("FinnSplashBilde")));
         // The path goes to the open window's rules as its lists would give it.
-        if (OpenFileDialog *dialog = shownWindow<OpenFileDialog>()) {
+        if (OpenFileDialog *dialog = ShownWindow<OpenFileDialog>()) {
             dialog->picker().Pick(FolderOf(path), "/", FileNameOf(path));
             // Refused: the window stays until the user cancels it.
             if (dialog->isVisible())
-                clickMiddle(dialog->findChild<QPushButton *>(QStringLiteral("Command2")));
+                clickCancel(dialog);
         }
     }
     const SettingsDialog &shown() override { return settings()->dialog(); }
 
 private:
-    static SettingsWindow *settings() { return shownWindow<SettingsWindow>(); }
+    static SettingsWindow *settings() { return ShownWindow<SettingsWindow>(); }
 
     MainWindow &main_;
 };
@@ -473,10 +467,10 @@ public:
     }
     std::optional<bool> openPuzzle(const SlidingPuzzle::Squares &squares) override
     {
-        AboutWindow *about = aboutWindow();
+        AboutWindow *about = ShownWindow<AboutWindow>();
         if (!about) {
             chooseMenuItem("About");
-            about = aboutWindow();
+            about = ShownWindow<AboutWindow>();
         }
         if (!about)
             return false;
@@ -486,7 +480,7 @@ public:
     }
     bool pressPuzzle(int slot) override
     {
-        AboutWindow *about = aboutWindow();
+        AboutWindow *about = ShownWindow<AboutWindow>();
         if (!about)
             throw BadCommand("puzzle press: the About window is not open");
         clickMiddle(about->slot(slot));
@@ -494,7 +488,7 @@ public:
     }
     std::optional<std::optional<SlidingPuzzle::Squares>> shownPuzzle() override
     {
-        const AboutWindow *about = aboutWindow();
+        const AboutWindow *about = ShownWindow<AboutWindow>();
         if (!about)
             return std::optional<std::optional<SlidingPuzzle::Squares>>(std::in_place);
         SlidingPuzzle::Squares squares{};
@@ -505,15 +499,6 @@ public:
     std::optional<bool> shownLeftHanded() override { return window_.neckView()->mirrored(); }
 
 private:
-    static AboutWindow *aboutWindow()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *about = qobject_cast<AboutWindow *>(w); about && about->isVisible())
-                return about;
-        }
-        return nullptr;
-    }
-
     struct ModeButton {
         const char *objectName;
         const char *art;
