@@ -532,6 +532,19 @@ void Model::PlayNeck()
         playback_.Play();
 }
 
+void Model::PlaceVoicing(const naming::Shape &shape, int root)
+{
+    SelectEntryMode(EntryMode::Pencil);
+    ClearNeck();
+    for (const voicings::ShapePress &press : voicings::PressesFor(shape, root, board_.tuning())) {
+        const NeckCell &c = board_.cell(press.string, press.fret);
+        NeckClick(press.right ? MouseButton::Right : MouseButton::Left,
+                  pictures_.ShownX(c.ButtonX), c.ButtonY);
+    }
+    if (switches_.On(SwitchId::AutoPlay))
+        PlayNeck();
+}
+
 void Model::PianoButtonPressed()
 {
     const bool opening = !piano_.shown();

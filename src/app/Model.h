@@ -18,6 +18,7 @@
 #include "fretboard/NeckPainter.h"
 #include "fretboard/Piano.h"
 #include "midi/Playback.h"
+#include "naming/Shape.h"
 #include "search/SearchSession.h"
 #include "settings/Appearance.h"
 #include "settings/SettingsDialog.h"
@@ -108,6 +109,9 @@ public:
     void ResultChosen(int k);
     void PlayNeck();
     void PianoButtonPressed();
+    // A chosen voicing: the neck cleared and marked in pencil mode, its lowest
+    // root the tonic, then played when auto play is on.
+    void PlaceVoicing(const naming::Shape &shape, int root);
 
     // --- the menu ----------------------------------------------------------------------
     // A menu command that opens a window: false (after a beep) while a search runs.

@@ -19,7 +19,6 @@
 #include "ui/SoundExport.h"
 #include "ui/SoundIndicator.h"
 #include "ui/VoicingsWindow.h"
-#include "voicings/Placement.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -201,16 +200,7 @@ void MainWindow::connectVoicings()
 
 void MainWindow::placeVoicing(const naming::Shape &shape, int root)
 {
-    model_.SelectEntryMode(EntryMode::Pencil);
-    model_.ClearNeck();
-    for (const voicings::ShapePress &press :
-         voicings::PressesFor(shape, root, model_.board().tuning())) {
-        const NeckCell &c = model_.board().cell(press.string, press.fret);
-        model_.NeckClick(press.right ? MouseButton::Right : MouseButton::Left,
-                         model_.pictures().ShownX(c.ButtonX), c.ButtonY);
-    }
-    if (model_.switches().On(SwitchId::AutoPlay))
-        model_.PlayNeck();
+    model_.PlaceVoicing(shape, root);
     nameLine_->showNamesOf(model_.board());
 }
 
