@@ -538,8 +538,8 @@ void Model::PlaceVoicing(const naming::Shape &shape, int root)
     ClearNeck();
     for (const voicings::ShapePress &press : voicings::PressesFor(shape, root, board_.tuning())) {
         const NeckCell &c = board_.cell(press.string, press.fret);
-        NeckClick(press.right ? MouseButton::Right : MouseButton::Left,
-                  pictures_.ShownX(c.ButtonX), c.ButtonY);
+        NeckClick(press.right ? MouseButton::Right : MouseButton::Left, pictures_.ShownX(c.ButtonX),
+                  c.ButtonY);
     }
     if (switches_.On(SwitchId::AutoPlay))
         PlayNeck();
