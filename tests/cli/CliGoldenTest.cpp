@@ -1,7 +1,8 @@
 // Every script in tests/cli/golden is run through the driver from a fresh
 // copy of that folder (scripts may write files), and what it prints
 // (standard error folded in, then its exit status) must match the recorded
-// .out file byte for byte.
+// .out file byte for byte. The folder it runs in is written "<run>" there,
+// as paths the program shows in full start with it.
 
 #include "support/RunCli.h"
 #include "support/TempFolder.h"
@@ -28,7 +29,11 @@ TEST(CliGolden, EveryScriptPrintsItsRecordedOutput)
         const fs::path expected = fs::path(entry.path()).replace_extension(".out");
         const auto r = test::RunCli("--script " + test::Quoted(entry.path().filename().string()),
                                     copy.path());
-        EXPECT_EQ(r.out + "status " + std::to_string(r.status) + "\n",
+        std::string out = r.out;
+        const std::string run = copy.path();
+        for (auto at = out.find(run); at != std::string::npos; at = out.find(run, at))
+            out.replace(at, run.size(), "<run>");
+        EXPECT_EQ(out + "status " + std::to_string(r.status) + "\n",
                   test::TempFolder::read(expected.string()))
             << entry.path().filename();
     }

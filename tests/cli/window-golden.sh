@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every golden script run through the driver and through the real window
 # (fretscape --script) must print the same, byte for byte: standard output,
-# standard error (each naming its own program) and the exit status.
+# standard error (each naming its own program) and the exit status. The
+# folder each runs in is written "<run>", as paths shown in full start with it.
 # $1: fretscape-cli, $2: fretscape, $3: the golden folder; more arguments
 # name single scripts to run.
 set -uo pipefail
@@ -14,7 +15,8 @@ scripts=("$@")
 failures=0
 run() { # program, name, folder
     (cd "$3" && "$1" --script "$2" >"$3.out" 2>"$3.err"; echo "status $?" >>"$3.out")
-    sed -i "s/^$(basename "$1"): /PROGRAM: /" "$3.err"
+    sed -i "s/^$(basename "$1"): /PROGRAM: /; s|$3|<run>|g" "$3.err"
+    sed -i "s|$3|<run>|g" "$3.out"
 }
 for script in "${scripts[@]}"; do
     name="$(basename "$script")"
