@@ -84,10 +84,11 @@ std::string notWritten(const std::string &wavPath)
     return "The sound file " + wavPath + " could not be written.";
 }
 
-} // namespace
-
-std::optional<std::string> RenderToWav(const std::string &wavPath, std::span<const WavPlay> plays,
-                                       MidiTiming timing, std::optional<std::string> soundFont)
+// Renders into the file at wavPath, which is created or emptied, and
+// removes it again when rendering fails; a failure to write names shownPath.
+std::optional<std::string> RenderInto(const std::string &wavPath, const std::string &shownPath,
+                                      std::span<const WavPlay> plays, MidiTiming timing,
+                                      std::optional<std::string> soundFont)
 {
     std::vector<std::uint32_t> lengths;
     std::uint64_t frames = 0;
@@ -140,17 +141,18 @@ std::optional<std::string> RenderToWav(const std::string &wavPath, std::span<con
     }
     if (result)
         return result->text;
-    return notWritten(wavPath);
+    return notWritten(shownPath);
 }
 
-std::optional<std::string> ExportSound(const std::string &wavPath, const PlayedSound &sound,
-                                       std::optional<std::string> soundFont)
+} // namespace
+
+std::optional<std::string> RenderToWav(const std::string &wavPath, std::span<const WavPlay> plays,
+                                       MidiTiming timing, std::optional<std::string> soundFont)
 {
     // Rendered beside the file and renamed over it: a failure leaves an
     // earlier file of that name as it was.
     const std::string part = wavPath + ".part";
-    const WavPlay play{sound.setup, sound.messages};
-    if (auto failed = RenderToWav(part, std::span(&play, 1), sound.timing, std::move(soundFont)))
+    if (auto failed = RenderInto(part, wavPath, plays, timing, std::move(soundFont)))
         return failed;
     std::error_code error;
     std::filesystem::rename(part, wavPath, error);
@@ -158,6 +160,13 @@ std::optional<std::string> ExportSound(const std::string &wavPath, const PlayedS
         return std::nullopt;
     std::filesystem::remove(part, error);
     return notWritten(wavPath);
+}
+
+std::optional<std::string> ExportSound(const std::string &wavPath, const PlayedSound &sound,
+                                       std::optional<std::string> soundFont)
+{
+    const WavPlay play{sound.setup, sound.messages};
+    return RenderToWav(wavPath, std::span(&play, 1), sound.timing, std::move(soundFont));
 }
 
 } // namespace fretscape

@@ -21,14 +21,14 @@ struct WavPlay {
 
 // Renders 16-bit stereo PCM at 44100 Hz: the plays one after another, each
 // until one second after its last message. soundFont: this SoundFont
-// instead of an installed one. Returns nothing on success, else the reason
-// as a sentence for the user.
+// instead of an installed one. The file is replaced whole or not at all.
+// Returns nothing on success, else the reason as a sentence for the user.
 std::optional<std::string> RenderToWav(const std::string &wavPath, std::span<const WavPlay> plays,
                                        MidiTiming timing,
                                        std::optional<std::string> soundFont = {});
 
-// "Export sound...": what Play sends, rendered into the file, which is
-// replaced whole or not at all. Nothing on success, else the reason.
+// "Export sound...": what Play sends, rendered into the file. Nothing on
+// success, else the reason.
 std::optional<std::string> ExportSound(const std::string &wavPath, const PlayedSound &sound,
                                        std::optional<std::string> soundFont = {});
 

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace fretscape {
 namespace {
@@ -143,8 +146,36 @@ TEST(WavRenderer, RefusesWhatItCannotRenderAndLeavesNoFile)
         const auto error = RenderToWav(c.path, std::span(&play, 1), c.timing, c.soundFont);
         ASSERT_TRUE(error);
         EXPECT_NE(error->find(c.mentions), std::string::npos) << *error;
+        EXPECT_EQ(error->find(".part"), std::string::npos) << *error;
         EXPECT_FALSE(std::filesystem::exists(c.path));
+        EXPECT_FALSE(std::filesystem::exists(c.path + ".part"));
     }
+}
+
+TEST(WavRenderer, AFailedRenderLeavesAnEarlierFileAsItWas)
+{
+    const test::TempFolder folder;
+    const std::string path = folder.write("kept.wav", "an earlier recording");
+    const WavPlay play{GuitarSetup, StrummedChord()};
+
+    // Files may grow to 64 KiB only: the write fails halfway through the sound.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto error = RenderToWav(path, std::span(&play, 1), PlayTiming);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, "The sound file " + path + " could not be written.");
+    EXPECT_EQ(test::TempFolder::read(path), "an earlier recording");
+    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+
+    ASSERT_FALSE(RenderToWav(path, std::span(&play, 1), PlayTiming));
+    EXPECT_TRUE(test::ReadWav(path).valid);
 }
 
 } // namespace
