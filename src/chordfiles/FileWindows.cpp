@@ -7,7 +7,6 @@
 #include "core/Text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <dirent.h>
@@ -17,14 +16,6 @@
 namespace fretscape {
 
 namespace {
-
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x))
-                   == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // Whether a file of this name could be written into the folder without
 // touching a file that is there already.
@@ -203,7 +194,7 @@ std::optional<std::string> ChordFileSaver::Target(const std::string &folder,
         name += ".cho";
     // "TEMP.CHO" is reserved as typed, though the ".cho" test makes it "TEMP.CHO.cho".
     for (const std::string_view reserved : {"Temp.cho", "New.cho"}) {
-        if (sameIgnoringCase(typed, reserved) || sameIgnoringCase(name, reserved))
+        if (EqualIgnoringCase(typed, reserved) || EqualIgnoringCase(name, reserved))
             return refuse(texts::files::ReservedName);
     }
     std::string target = JoinFolder(folder, name);

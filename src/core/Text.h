@@ -33,6 +33,8 @@ std::optional<std::string> FirstCharacterOutsideCp1252(std::string_view utf8);
 std::string_view TrimBlanks(std::string_view text);
 // Without leading and trailing spaces, tabs and carriage returns.
 std::string_view TrimSpace(std::string_view text);
+// Whether the texts are equal but for the case of ASCII letters.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
 // The fields of a table line written "a | b | c", each trimmed of space.
 std::vector<std::string_view> BarFields(std::string_view line);
 

@@ -1,6 +1,7 @@
 #include "core/Tuning.h"
 
 #include "core/Notes.h"
+#include "core/Text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -26,14 +27,6 @@ constexpr std::array<TuningPreset, 12> Presets = {{
     {"Whole step down", "whole-step-down", {38, 43, 48, 53, 57, 62}},
 }};
 
-bool sameText(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x))
-                   == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 } // namespace
 
 std::span<const TuningPreset> TuningPresets()
@@ -44,7 +37,7 @@ std::span<const TuningPreset> TuningPresets()
 const TuningPreset *FindTuningPreset(std::string_view name)
 {
     for (const TuningPreset &p : Presets) {
-        if (sameText(name, p.key) || sameText(name, p.name))
+        if (EqualIgnoringCase(name, p.key) || EqualIgnoringCase(name, p.name))
             return &p;
     }
     return nullptr;

@@ -1,7 +1,6 @@
 #include "settings/ProfileFile.h"
 
-#include <algorithm>
-#include <cctype>
+#include "core/Text.h"
 
 namespace fretscape {
 
@@ -14,14 +13,6 @@ std::string_view trimmed(std::string_view s)
         return {};
     const auto last = s.find_last_not_of(" \t");
     return s.substr(first, last - first + 1);
-}
-
-bool sameText(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x))
-                   == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 // The section name of a header line "[Name]", if it is one.
@@ -57,7 +48,7 @@ std::optional<std::size_t> ProfileFile::SectionLine(std::string_view section) co
 {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const auto name = headerName(lines_[i]);
-        if (name && sameText(*name, section))
+        if (name && EqualIgnoringCase(*name, section))
             return i;
     }
     return std::nullopt;
@@ -70,7 +61,7 @@ std::optional<std::size_t> ProfileFile::KeyLine(std::size_t sectionLine, std::st
         if (headerName(line))
             break;
         const auto equals = line.find('=');
-        if (equals != std::string_view::npos && sameText(trimmed(line.substr(0, equals)), key))
+        if (equals != std::string_view::npos && EqualIgnoringCase(trimmed(line.substr(0, equals)), key))
             return i;
     }
     return std::nullopt;
