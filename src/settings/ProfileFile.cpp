@@ -61,7 +61,8 @@ std::optional<std::size_t> ProfileFile::KeyLine(std::size_t sectionLine, std::st
         if (headerName(line))
             break;
         const auto equals = line.find('=');
-        if (equals != std::string_view::npos && EqualIgnoringCase(trimmed(line.substr(0, equals)), key))
+        if (equals != std::string_view::npos
+            && EqualIgnoringCase(trimmed(line.substr(0, equals)), key))
             return i;
     }
     return std::nullopt;
