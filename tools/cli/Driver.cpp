@@ -742,7 +742,7 @@ void Driver::settings(const Call &call)
             settingsClosing(choice);
         model_.ApplySettings(choice);
     } else if (what == "state" && a.size() == 1) {
-        settingsState(window ? window->shown() : settings_);
+        settingsState(window ? window->shown() : ShownBy(settings_));
     } else if (what == "press" && a.size() == 3 && parseInt(a[1]) && parseInt(a[2])) {
         if (window)
             window->press(*parseInt(a[1]), *parseInt(a[2]));
@@ -777,15 +777,21 @@ void Driver::settings(const Call &call)
     }
 }
 
-void Driver::settingsState(const SettingsDialog &shown)
+SettingsShown ShownBy(const SettingsDialog &settings)
 {
     using S = SettingsDialog;
-    const FormSwitch &picture = shown[S::ActivatePicture];
-    out_ << "picture " << onOff(picture.Value) << (picture.Enabled ? "" : " disabled") << '\n'
-         << "colour " << onOff(shown[S::ActivateColour].Value) << '\n'
-         << "helptext " << onOff(shown[S::ShowHelpText].Value) << '\n';
-    for (const auto &[name, colour] : {std::pair{"pendingtext", shown.pendingText()},
-                                       std::pair{"pendingback", shown.pendingBack()}})
+    return {settings[S::ActivatePicture].Value, settings[S::ActivatePicture].Enabled,
+            settings[S::ActivateColour].Value,  settings[S::ShowHelpText].Value,
+            settings.pendingText(),             settings.pendingBack()};
+}
+
+void Driver::settingsState(const SettingsShown &shown)
+{
+    out_ << "picture " << onOff(shown.picture) << (shown.pictureEnabled ? "" : " disabled") << '\n'
+         << "colour " << onOff(shown.colour) << '\n'
+         << "helptext " << onOff(shown.helpText) << '\n';
+    for (const auto &[name, colour] : {std::pair{"pendingtext", shown.pendingText},
+                                       std::pair{"pendingback", shown.pendingBack}})
         out_ << name << ' ' << RedOf(colour) << ' ' << GreenOf(colour) << ' ' << BlueOf(colour)
              << '\n';
 }
