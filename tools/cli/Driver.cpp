@@ -780,9 +780,12 @@ void Driver::settings(const Call &call)
 SettingsShown ShownBy(const SettingsDialog &settings)
 {
     using S = SettingsDialog;
-    return {settings[S::ActivatePicture].Value, settings[S::ActivatePicture].Enabled,
-            settings[S::ActivateColour].Value,  settings[S::ShowHelpText].Value,
-            settings.pendingText(),             settings.pendingBack()};
+    return {settings[S::ActivatePicture].Value,
+            settings[S::ActivatePicture].Enabled,
+            settings[S::ActivateColour].Value,
+            settings[S::ShowHelpText].Value,
+            settings.pendingText(),
+            settings.pendingBack()};
 }
 
 void Driver::settingsState(const SettingsShown &shown)
@@ -790,8 +793,8 @@ void Driver::settingsState(const SettingsShown &shown)
     out_ << "picture " << onOff(shown.picture) << (shown.pictureEnabled ? "" : " disabled") << '\n'
          << "colour " << onOff(shown.colour) << '\n'
          << "helptext " << onOff(shown.helpText) << '\n';
-    for (const auto &[name, colour] : {std::pair{"pendingtext", shown.pendingText},
-                                       std::pair{"pendingback", shown.pendingBack}})
+    for (const auto &[name, colour] :
+         {std::pair{"pendingtext", shown.pendingText}, std::pair{"pendingback", shown.pendingBack}})
         out_ << name << ' ' << RedOf(colour) << ' ' << GreenOf(colour) << ' ' << BlueOf(colour)
              << '\n';
 }

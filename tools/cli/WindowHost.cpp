@@ -407,8 +407,8 @@ public:
             return window.drawnSwitch(i).value_or(SettingsWindow::DrawnSwitch{false, false});
         };
         const auto value = [](const QColor &c) { return Rgb(c.red(), c.green(), c.blue()); };
-        return {drawn(S::ActivatePicture).on,       drawn(S::ActivatePicture).enabled,
-                drawn(S::ActivateColour).on,        drawn(S::ShowHelpText).on,
+        return {drawn(S::ActivatePicture).on,      drawn(S::ActivatePicture).enabled,
+                drawn(S::ActivateColour).on,       drawn(S::ShowHelpText).on,
                 value(window.paintedTextColour()), value(window.paintedBackColour())};
     }
 
