@@ -742,7 +742,7 @@ void Driver::settings(const Call &call)
             settingsClosing(choice);
         model_.ApplySettings(choice);
     } else if (what == "state" && a.size() == 1) {
-        settingsState(window ? window->shown() : ShownBy(settings_));
+        settingsState(window ? window->shown() : settings_);
     } else if (what == "press" && a.size() == 3 && parseInt(a[1]) && parseInt(a[2])) {
         if (window)
             window->press(*parseInt(a[1]), *parseInt(a[2]));
@@ -777,15 +777,13 @@ void Driver::settings(const Call &call)
     }
 }
 
-SettingsShown ShownBy(const SettingsDialog &settings)
+SettingsShown::SettingsShown(const SettingsDialog &settings)
+    : picture(settings[SettingsDialog::ActivatePicture].Value),
+      pictureEnabled(settings[SettingsDialog::ActivatePicture].Enabled),
+      colour(settings[SettingsDialog::ActivateColour].Value),
+      helpText(settings[SettingsDialog::ShowHelpText].Value), pendingText(settings.pendingText()),
+      pendingBack(settings.pendingBack())
 {
-    using S = SettingsDialog;
-    return {settings[S::ActivatePicture].Value,
-            settings[S::ActivatePicture].Enabled,
-            settings[S::ActivateColour].Value,
-            settings[S::ShowHelpText].Value,
-            settings.pendingText(),
-            settings.pendingBack()};
 }
 
 void Driver::settingsState(const SettingsShown &shown)

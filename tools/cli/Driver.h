@@ -60,12 +60,15 @@ private:
 };
 
 // The settings window of a host's own, worked as a user works it.
-// What "settings state" prints of the settings window.
+// What "settings state" prints of the settings window: as a window shows
+// it, or as the settings' own logic holds it.
 struct SettingsShown {
+    SettingsShown() = default;
+    SettingsShown(const SettingsDialog &settings);
+
     bool picture = false, pictureEnabled = true, colour = false, helpText = false;
     ColourValue pendingText = 0, pendingBack = 0;
 };
-SettingsShown ShownBy(const SettingsDialog &settings);
 
 class SettingsInput
 {

@@ -407,9 +407,14 @@ public:
             return window.drawnSwitch(i).value_or(SettingsWindow::DrawnSwitch{false, false});
         };
         const auto value = [](const QColor &c) { return Rgb(c.red(), c.green(), c.blue()); };
-        return {drawn(S::ActivatePicture).on,      drawn(S::ActivatePicture).enabled,
-                drawn(S::ActivateColour).on,       drawn(S::ShowHelpText).on,
-                value(window.paintedTextColour()), value(window.paintedBackColour())};
+        SettingsShown shown;
+        shown.picture = drawn(S::ActivatePicture).on;
+        shown.pictureEnabled = drawn(S::ActivatePicture).enabled;
+        shown.colour = drawn(S::ActivateColour).on;
+        shown.helpText = drawn(S::ShowHelpText).on;
+        shown.pendingText = value(window.paintedTextColour());
+        shown.pendingBack = value(window.paintedBackColour());
+        return shown;
     }
 
 private:
