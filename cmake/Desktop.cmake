@@ -115,7 +115,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # DejaVu: the sans-serif that fontconfig falls back to for texts without a
 # font of their own.
+# The window runner closes windows through Qt's window-system layer, whose
+# interface holds only within one Qt release.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "timgm6mb-soundfont | sf2-soundfont-gm, fonts-liberation2, fonts-dejavu-core")
+    "timgm6mb-soundfont | sf2-soundfont-gm, fonts-liberation2, fonts-dejavu-core, qt6-base-abi (= ${Qt6_VERSION})")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

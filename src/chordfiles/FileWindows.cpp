@@ -74,12 +74,10 @@ std::optional<std::string> FolderProblem(const std::string &folder)
     return std::nullopt;
 }
 
-std::optional<TypedPlace> PlaceOfTypedPath(const std::string &shownFolder, const std::string &typed,
-                                           const std::string &home)
+std::string ShownPath(const std::string &shownFolder, const std::string &typed,
+                      const std::string &home)
 {
     std::string path(TrimBlanks(typed));
-    if (path.empty())
-        return std::nullopt;
     if (path == "~" || path.starts_with("~/"))
         path = home + path.substr(1);
     if (!path.starts_with('/'))
@@ -100,7 +98,16 @@ std::optional<TypedPlace> PlaceOfTypedPath(const std::string &shownFolder, const
     std::string clean;
     for (const std::string &part : parts)
         clean += "/" + part;
-    if (clean.empty())
+    return clean.empty() ? "/" : clean;
+}
+
+std::optional<TypedPlace> PlaceOfTypedPath(const std::string &shownFolder, const std::string &typed,
+                                           const std::string &home)
+{
+    if (TrimBlanks(typed).empty())
+        return std::nullopt;
+    const std::string clean = ShownPath(shownFolder, typed, home);
+    if (clean == "/")
         return TypedPlace{"/", {}};
     struct stat info {
     };

@@ -26,6 +26,12 @@ std::string FileNameOf(const std::string &path);
 // Why a folder (a drive's root) cannot be listed, in the system's words.
 std::optional<std::string> FolderProblem(const std::string &folder);
 
+// A path as the lists and the path field show it: a relative one taken from
+// the folder shown, "~" the home folder, without "." and ".." parts or
+// doubled separators.
+std::string ShownPath(const std::string &shownFolder, const std::string &typed,
+                      const std::string &home);
+
 // A path typed into the path field above the lists: a folder to move to,
 // or the folder and name of a file, taken as if picked in the lists.
 struct TypedPlace {

@@ -199,18 +199,32 @@ void EditorWindow::repaintSurface()
     backgrounds.restore(image, LogicalRect(image));
     {
         QPainter p(&image);
-        const SwitchLook look{backgrounds.textColour(), surface_->font()};
         for (int k = 0; k < EditorKeyCount; ++k)
-            PaintSwitch(p, editor_.key(k), SwitchKind::Check, SwitchDrawMode::Draw, look);
-        PaintSwitch(p, editor_.chordSwitch(), SwitchKind::Option, SwitchDrawMode::Draw, look);
-        PaintSwitch(p, editor_.scaleSwitch(), SwitchKind::Option, SwitchDrawMode::Draw, look);
+            drawSwitch(p, editor_.key(k), SwitchKind::Check);
+        drawSwitch(p, editor_.chordSwitch(), SwitchKind::Option);
+        drawSwitch(p, editor_.scaleSwitch(), SwitchKind::Option);
     }
     for (const TextStrip &strip : CaptionStrips)
         paintStrip(strip.place, strip.caption);
     paintStrip(IntervalsStrip.place, IntervalsStrip.caption);
     for (std::size_t i = 0; i < ValueStrips.size(); ++i)
-        paintStrip(ValueStrips[i], editor_.value(static_cast<EditorValue>(i)));
+        paintValue(static_cast<EditorValue>(i), editor_.value(static_cast<EditorValue>(i)));
     surface_->update();
+}
+
+void EditorWindow::drawSwitch(QPainter &p, const FormSwitch &sw, SwitchKind kind)
+{
+    const SwitchLook look{main_.backgrounds().textColour(), surface_->font()};
+    PaintSwitch(p, sw, kind, SwitchDrawMode::Draw, look);
+    drawnSwitches_[{sw.X, sw.Y}] = DrawnSwitch{sw.Value, sw.Enabled};
+}
+
+std::optional<EditorWindow::DrawnSwitch> EditorWindow::drawnSwitch(const FormSwitch &sw) const
+{
+    const auto it = drawnSwitches_.find({sw.X, sw.Y});
+    if (it == drawnSwitches_.end())
+        return std::nullopt;
+    return it->second;
 }
 
 void EditorWindow::paintStrip(const QRect &strip, std::string_view text)
@@ -222,17 +236,16 @@ void EditorWindow::paintStrip(const QRect &strip, std::string_view text)
 void EditorWindow::paintValue(EditorValue which, std::string_view text)
 {
     paintStrip(ValueStrips[static_cast<std::size_t>(which)], text);
+    paintedValues_[static_cast<std::size_t>(which)] = qs(text);
 }
 
 void EditorWindow::paintSwitch(const FormSwitch &sw, SwitchKind kind)
 {
-    const BackgroundSurfaces &backgrounds = main_.backgrounds();
-    const SwitchLook look{backgrounds.textColour(), surface_->font()};
     QImage &image = surface_->image();
-    const QRect area = SwitchArea(sw, kind, look.font);
-    backgrounds.restore(image, area);
+    const QRect area = SwitchArea(sw, kind, surface_->font());
+    main_.backgrounds().restore(image, area);
     QPainter p(&image);
-    PaintSwitch(p, sw, kind, SwitchDrawMode::Draw, look);
+    drawSwitch(p, sw, kind);
     surface_->update(area);
 }
 

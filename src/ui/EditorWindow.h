@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -42,6 +43,17 @@ public:
     QAction *menuAction(const QString &objectName) const;
     // Paints the whole surface: background, keys, the kind pair and the texts.
     void repaintSurface();
+    // What the surface shows as last painted: a value strip's text, and a
+    // switch's mark and caption (black or grey).
+    const QString &paintedValue(EditorValue which) const
+    {
+        return paintedValues_[static_cast<std::size_t>(which)];
+    }
+    struct DrawnSwitch {
+        bool on = false;
+        bool enabled = true;
+    };
+    std::optional<DrawnSwitch> drawnSwitch(const FormSwitch &sw) const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -52,6 +64,7 @@ private:
     void buildControls();
     void buildMenu();
     void paintStrip(const QRect &strip, std::string_view text);
+    void drawSwitch(QPainter &p, const FormSwitch &sw, SwitchKind kind);
 
     // EditorFrontend
     void paintValue(EditorValue which, std::string_view text) override;
@@ -78,6 +91,8 @@ private:
     std::array<QPushButton *, 2> arrows_{};
     std::array<QPushButton *, 2> inactiveArrows_{};
     std::map<EditorControl, QObject *> controls_;
+    std::array<QString, 3> paintedValues_;
+    std::map<std::pair<int, int>, DrawnSwitch> drawnSwitches_;
 };
 
 // "C&hord file editor...": beeps while a search runs; otherwise disables the

@@ -110,15 +110,55 @@ void SettingsWindow::paintWindow()
     }
     const SwitchLook look{qColour(dialog_.pendingText()), font()};
     for (const auto i : {SettingsDialog::ActivatePicture, SettingsDialog::ActivateColour,
-                         SettingsDialog::ShowHelpText})
+                         SettingsDialog::ShowHelpText}) {
         PaintSwitch(p, dialog_[i], SettingsDialog::KindOf(i), SwitchDrawMode::Draw, look);
+        drawnSwitches_[i] = DrawnSwitch{dialog_[i].Value, dialog_[i].Enabled};
+    }
     p.setPen(look.textColour);
+    paintSampleTexts(p);
+    p.end();
+    update();
+}
+
+void SettingsWindow::paintSampleTexts(QPainter &p) const
+{
     p.setFont(font());
     for (std::size_t line = 0; line < SampleTexts.size(); ++line)
         p.drawText(QRect(99, 183 + 20 * static_cast<int>(line), 200, 20),
                    Qt::AlignLeft | Qt::AlignTop, QString::fromLatin1(SampleTexts[line]));
+}
+
+std::optional<SettingsWindow::DrawnSwitch>
+SettingsWindow::drawnSwitch(SettingsDialog::SwitchIndex i) const
+{
+    return drawnSwitches_[static_cast<std::size_t>(i)];
+}
+
+QColor SettingsWindow::paintedBackColour() const
+{
+    const QPoint middle = ColourSample.center() * backing_.devicePixelRatio();
+    return backing_.pixelColor(middle);
+}
+
+// A pixel that the glyphs of the sample texts cover wholly shows their colour
+// unmixed; the glyphs are painted once more, alone, to find one.
+QColor SettingsWindow::paintedTextColour() const
+{
+    QImage glyphs(backing_.size(), QImage::Format_ARGB32_Premultiplied);
+    glyphs.setDevicePixelRatio(backing_.devicePixelRatio());
+    glyphs.fill(Qt::transparent);
+    QPainter p(&glyphs);
+    p.setPen(Qt::white);
+    paintSampleTexts(p);
     p.end();
-    update();
+    for (int y = 0; y < glyphs.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(glyphs.constScanLine(y));
+        for (int x = 0; x < glyphs.width(); ++x) {
+            if (qAlpha(line[x]) == 255)
+                return backing_.pixelColor(x, y);
+        }
+    }
+    return {};
 }
 
 void SettingsWindow::mousePressEvent(QMouseEvent *event)

@@ -15,6 +15,7 @@ class QSlider;
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace fretscape {
 
@@ -37,6 +38,16 @@ public:
     SettingsDialog &dialog() { return dialog_; }
     const QImage &staging() const { return staging_; }
     ColourChooser *colourChooser() const { return chooser_; }
+    // What the window shows as last painted: a switch's mark and caption
+    // (black or grey), the colour sample's colour and the colour the
+    // sample texts are painted in, read from the painted pixels.
+    struct DrawnSwitch {
+        bool on = false;
+        bool enabled = true;
+    };
+    std::optional<DrawnSwitch> drawnSwitch(SettingsDialog::SwitchIndex i) const;
+    QColor paintedBackColour() const;
+    QColor paintedTextColour() const;
 
     // "Get background picture": the caller runs the open window and hands
     // the loaded picture back through TakeBackgroundPicture.
@@ -58,6 +69,7 @@ protected:
 private:
     void openChooser(bool forText);
     void paintWindow();
+    void paintSampleTexts(QPainter &p) const;
 
     SettingsDialog dialog_;
     BackgroundSurfaces &backgrounds_;
@@ -68,6 +80,7 @@ private:
     QWidget *colourSample_ = nullptr;
     QWidget *textSample_ = nullptr;
     bool closing_ = false;
+    std::array<std::optional<DrawnSwitch>, 3> drawnSwitches_;
 };
 
 // A newly chosen picture as the settings window holds it until it closes:

@@ -61,6 +61,41 @@ TEST(FilePaths, FolderAndNameAreJoinedWithOneSeparator)
     EXPECT_EQ(FolderProblem("/no/such/folder"), "No such file or directory");
 }
 
+// Paths as the lists show them: in full, whatever way they were written.
+TEST(FilePaths, AWrittenPathIsShownInFull)
+{
+    const struct {
+        const char *written, *shown;
+    } cases[] = {
+        {".", "/run"},
+        {"", "/run"},
+        {"  small.cho ", "/run/small.cho"},
+        {"./sub//a.cho", "/run/sub/a.cho"},
+        {"sub/../b.cho", "/run/b.cho"},
+        {"../../..", "/"},
+        {"/x/./y/", "/x/y"},
+        {"~", "/home/me"},
+        {"~/c.cho", "/home/me/c.cho"},
+        {"a~/d.cho", "/run/a~/d.cho"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ShownPath("/run", c.written, "/home/me"), c.shown) << '"' << c.written << '"';
+
+    // A typed folder is shown; anything else is a name in its folder.
+    const TempFolder folder;
+    std::filesystem::create_directory(folder.file("sub"));
+    const auto sub = PlaceOfTypedPath(folder.path(), "sub/", "/home/me");
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(sub->folder, folder.file("sub"));
+    EXPECT_EQ(sub->name, "");
+    const auto missing = PlaceOfTypedPath(folder.path(), "./missing/x", "/home/me");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->folder, folder.file("missing"));
+    EXPECT_EQ(missing->name, "x");
+    EXPECT_EQ(PlaceOfTypedPath("/run", "/", "/home/me")->folder, "/");
+    EXPECT_FALSE(PlaceOfTypedPath("/run", "   ", "/home/me"));
+}
+
 class OpenWindow : public ::testing::Test
 {
 protected:

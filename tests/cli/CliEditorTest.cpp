@@ -65,7 +65,9 @@ TEST(CliEditor, TheNextEditorCommandCancelsASaveAsLeftOpen)
                        "editor saveas . kept; editor state"),
         folder.path());
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("file \"./kept.cho \""), std::string::npos) << r.out;
+    // Saved in the folder the list shows, in full.
+    const std::string kept = (fs::canonical(folder.path()) / "kept.cho").string();
+    EXPECT_NE(r.out.find("file \"" + kept + " \""), std::string::npos) << r.out;
     EXPECT_TRUE(fs::exists(folder.file("kept.cho")));
     EXPECT_FALSE(fs::exists(folder.file("New.cho")));
 }
@@ -82,7 +84,8 @@ TEST(CliEditor, AFileToOpenWaitsForTheSaveBeforeIt)
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("question: Do you want to save your new file before you open another?"),
               std::string::npos);
-    EXPECT_NE(r.out.find("file \"other.cho \"\nnumber \" 1 \"\ncount \" 1 \"\nname other"),
+    const std::string other = (fs::canonical(folder.path()) / "other.cho").string();
+    EXPECT_NE(r.out.find("file \"" + other + " \"\nnumber \" 1 \"\ncount \" 1 \"\nname other"),
               std::string::npos)
         << r.out;
     EXPECT_TRUE(fs::exists(folder.file("mine.cho")));

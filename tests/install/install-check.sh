@@ -64,7 +64,7 @@ if command -v dpkg-shlibdeps > /dev/null; then
     deb="$(ls "$work"/deb/fretscape_*.deb)"
     depends="$(dpkg-deb -f "$deb" Depends)"
     for wanted in timgm6mb-soundfont fonts-liberation2 fonts-dejavu-core libfluidsynth \
-        libqt6widgets6 libasound2; do
+        libqt6widgets6 libasound2 qt6-base-abi; do
         [[ "$depends" == *"$wanted"* ]] || fail "the package does not depend on $wanted: $depends"
     done
     [[ "$(dpkg-deb -f "$deb" Recommends)" != *qt6-qpa-plugins* ]] || fail "it recommends qt6-qpa-plugins"

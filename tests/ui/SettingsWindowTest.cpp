@@ -155,6 +155,44 @@ private slots:
         QVERIFY(!window->model().appearance().helpText());
     }
 
+    // What a reader of the window gets back is what it shows: the colours
+    // from the painted pixels, over the plain colour and over a picture, and
+    // the switches as last painted.
+    void theColoursAndSwitchesAreReadBackFromThePaintedWindow()
+    {
+        start();
+        SettingsWindow *settings = openSettings();
+        QVERIFY(settings);
+        QVERIFY(!settings->drawnSwitch(SettingsDialog::ActivatePicture)->enabled);
+        QVERIFY(settings->drawnSwitch(SettingsDialog::ActivateColour)->on);
+        const struct {
+            ColourValue text, back;
+        } cases[] = {
+            {Rgb(255, 0, 0), Rgb(10, 20, 30)},
+            {Rgb(1, 2, 3), Rgb(250, 251, 252)},
+            {Rgb(255, 255, 255), Rgb(254, 254, 254)},
+            {Rgb(90, 90, 90), Rgb(90, 90, 90)},
+        };
+        const auto check = [settings](const auto &c) {
+            settings->dialog().ColourChosen(true, c.text);
+            settings->dialog().ColourChosen(false, c.back);
+            const QColor text = settings->paintedTextColour();
+            const QColor back = settings->paintedBackColour();
+            QCOMPARE(Rgb(text.red(), text.green(), text.blue()), c.text);
+            QCOMPARE(Rgb(back.red(), back.green(), back.blue()), c.back);
+        };
+        for (const auto &c : cases)
+            check(c);
+        const QString tile = writeTile();
+        settings->TakeBackgroundPicture(tile, QImage(tile));
+        clickSwitch(settings, SettingsDialog::ActivatePicture);
+        QVERIFY(settings->drawnSwitch(SettingsDialog::ActivatePicture)->on);
+        QVERIFY(!settings->drawnSwitch(SettingsDialog::ActivateColour)->on);
+        for (const auto &c : cases)
+            check(c);
+        settings->close();
+    }
+
     void settingsOnlyBeepWhileASearchRuns()
     {
         start();

@@ -41,6 +41,14 @@ std::optional<int> number(const std::string &text)
 
 } // namespace
 
+std::string ShownInLists(const std::string &path)
+{
+    std::error_code ec;
+    const std::string current = std::filesystem::current_path(ec).string();
+    const char *home = std::getenv("HOME");
+    return ShownPath(current, path, home != nullptr && *home != '\0' ? home : "/");
+}
+
 EditorShown ShownBy(const ChordFileEditor &e)
 {
     EditorShown shown;
@@ -190,12 +198,22 @@ void ChordFileWindows::ChooseBackgroundPicture(const std::string &path,
                           take(picked);
                           return true;
                       });
-    PickIn(window, path);
+    PickTyped(window, path);
 }
 
 void ChordFileWindows::PickIn(OpenWindow &window, const std::string &path)
 {
     window.picker.Pick(FolderOf(path), "/", FileNameOf(path));
+}
+
+// The path typed in full into the window's path field: a folder is only
+// shown, a file picked from the folder it lies in.
+void ChordFileWindows::PickTyped(OpenWindow &window, const std::string &path)
+{
+    const std::string shown = ShownInLists(path);
+    const auto place = PlaceOfTypedPath(shown, shown, "/");
+    if (place && !place->name.empty())
+        window.picker.Pick(place->folder, "/", place->name);
 }
 
 void ChordFileWindows::Open()
@@ -407,7 +425,7 @@ void ChordFileWindows::Settle()
             messages_, model_.filePlaces(), OpenPurpose::EditorChordFile,
             [&editor](const std::string &path) { return editor.LoadIntoEditor(path); });
         if (const auto path = std::exchange(pathToOpen_, std::nullopt)) {
-            PickIn(*open_, *path);
+            PickTyped(*open_, *path);
             Settle();
         }
     }
@@ -475,7 +493,8 @@ void ChordFileWindows::SaveAs(const std::string &rest)
     if (from == std::string::npos)
         throw BadCommand("editor saveas: expected FOLDER NAME");
     const auto to = arguments.find_first_of(Blanks, from);
-    const std::string folder = arguments.substr(from, to - from);
+    // The folder as the folder list shows it, in full.
+    const std::string folder = ShownInLists(arguments.substr(from, to - from));
     const std::string name = textAfter(arguments, 1);
     if (!saveAs_) {
         editor_->editor.SaveAs();
@@ -491,7 +510,7 @@ void ChordFileWindows::OpenFile(const std::string &path)
     if (path.empty())
         throw BadCommand("editor openfile: expected a path");
     if (open_) {
-        PickIn(*open_, path);
+        PickTyped(*open_, path);
         return;
     }
     // Picked as soon as the open window shows, which may wait for a save.

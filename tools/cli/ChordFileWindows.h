@@ -26,6 +26,10 @@ struct EditorShown {
          remove = false, saveAs = false, deleteFile = false;
 };
 
+// A script's path as the open and save-as windows' lists show it: in full,
+// taken from the current folder.
+std::string ShownInLists(const std::string &path);
+
 // What the editor's model holds of it.
 EditorShown ShownBy(const ChordFileEditor &editor);
 
@@ -116,6 +120,7 @@ private:
     // Clears away closed windows and opens the ones the editor asked for.
     void Settle();
     void PickIn(OpenWindow &window, const std::string &path);
+    void PickTyped(OpenWindow &window, const std::string &path);
     void RunInWindow(const std::vector<std::string> &words, const std::string &rest);
 
     std::ostream &out_;

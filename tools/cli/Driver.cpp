@@ -777,15 +777,22 @@ void Driver::settings(const Call &call)
     }
 }
 
-void Driver::settingsState(const SettingsDialog &shown)
+SettingsShown::SettingsShown(const SettingsDialog &settings)
+    : picture(settings[SettingsDialog::ActivatePicture].Value),
+      pictureEnabled(settings[SettingsDialog::ActivatePicture].Enabled),
+      colour(settings[SettingsDialog::ActivateColour].Value),
+      helpText(settings[SettingsDialog::ShowHelpText].Value), pendingText(settings.pendingText()),
+      pendingBack(settings.pendingBack())
 {
-    using S = SettingsDialog;
-    const FormSwitch &picture = shown[S::ActivatePicture];
-    out_ << "picture " << onOff(picture.Value) << (picture.Enabled ? "" : " disabled") << '\n'
-         << "colour " << onOff(shown[S::ActivateColour].Value) << '\n'
-         << "helptext " << onOff(shown[S::ShowHelpText].Value) << '\n';
-    for (const auto &[name, colour] : {std::pair{"pendingtext", shown.pendingText()},
-                                       std::pair{"pendingback", shown.pendingBack()}})
+}
+
+void Driver::settingsState(const SettingsShown &shown)
+{
+    out_ << "picture " << onOff(shown.picture) << (shown.pictureEnabled ? "" : " disabled") << '\n'
+         << "colour " << onOff(shown.colour) << '\n'
+         << "helptext " << onOff(shown.helpText) << '\n';
+    for (const auto &[name, colour] :
+         {std::pair{"pendingtext", shown.pendingText}, std::pair{"pendingback", shown.pendingBack}})
         out_ << name << ' ' << RedOf(colour) << ' ' << GreenOf(colour) << ' ' << BlueOf(colour)
              << '\n';
 }

@@ -60,6 +60,16 @@ private:
 };
 
 // The settings window of a host's own, worked as a user works it.
+// What "settings state" prints of the settings window: as a window shows
+// it, or as the settings' own logic holds it.
+struct SettingsShown {
+    SettingsShown() = default;
+    SettingsShown(const SettingsDialog &settings);
+
+    bool picture = false, pictureEnabled = true, colour = false, helpText = false;
+    ColourValue pendingText = 0, pendingBack = 0;
+};
+
 class SettingsInput
 {
 public:
@@ -74,7 +84,7 @@ public:
     // "Get background picture" with PATH picked in the open window.
     virtual void choosePicture(const std::string &path) = 0;
     // The switches and colours the window shows.
-    virtual const SettingsDialog &shown() = 0;
+    virtual SettingsShown shown() = 0;
 };
 
 // The main window as a script works it: each call is what the user does
@@ -257,7 +267,7 @@ private:
     void puzzle(const Call &call);
     void hover(const Call &call);
     void settings(const Call &call);
-    void settingsState(const SettingsDialog &shown);
+    void settingsState(const SettingsShown &shown);
     bool settingsOpen();
     void pressSwitch(SwitchId id);
     void render(std::span<const TimedMidiMessage> messages);

@@ -21,11 +21,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
@@ -35,6 +37,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <iostream>
@@ -153,6 +156,41 @@ void clickCancel(QDialog *dialog)
     clickMiddle(dialog->findChild<QPushButton *>(QStringLiteral("Command2")));
 }
 
+// A field's text replaced by typing: clicked, all selected, erased, typed.
+void typeInto(QLineEdit *field, const QString &text)
+{
+    clickMiddle(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (!field->text().isEmpty())
+        QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+// A path typed in full into the path field above an open or save-as
+// window's lists, then Enter: a folder is shown, a file taken.
+void typePath(QDialog *dialog, const std::string &path)
+{
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("PathText"));
+    typeInto(field, QString::fromStdString(path));
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+// Picks PATH in the open window as a user who types it; a refused file
+// leaves the window open.
+void pickInOpenWindow(OpenFileDialog *dialog, const std::string &path)
+{
+    typePath(dialog, ShownInLists(path));
+}
+
+// The window manager's close box: a close request that the window system
+// delivers, and that the window may refuse.
+void closeByWindowSystem(QWidget *window)
+{
+    if (QWindow *handle = window->windowHandle())
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            handle);
+}
+
 // The chord file editor window, opened from the main window's menu, and the
 // save-as and open windows it opens.
 class WindowEditorInput : public EditorInput
@@ -189,12 +227,8 @@ public:
     }
     void typeName(const std::string &text) override
     {
-        auto *field = editor()->surface()->findChild<QLineEdit *>(QStringLiteral("Text1"));
-        clickMiddle(field);
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        if (!field->text().isEmpty())
-            QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, QString::fromStdString(text));
+        typeInto(editor()->surface()->findChild<QLineEdit *>(QStringLiteral("Text1")),
+                 QString::fromStdString(text));
     }
     void pressKey(int key) override
     {
@@ -208,16 +242,24 @@ public:
         click(editor()->surface(), QPoint(sw.X, sw.Y));
     }
     void chooseEntry(int index) override { fretscape::cli::chooseEntry(list(), index); }
-    void pressCloseBox() override
-    {
-        // As the window system's close box: a close event the window may refuse.
-        editor()->close();
-    }
+    void pressCloseBox() override { closeByWindowSystem(editor()); }
     EditorShown shown() override
     {
         EditorWindow &window = *editor();
-        // The painted values, keys and kind pair come from what the window paints from.
-        EditorShown shown = ShownBy(window.editor());
+        EditorShown shown;
+        // The texts, keys and kind pair as last painted on the surface.
+        shown.file = window.paintedValue(EditorValue::File).toStdString();
+        shown.number = window.paintedValue(EditorValue::Number).toStdString();
+        shown.count = window.paintedValue(EditorValue::Count).toStdString();
+        for (int k = 1; k < EditorKeyCount; ++k) {
+            if (keyShownOn(k))
+                shown.keysOn.push_back(k);
+        }
+        const auto keys = drawn(window.editor().key(1));
+        shown.keys = keys.enabled;
+        const auto kind = drawn(window.editor().chordSwitch());
+        shown.chord = kind.on;
+        shown.kind = kind.enabled;
         const auto *field = window.surface()->findChild<QLineEdit *>(QStringLiteral("Text1"));
         shown.name = field->text().toStdString();
         shown.nameField = field->isEnabled();
@@ -229,25 +271,41 @@ public:
         shown.deleteFile = window.menuAction(QStringLiteral("SletteAkkordFil"))->isEnabled();
         return shown;
     }
-    bool keyShownOn(int key) override { return editor()->editor().key(key).Value; }
+    bool keyShownOn(int key) override { return drawn(editor()->editor().key(key)).on; }
     int entryCount() override { return list()->count(); }
     bool saveAsShown() override { return ShownWindow<SaveAsDialog>() != nullptr; }
     void saveIn(const std::string &folder, const std::string &name) override
     {
-        // The folder and name go to the window's rules as its folder list
-        // and name field would give them.
-        ShownWindow<SaveAsDialog>()->saver().Save(folder, name);
+        SaveAsDialog *dialog = ShownWindow<SaveAsDialog>();
+        const std::string shown = ShownInLists(folder);
+        const bool blankName = QString::fromStdString(name).trimmed().isEmpty();
+        if (!QFileInfo(QString::fromStdString(shown)).isDir() && !blankName) {
+            // A folder the list cannot show: the whole path typed.
+            typePath(dialog, JoinFolder(shown, name));
+            return;
+        }
+        // The folder shown in the folder list, the name typed, OK.
+        if (QFileInfo(QString::fromStdString(shown)).isDir())
+            typePath(dialog, shown);
+        typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("Text1")),
+                 QString::fromStdString(name));
+        clickMiddle(dialog->findChild<QPushButton *>(QStringLiteral("Command1")));
     }
     bool openShown() override { return ShownWindow<OpenFileDialog>() != nullptr; }
     void pickInOpen(const std::string &path) override
     {
-        ShownWindow<OpenFileDialog>()->picker().Pick(FolderOf(path), "/", FileNameOf(path));
+        pickInOpenWindow(ShownWindow<OpenFileDialog>(), path);
     }
     void cancelSaveAs() override { clickCancel(ShownWindow<SaveAsDialog>()); }
     void cancelOpen() override { clickCancel(ShownWindow<OpenFileDialog>()); }
 
 private:
     static EditorWindow *editor() { return ShownWindow<EditorWindow>(); }
+    // A switch as last painted; one never painted shows nothing.
+    static EditorWindow::DrawnSwitch drawn(const FormSwitch &sw)
+    {
+        return editor()->drawnSwitch(sw).value_or(EditorWindow::DrawnSwitch{false, false});
+    }
     QComboBox *list()
     {
         return editor()->surface()->findChild<QComboBox *>(QStringLiteral("AkkordBox"));
@@ -314,8 +372,7 @@ public:
         if (SettingsWindow *window = settings())
             (void)QTest::qWaitForWindowExposed(window, 1000);
     }
-    // As the window system's close box: a close event the window may refuse.
-    void close() override { settings()->close(); }
+    void close() override { closeByWindowSystem(settings()); }
     void press(int x, int y) override { click(settings(), QPoint(x, y)); }
     void chooseColour(bool text, const std::array<int, 3> &parts) override
     {
@@ -335,15 +392,30 @@ public:
     void choosePicture(const std::string &path) override
     {
         clickMiddle(settings()->findChild<QPushButton *>(QStringLiteral("FinnSplashBilde")));
-        // The path goes to the open window's rules as its lists would give it.
-        if (OpenFileDialog *dialog = ShownWindow<OpenFileDialog>()) {
-            dialog->picker().Pick(FolderOf(path), "/", FileNameOf(path));
+        if (QPointer<OpenFileDialog> dialog = ShownWindow<OpenFileDialog>()) {
+            pickInOpenWindow(dialog, path);
             // Refused: the window stays until the user cancels it.
-            if (dialog->isVisible())
+            if (dialog && dialog->isVisible())
                 clickCancel(dialog);
         }
     }
-    const SettingsDialog &shown() override { return settings()->dialog(); }
+    SettingsShown shown() override
+    {
+        using S = SettingsDialog;
+        const SettingsWindow &window = *settings();
+        const auto drawn = [&window](S::SwitchIndex i) {
+            return window.drawnSwitch(i).value_or(SettingsWindow::DrawnSwitch{false, false});
+        };
+        const auto value = [](const QColor &c) { return Rgb(c.red(), c.green(), c.blue()); };
+        SettingsShown shown;
+        shown.picture = drawn(S::ActivatePicture).on;
+        shown.pictureEnabled = drawn(S::ActivatePicture).enabled;
+        shown.colour = drawn(S::ActivateColour).on;
+        shown.helpText = drawn(S::ShowHelpText).on;
+        shown.pendingText = value(window.paintedTextColour());
+        shown.pendingBack = value(window.paintedBackColour());
+        return shown;
+    }
 
 private:
     static SettingsWindow *settings() { return ShownWindow<SettingsWindow>(); }
