@@ -19,8 +19,7 @@ std::array<std::string, 3> InfoPanelTexts(const DisplayFacts &display, int midiD
 Model::Model(Frontend &frontend, MidiOutput *midi)
     : frontend_(frontend), switches_(frontend), chordSets_(frontend),
       playback_(board_, switches_, frontend, midi), appearance_(frontend),
-      painter_(board_, switches_, frontend),
-      entry_(board_, switches_),
+      painter_(board_, switches_, frontend), entry_(board_, switches_),
       presses_(board_, switches_, entry_, painter_, frontend, chordSets_.table(), playback_),
       piano_(board_, switches_, entry_, frontend),
       moves_(board_, entry_, painter_, switches_, frontend, playback_),

@@ -58,7 +58,10 @@ public:
     void PlaceLogicalRoot(int string, int fret);
     // The logical-move root is chosen again by the next press.
     void ForgetLogicalRoot() { logicalRootPlaced_ = false; }
-    void SetDroneMark(int positionIndex, bool mark) { droneMarks_.atPosition(positionIndex) = mark; }
+    void SetDroneMark(int positionIndex, bool mark)
+    {
+        droneMarks_.atPosition(positionIndex) = mark;
+    }
     void ClearDroneMarks();
 
     NeckReferences references() const;

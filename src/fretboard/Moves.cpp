@@ -105,10 +105,11 @@ std::vector<MovePress> Moves::TransposeAllNotes(bool up)
 
     std::vector<MovePress> presses;
     constexpr PressUpdates quiet{false, false};
-    const auto rightPressAt = [&](int string, int fret, ReferenceFlags before,
-                                  ReferenceFlags after) {
-        presses.push_back({MouseButton::Right, PositionIndexOf(string, fret), quiet, before, after});
-    };
+    const auto rightPressAt
+        = [&](int string, int fret, ReferenceFlags before, ReferenceFlags after) {
+              presses.push_back(
+                  {MouseButton::Right, PositionIndexOf(string, fret), quiet, before, after});
+          };
     // The tonic's press leaves the bass alone.
     if (board_.TonicSet) {
         rightPressAt(board_.TonicString, board_.TonicFret, {false, {}}, {});
@@ -131,7 +132,8 @@ std::vector<MovePress> Moves::MoveRoot(bool up)
     int p = 0;
     while (p < 12 && board_.cell(1, p).NoteLetter != letter)
         ++p;
-    return {{MouseButton::Left, PositionIndexOf(1, AboveCapo(Wrapped(p, up))), {true, false}, {}, {}}};
+    return {
+        {MouseButton::Left, PositionIndexOf(1, AboveCapo(Wrapped(p, up))), {true, false}, {}, {}}};
 }
 
 // With "Move tonic", the tonic reference goes along to the next allowed

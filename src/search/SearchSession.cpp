@@ -123,8 +123,7 @@ void SearchSession::ChordSearch()
 
     ClearResults();
     MakeRoomForLines();
-    const SearchEnd end
-        = fretscape::ChordSearch(chords_, in, entries_, Pacer(), lineLimit_);
+    const SearchEnd end = fretscape::ChordSearch(chords_, in, entries_, Pacer(), lineLimit_);
 
     // The descriptors the search began with are left as they were.
     board_.TonicFret = remembered.TonicFret;
@@ -177,8 +176,7 @@ void SearchSession::PolychordSearch()
     in.allowScales = switches_.On(SwitchId::AllowScales);
 
     MakeRoomForLines();
-    const SearchEnd end
-        = fretscape::PolychordSearch(chords_, in, entries_, Pacer(), lineLimit_);
+    const SearchEnd end = fretscape::PolychordSearch(chords_, in, entries_, Pacer(), lineLimit_);
     EndSearch(Control::PolychordsButton, end);
 }
 
@@ -349,8 +347,7 @@ void SearchSession::ShowPolychord(const ResultEntry &entry)
     PlaceRoot(lower, entry.ChordIndex);
     NeckCell &second = board_.cell(upper.string, upper.offset);
     second.Active = second.Ordinary = second.Shown = true;
-    Lay(chords_.record(entry.SecondChordIndex), upper.string, upper.offset,
-        Role::Ordinary);
+    Lay(chords_.record(entry.SecondChordIndex), upper.string, upper.offset, Role::Ordinary);
     painter_.RedrawPlacedNotes();
 }
 

@@ -1,5 +1,5 @@
-#include "core/NoteStyles.h"
 #include "core/NeckPainter.h"
+#include "core/NoteStyles.h"
 #include "support/ModelFixture.h"
 #include "support/RecordingFrontend.h"
 
