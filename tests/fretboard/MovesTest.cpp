@@ -1,5 +1,7 @@
 #include "support/ModelFixture.h"
 
+#include <algorithm>
+
 namespace fretscape {
 namespace {
 
@@ -173,6 +175,8 @@ TEST_F(Moves, AllNotesTranspositionKeepsTheTonicAndTheBass)
     EXPECT_EQ(bass(), "1:3");
     EXPECT_EQ(roles(1, 3), "active,bass");
     EXPECT_EQ(roles(1, 0), "active,ordinary");
+    run("R 1:5"); // with no tonic, the next new letter becomes it
+    EXPECT_EQ(roles(1, 5), "active,tonic");
 }
 
 // Moves that lay the marks out anew leave the last search's results behind;
@@ -204,17 +208,18 @@ TEST_F(Moves, SomeMovesClearTheResults)
         model.SelectEntryMode(c.mode);
         setSwitch(SwitchId::MoveTonic, c.moveTonic);
         run(c.presses);
-        model.ChordSearch();
-        ASSERT_GT(model.session().lineCount(), 0);
+        frontend.clear();
         model.Move(c.direction);
-        EXPECT_EQ(model.session().lineCount() == 0, c.clears);
+        const auto &calls = frontend.calls;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "results changed") > 0, c.clears);
     }
 }
 
 TEST_F(Moves, MovingTheTonicLeavesTheChordList)
 {
     model.ListButtonPressed();
-    run("R 1:3"); // G, with the chosen record around it
+    model.ResultChosen(0);
+    run("R 1:3"); // G major
     model.Move(Direction::Right);
     EXPECT_TRUE(model.session().chordListMode());
     EXPECT_EQ(model.session().lineCount(), 61);

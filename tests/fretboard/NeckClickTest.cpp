@@ -238,10 +238,10 @@ TEST_F(NeckClick, SomePressesClearTheResults)
         model.ClearNeck();
         model.SelectEntryMode(c.mode);
         run(c.before);
-        model.ChordSearch();
-        ASSERT_GT(model.session().lineCount(), 0);
+        frontend.clear();
         run(c.press);
-        EXPECT_EQ(model.session().lineCount() == 0, c.clears);
+        const auto &calls = frontend.calls;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "results changed") > 0, c.clears);
     }
 }
 
