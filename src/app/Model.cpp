@@ -451,6 +451,7 @@ void Model::Move(MoveDirection direction)
     if (BeepWhenBusy())
         return;
     playback_.SetPreviewAllowed(false);
+    // The results go before any note moves; the presses the move makes for the user come after.
     const MoveStart start = moves_.Start(direction);
     if (start.clearResults)
         session_.ClearResults();
