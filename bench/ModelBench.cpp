@@ -1,7 +1,7 @@
 // Model time of the neck's hot paths: a press, and a redraw of every note.
 
 #include "app/Model.h"
-#include "fretboard/NeckPainter.h"
+#include "core/NeckPainter.h"
 
 #include <benchmark/benchmark.h>
 

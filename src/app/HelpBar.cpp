@@ -1,7 +1,7 @@
 #include "app/HelpBar.h"
 
+#include "core/EntryState.h"
 #include "core/MainTexts.h"
-#include "fretboard/EntryModes.h"
 #include "midi/Playback.h"
 #include "search/SearchSession.h"
 #include "settings/Appearance.h"

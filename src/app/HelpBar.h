@@ -11,7 +11,7 @@
 namespace fretscape {
 
 class Appearance;
-class EntryModes;
+class EntryState;
 class Playback;
 class SearchSession;
 class Switchboard;
@@ -64,7 +64,7 @@ std::optional<HelpTarget> HelpTargetNamed(std::string_view objectName);
 class HelpBar
 {
 public:
-    HelpBar(const Appearance &appearance, const EntryModes &entry, const SearchSession &session,
+    HelpBar(const Appearance &appearance, const EntryState &entry, const SearchSession &session,
             const Playback &playback, const Switchboard &switches, SurfaceDisplay &frontend)
         : appearance_(appearance), entry_(entry), session_(session), playback_(playback),
           switches_(switches), frontend_(frontend)
@@ -90,7 +90,7 @@ private:
     void Show(std::string_view text);
 
     const Appearance &appearance_;
-    const EntryModes &entry_;
+    const EntryState &entry_;
     const SearchSession &session_;
     const Playback &playback_;
     const Switchboard &switches_;

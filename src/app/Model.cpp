@@ -19,11 +19,11 @@ std::array<std::string, 3> InfoPanelTexts(const DisplayFacts &display, int midiD
 Model::Model(Frontend &frontend, MidiOutput *midi)
     : frontend_(frontend), switches_(frontend), chordSets_(frontend),
       playback_(board_, switches_, frontend, midi), appearance_(frontend),
-      painter_(board_, switches_, frontend),
-      entry_(board_, switches_, painter_, frontend, chordSets_, playback_, *this),
+      painter_(board_, switches_, frontend), entry_(board_, switches_),
+      presses_(board_, switches_, entry_, painter_, frontend, chordSets_.table(), playback_),
       piano_(board_, switches_, entry_, frontend),
-      moves_(board_, entry_, painter_, switches_, frontend, playback_, *this),
-      session_(board_, switches_, entry_, painter_, chordSets_, frontend),
+      moves_(board_, entry_, painter_, switches_, frontend, playback_),
+      session_(board_, switches_, entry_, painter_, chordSets_.table(), frontend),
       helpBar_(appearance_, entry_, session_, playback_, switches_, frontend)
 {
     session_.SetTunedPlacement([this](const ChordRecord &record, int string, int fret) {
@@ -262,7 +262,9 @@ void Model::Click(MouseButton button, int x, int y, PressUpdates updates)
         if (switches_.On(SwitchId::AutoPlay))
             playback_.Play();
     } else {
-        entry_.Press(button, c);
+        if (presses_.PressClearsResults(button))
+            session_.ClearResults();
+        presses_.Press(button, c, chordSets_.chosenEntry());
     }
     board_.DropMarksBelowCapo();
 
@@ -318,7 +320,7 @@ void Model::IntervalSwitchChanged(int k)
 {
     if (BeepWhenBusy())
         return;
-    entry_.IntervalSwitchChanged(k);
+    presses_.IntervalSwitchChanged(k);
     board_.DropMarksBelowCapo();
     frontend_.refreshNeck();
     piano_.Update();
@@ -449,7 +451,17 @@ void Model::Move(MoveDirection direction)
     if (BeepWhenBusy())
         return;
     playback_.SetPreviewAllowed(false);
-    moves_.Move(direction);
+    // The results go before any note moves; the presses the move makes for the user come after.
+    const MoveStart start = moves_.Start(direction);
+    if (start.clearResults)
+        session_.ClearResults();
+    if (start.leaveChordListMode && session_.chordListMode())
+        session_.LeaveChordListMode();
+    for (const MovePress &press : moves_.Move(direction)) {
+        press.before.ApplyTo(board_);
+        PressNeck(press.button, press.positionIndex, press.updates);
+        press.after.ApplyTo(board_);
+    }
     board_.DropMarksBelowCapo();
     frontend_.refreshNeck();
     piano_.Update();

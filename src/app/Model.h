@@ -9,13 +9,13 @@
 #include "assets/NeckPictures.h"
 #include "chordfiles/ChordSets.h"
 #include "chordfiles/FilePlaces.h"
+#include "core/EntryState.h"
 #include "core/Fretboard.h"
 #include "core/Frontend.h"
+#include "core/NeckPainter.h"
 #include "core/Switches.h"
 #include "fretboard/EntryModes.h"
 #include "fretboard/Moves.h"
-#include "fretboard/NeckHost.h"
-#include "fretboard/NeckPainter.h"
 #include "fretboard/Piano.h"
 #include "midi/Playback.h"
 #include "naming/Shape.h"
@@ -34,7 +34,7 @@ namespace fretscape {
 // The three texts of the start-up information panel.
 std::array<std::string, 3> InfoPanelTexts(const DisplayFacts &display, int midiDeviceCount);
 
-class Model final : private NeckHost
+class Model final
 {
 public:
     explicit Model(Frontend &frontend, MidiOutput *midi = nullptr);
@@ -65,7 +65,7 @@ public:
     const Fretboard &board() const { return board_; }
     const Switchboard &switches() const { return switches_; }
     const ChordSets &chordSets() const { return chordSets_; }
-    const EntryModes &entry() const { return entry_; }
+    const EntryState &entry() const { return entry_; }
     const SearchSession &session() const { return session_; }
     const PianoKeyboard &piano() const { return piano_; }
     const NeckPictures &pictures() const { return pictures_; }
@@ -146,11 +146,8 @@ public:
     void SetSearchLineLimit(std::size_t lines) { session_.SetLineLimit(lines); }
 
 private:
-    // NeckHost
-    void ClearResultList() override { session_.ClearResults(); }
-    bool InChordListMode() const override { return session_.chordListMode(); }
-    void LeaveChordListMode() override { session_.LeaveChordListMode(); }
-    void PressNeck(MouseButton button, int positionIndex, PressUpdates updates) override;
+    // A press at the button of the cell, as the user makes it.
+    void PressNeck(MouseButton button, int positionIndex, PressUpdates updates);
 
     bool BeepWhenBusy();
     void ApplyStartUpFiles(const StartUpOptions &options);
@@ -180,7 +177,8 @@ private:
     Appearance appearance_;
     SettingsStore store_;
     NeckPainter painter_;
-    EntryModes entry_;
+    EntryState entry_;
+    EntryModes presses_;
     PianoKeyboard piano_;
     Moves moves_;
     SearchSession session_;

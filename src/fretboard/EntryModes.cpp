@@ -2,10 +2,9 @@
 
 #include "fretboard/EntryModes.h"
 
-#include "chordfiles/ChordSets.h"
-#include "fretboard/NeckHost.h"
-#include "fretboard/NeckPainter.h"
-#include "midi/Playback.h"
+#include "core/NeckPainter.h"
+#include "core/NeckSound.h"
+#include "core/Switches.h"
 
 namespace fretscape {
 
@@ -29,90 +28,16 @@ void Become(NeckCell &c, Role role)
 
 } // namespace
 
-EntryModes::EntryModes(Fretboard &board, Switchboard &switches, NeckPainter &painter,
-                       Frontend &frontend, const ChordSets &chordSets, Playback &playback,
-                       NeckHost &host)
-    : board_(board), switches_(switches), painter_(painter), frontend_(frontend),
-      chordSets_(chordSets), playback_(playback), host_(host)
+EntryModes::EntryModes(Fretboard &board, Switchboard &switches, EntryState &state,
+                       NeckPainter &painter, Frontend &frontend, const ChordTable &chords,
+                       NeckSound &sound)
+    : board_(board), switches_(switches), state_(state), painter_(painter), frontend_(frontend),
+      chords_(chords), sound_(sound)
 {
 }
 
 // ---------------------------------------------------------------------------
 // References
-
-void EntryModes::PlaceTonic(const NeckCell &c)
-{
-    board_.TonicString = static_cast<std::int16_t>(StringOf(c.PositionIndex));
-    board_.TonicFret = static_cast<std::int16_t>(FretOf(c.PositionIndex));
-    board_.TonicPosition = c.PositionIndex;
-    tonicPlaced_ = true;
-}
-
-void EntryModes::MakeTonicReference(const NeckCell &c)
-{
-    PlaceTonic(c);
-    board_.TonicSet = true;
-}
-
-void EntryModes::MakeBassReference(const NeckCell &c)
-{
-    board_.BassString = static_cast<std::int16_t>(StringOf(c.PositionIndex));
-    board_.BassFret = static_cast<std::int16_t>(FretOf(c.PositionIndex));
-    board_.BassPosition = c.PositionIndex;
-    board_.BassSet = true;
-    bassPlaced_ = true;
-}
-
-void EntryModes::SetRoot(int string, int fret)
-{
-    rootString_ = string;
-    rootFret_ = fret;
-}
-
-void EntryModes::ForgetTonicAndBass()
-{
-    board_.TonicSet = board_.BassSet = tonicPlaced_ = bassPlaced_ = false;
-}
-
-void EntryModes::ForgetBass()
-{
-    board_.BassSet = bassPlaced_ = false;
-}
-
-void EntryModes::ClearDroneMarks()
-{
-    for (bool &mark : droneMarks_)
-        mark = false;
-}
-
-NeckReferences EntryModes::references() const
-{
-    return {board_.TonicFret,    board_.TonicString, board_.TonicPosition,
-            board_.TonicSet,     board_.BassFret,    board_.BassString,
-            board_.BassPosition, board_.BassSet,     tonicPlaced_,
-            bassPlaced_,         rootFret_,          rootString_};
-}
-
-void EntryModes::RestorePositions(const NeckReferences &kept)
-{
-    board_.BassPosition = static_cast<std::int16_t>(kept.BassPosition);
-    board_.TonicPosition = static_cast<std::int16_t>(kept.TonicPosition);
-    board_.BassString = static_cast<std::int16_t>(kept.BassString);
-    board_.BassFret = static_cast<std::int16_t>(kept.BassFret);
-    board_.TonicFret = static_cast<std::int16_t>(kept.TonicFret);
-    board_.TonicString = static_cast<std::int16_t>(kept.TonicString);
-}
-
-void EntryModes::Restore(const NeckReferences &kept)
-{
-    RestorePositions(kept);
-    board_.TonicSet = kept.TonicSet;
-    board_.BassSet = kept.BassSet;
-    tonicPlaced_ = kept.TonicPlaced;
-    bassPlaced_ = kept.BassPlaced;
-    rootFret_ = kept.RootFret;
-    rootString_ = kept.RootString;
-}
 
 NoteLetter EntryModes::TonicLetter() const
 {
@@ -136,18 +61,12 @@ bool EntryModes::NoOther(bool NeckCell::*role, const NeckCell &cell) const
 // A press that made the tonic: the root of what intervals show.
 void EntryModes::TonicFromPress(const NeckCell &c)
 {
-    MakeTonicReference(c);
-    tonicClickPosition_ = c.PositionIndex;
-    EnableIntervalDisplay();
+    state_.MakeTonicReferenceByPress(c);
+    state_.EnableIntervalDisplay();
 }
 
 // ---------------------------------------------------------------------------
 // The display of intervals
-
-void EntryModes::EnableIntervalDisplay()
-{
-    switches_.OfferIntervals(true);
-}
 
 void EntryModes::DisableIntervalDisplay()
 {
@@ -166,30 +85,34 @@ void EntryModes::DisableIntervalDisplay()
     switches_.OfferIntervals(false);
 }
 
-void EntryModes::TakeAwayIntervalDisplay()
-{
-    if (switches_.On(SwitchId::Intervals)) {
-        switches_.SetValue(SwitchId::Intervals, false);
-        switches_.SetValue(SwitchId::NoteNames, true);
-        switches_.Draw(SwitchId::NoteNames);
-    }
-    switches_.OfferIntervals(false);
-}
-
 // ---------------------------------------------------------------------------
 // The press
 
-void EntryModes::Press(MouseButton button, NeckCell &c)
+bool EntryModes::PressClearsResults(MouseButton button) const
+{
+    if (button == MouseButton::Other)
+        return false;
+    switch (state_.mode()) {
+    case EntryMode::AllNotes:
+    case EntryMode::Chord:
+    case EntryMode::Intervals: return true;
+    case EntryMode::LogicalMove: return !state_.logicalRootPlaced();
+    case EntryMode::Pencil: return false;
+    }
+    return false;
+}
+
+void EntryModes::Press(MouseButton button, NeckCell &c, int chosenEntry)
 {
     const bool roleButton = button != MouseButton::Other;
-    if (roleButton && mode_ == EntryMode::Intervals)
+    if (roleButton && state_.mode() == EntryMode::Intervals)
         IntervalModePress(c);
-    else if (roleButton && mode_ == EntryMode::AllNotes)
+    else if (roleButton && state_.mode() == EntryMode::AllNotes)
         AllNotesPress(button, c);
-    else if (roleButton && mode_ == EntryMode::Chord)
-        ChordModePress(c);
-    else if (roleButton && mode_ == EntryMode::LogicalMove)
-        LogicalMovePress(button, c);
+    else if (roleButton && state_.mode() == EntryMode::Chord)
+        ChordModePress(c, chosenEntry);
+    else if (roleButton && state_.mode() == EntryMode::LogicalMove)
+        LogicalMovePress(button, c, chosenEntry);
     else
         PencilPress(button, c);
 }
@@ -202,13 +125,13 @@ void EntryModes::RemoveRoles(NeckCell &c)
     if (c.Tonic) {
         c.Tonic = false;
         if (NoOther(&NeckCell::Tonic, c)) {
-            board_.TonicSet = tonicPlaced_ = false;
+            state_.ForgetTonic();
             DisableIntervalDisplay();
         }
     } else if (c.Bass) {
         c.Bass = false;
         if (NoOther(&NeckCell::Bass, c))
-            board_.BassSet = bassPlaced_ = false;
+            state_.ForgetBass();
     }
     c.Ordinary = c.Drone = c.Active = false;
 }
@@ -218,7 +141,7 @@ void EntryModes::PencilPress(MouseButton button, NeckCell &c)
     if (button == MouseButton::Left) {
         if (!c.Shown) {
             c.Ordinary = c.Active = c.Shown = true;
-            painter_.DrawNewOrdinary(c, TonicKnown());
+            painter_.DrawNewOrdinary(c, state_.TonicKnown());
             return;
         }
         RemoveRoles(c);
@@ -242,7 +165,7 @@ void EntryModes::PencilPress(MouseButton button, NeckCell &c)
     } else if (tonic && !bass) {
         role = c.NoteLetter != TonicLetter() ? Role::Bass : Role::Tonic;
         if (role == Role::Bass)
-            MakeBassReference(c);
+            state_.MakeBassReference(c);
     } else if (!tonic && bass) {
         role = c.NoteLetter != BassLetter() ? Role::Tonic : Role::Bass;
         if (role == Role::Tonic)
@@ -279,8 +202,8 @@ void EntryModes::PencilRightCycle(NeckCell &c)
     }
     if (!now)
         return;
-    if (*now == Role::Drone && mode_ == EntryMode::LogicalMove)
-        droneMarks_.atPosition(c.PositionIndex) = true;
+    if (*now == Role::Drone && state_.mode() == EntryMode::LogicalMove)
+        state_.SetDroneMark(c.PositionIndex, true);
     painter_.DrawAsRole(c, *now);
 }
 
@@ -290,7 +213,7 @@ void EntryModes::TonicToDrone(NeckCell &c)
     c.Tonic = c.Active = false;
     c.Drone = true;
     if (NoOther(&NeckCell::Tonic, c)) {
-        board_.TonicSet = tonicPlaced_ = false;
+        state_.ForgetTonic();
         DisableIntervalDisplay();
     }
 }
@@ -300,7 +223,7 @@ void EntryModes::BassToDrone(NeckCell &c)
     c.Bass = c.Active = false;
     c.Drone = true;
     if (NoOther(&NeckCell::Bass, c))
-        board_.BassSet = bassPlaced_ = false;
+        state_.ForgetBass();
 }
 
 std::optional<Role> EntryModes::CycleWithTonicAndBass(NeckCell &c)
@@ -356,8 +279,8 @@ std::optional<Role> EntryModes::CycleWithTonic(NeckCell &c)
     if (c.Tonic && NoOther(&NeckCell::Tonic, c)) {
         c.Tonic = false;
         c.Bass = true;
-        board_.TonicSet = tonicPlaced_ = false;
-        MakeBassReference(c);
+        state_.ForgetTonic();
+        state_.MakeBassReference(c);
         DisableIntervalDisplay();
         return Role::Bass;
     }
@@ -369,7 +292,7 @@ std::optional<Role> EntryModes::CycleWithTonic(NeckCell &c)
     if (c.Ordinary && c.NoteLetter != TonicLetter()) {
         c.Ordinary = false;
         c.Bass = true;
-        MakeBassReference(c);
+        state_.MakeBassReference(c);
         return Role::Bass;
     }
     if (c.Ordinary) {
@@ -385,7 +308,6 @@ std::optional<Role> EntryModes::CycleWithTonic(NeckCell &c)
 
 void EntryModes::AllNotesPress(MouseButton button, NeckCell &c)
 {
-    host_.ClearResultList();
     if (button == MouseButton::Left)
         AllNotesLeftPress(c);
     else if (button == MouseButton::Right)
@@ -438,7 +360,7 @@ void EntryModes::AllNotesLeftPress(NeckCell &c)
     if (!c.Active) {
         BecomeWhereInactive(c.NoteLetter, Role::Ordinary);
     } else if (c.Tonic) {
-        board_.TonicSet = tonicPlaced_ = false;
+        state_.ForgetTonic();
         for (NeckCell &cell : board_) {
             if (cell.Tonic && cell.Shown) {
                 cell.Tonic = cell.Shown = cell.Active = false;
@@ -448,7 +370,7 @@ void EntryModes::AllNotesLeftPress(NeckCell &c)
         DisableIntervalDisplay();
     } else {
         if (c.Bass)
-            board_.BassSet = bassPlaced_ = false;
+            state_.ForgetBass();
         EraseLetter(c.NoteLetter);
     }
 }
@@ -458,15 +380,15 @@ void EntryModes::AllNotesRightPress(NeckCell &c)
     const bool tonic = board_.TonicSet;
     const bool bass = board_.BassSet;
     const auto takeTonic = [&] {
-        MakeTonicReference(c);
-        EnableIntervalDisplay();
+        state_.MakeTonicReference(c);
+        state_.EnableIntervalDisplay();
     };
     if (!c.Active) {
         if (!tonic) {
             takeTonic();
             BecomeWhereInactive(c.NoteLetter, Role::Tonic);
         } else if (!bass) {
-            MakeBassReference(c);
+            state_.MakeBassReference(c);
             BecomeWhereInactive(c.NoteLetter, Role::Bass);
         } else {
             BecomeWhereInactive(c.NoteLetter, Role::Ordinary);
@@ -474,20 +396,20 @@ void EntryModes::AllNotesRightPress(NeckCell &c)
     } else if (c.Tonic) {
         const Role to = bass ? Role::Ordinary : Role::Bass;
         if (!bass)
-            MakeBassReference(c);
-        board_.TonicSet = tonicPlaced_ = false;
+            state_.MakeBassReference(c);
+        state_.ForgetTonic();
         const auto changed = Retag(&NeckCell::Tonic, to, std::nullopt);
         DisableIntervalDisplay();
         DrawAll(changed, to);
     } else if (c.Bass) {
-        board_.BassSet = bassPlaced_ = false;
+        state_.ForgetBass();
         DrawAll(Retag(&NeckCell::Bass, Role::Ordinary, std::nullopt), Role::Ordinary);
     } else if (c.Ordinary) {
         if (!tonic) {
             takeTonic();
             DrawAll(Retag(&NeckCell::Ordinary, Role::Tonic, c.NoteLetter), Role::Tonic);
         } else if (!bass) {
-            MakeBassReference(c);
+            state_.MakeBassReference(c);
             DrawAll(Retag(&NeckCell::Ordinary, Role::Bass, c.NoteLetter), Role::Bass);
         } else {
             EraseLetter(c.NoteLetter);
@@ -520,17 +442,17 @@ void EntryModes::ShowChordNote(NeckCell &c, IntervalLetter letter)
 {
     if (!switches_.Display())
         return;
-    if (mode_ == EntryMode::Chord) {
+    if (state_.mode() == EntryMode::Chord) {
         Mark(c, letter == '1' ? Role::Tonic : Role::Ordinary);
-    } else if (mode_ == EntryMode::LogicalMove) {
+    } else if (state_.mode() == EntryMode::LogicalMove) {
         c.Candidate = c.Shown = true;
         painter_.DrawAsRole(c, Role::Candidate);
     }
 }
 
-void EntryModes::ShowChordAround(int positionIndex)
+void EntryModes::ShowChordAround(int positionIndex, int chosenEntry)
 {
-    const std::string &intervals = chordSets_.ChosenChord().Intervals;
+    const std::string &intervals = chords_.record(chosenEntry + 1).Intervals;
     for (NeckCell &cell : board_) {
         const IntervalLetter l = board_.IntervalBetween(positionIndex, cell.PositionIndex);
         if (Contains(intervals, l))
@@ -538,29 +460,26 @@ void EntryModes::ShowChordAround(int positionIndex)
     }
 }
 
-void EntryModes::ChordModePress(NeckCell &c)
+void EntryModes::ChordModePress(NeckCell &c, int chosenEntry)
 {
-    host_.ClearResultList();
     TonicFromPress(c);
     board_.BassSet = false;
     ClearActiveNotes();
-    ShowChordAround(board_.TonicPosition);
+    ShowChordAround(board_.TonicPosition, chosenEntry);
     frontend_.setControlEnabled(Control::ChordList, true);
 }
 
 // The first press offers the chosen chord's notes as candidates; later
 // presses pick among them.
-void EntryModes::LogicalMovePress(MouseButton button, NeckCell &c)
+void EntryModes::LogicalMovePress(MouseButton button, NeckCell &c, int chosenEntry)
 {
-    if (!logicalRootPlaced_) {
-        host_.ClearResultList();
-        logicalRootPlaced_ = true;
-        SetRoot(StringOf(c.PositionIndex), FretOf(c.PositionIndex));
+    if (!state_.logicalRootPlaced()) {
+        state_.PlaceLogicalRoot(StringOf(c.PositionIndex), FretOf(c.PositionIndex));
         if (switches_.On(SwitchId::Intervals)) {
             switches_.SetEnabled(SwitchId::Intervals, false);
             switches_.FallBackToNoteNames();
         }
-        ShowChordAround(c.PositionIndex);
+        ShowChordAround(c.PositionIndex, chosenEntry);
         return;
     }
 
@@ -568,10 +487,10 @@ void EntryModes::LogicalMovePress(MouseButton button, NeckCell &c)
     if (button == MouseButton::Left) {
         if (freeCandidate) {
             c.Ordinary = c.Active = c.Shown = true;
-            painter_.DrawNewOrdinary(c, TonicKnown());
+            painter_.DrawNewOrdinary(c, state_.TonicKnown());
         } else if (c.Active || c.Drone) {
             RemoveRoles(c);
-            droneMarks_.atPosition(c.PositionIndex) = false;
+            state_.SetDroneMark(c.PositionIndex, false);
             if (c.Candidate) {
                 painter_.DrawAsRole(c, Role::Candidate);
             } else {
@@ -583,11 +502,11 @@ void EntryModes::LogicalMovePress(MouseButton button, NeckCell &c)
     }
     if (freeCandidate) {
         c.Drone = c.Shown = true;
-        droneMarks_.atPosition(c.PositionIndex) = true;
+        state_.SetDroneMark(c.PositionIndex, true);
         painter_.DrawAsRole(c, Role::Drone);
     } else if (c.Candidate && c.Drone) {
         c.Drone = false;
-        droneMarks_.atPosition(c.PositionIndex) = false;
+        state_.SetDroneMark(c.PositionIndex, false);
         c.Ordinary = c.Active = true;
         painter_.DrawAsRole(c, Role::Ordinary);
     } else if (c.Candidate && c.Active) {
@@ -600,9 +519,8 @@ void EntryModes::LogicalMovePress(MouseButton button, NeckCell &c)
 
 void EntryModes::IntervalModePress(NeckCell &c)
 {
-    host_.ClearResultList();
-    PlaceTonic(c);
-    EnableIntervalDisplay();
+    state_.PlaceTonic(c);
+    state_.EnableIntervalDisplay();
     ClearActiveNotes();
     for (int k = 0; k < IntervalSwitchCount; ++k) {
         if (!switches_.On(IntervalShowSwitch(k)))
@@ -621,8 +539,8 @@ void EntryModes::IntervalModePress(NeckCell &c)
 void EntryModes::IntervalSwitchChanged(int k)
 {
     board_.TonicSet = switches_.On(IntervalShowSwitch(0));
-    playback_.Invalidate();
-    if (!tonicPlaced_)
+    sound_.Invalidate();
+    if (!state_.tonicPlaced())
         return;
     const IntervalLetter letter = IntervalLetters[static_cast<std::size_t>(k)];
     const bool on = switches_.On(IntervalShowSwitch(k));
@@ -633,8 +551,8 @@ void EntryModes::IntervalSwitchChanged(int k)
             continue;
         if (on) {
             // The lowest such note sounds, whatever its role.
-            if (!previewed && playback_.PreviewPossible())
-                playback_.PreviewNoteOn(cell.MidiNote);
+            if (!previewed && sound_.PreviewPossible())
+                sound_.PreviewNoteOn(cell.MidiNote);
             previewed = true;
             Mark(cell, cell.NoteLetter == rootLetter ? Role::Tonic : Role::Ordinary);
         } else {

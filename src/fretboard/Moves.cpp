@@ -2,10 +2,10 @@
 
 #include "fretboard/Moves.h"
 
-#include "fretboard/EntryModes.h"
-#include "fretboard/NeckHost.h"
-#include "fretboard/NeckPainter.h"
-#include "midi/Playback.h"
+#include "core/EntryState.h"
+#include "core/NeckPainter.h"
+#include "core/NeckSound.h"
+#include "core/Switches.h"
 
 #include <algorithm>
 #include <string>
@@ -22,32 +22,59 @@ int Wrapped(int fret, bool up)
 
 } // namespace
 
-Moves::Moves(Fretboard &board, EntryModes &entry, NeckPainter &painter, const Switchboard &switches,
-             Frontend &frontend, Playback &playback, NeckHost &host)
+Moves::Moves(Fretboard &board, const EntryState &entry, NeckPainter &painter,
+             const Switchboard &switches, Frontend &frontend, NeckSound &sound)
     : board_(board), entry_(entry), painter_(painter), switches_(switches), frontend_(frontend),
-      playback_(playback), host_(host)
+      sound_(sound)
 {
 }
 
-void Moves::Move(MoveDirection direction)
+Moves::Kind Moves::KindOf(MoveDirection direction) const
 {
-    const bool alongTheNeck = direction == MoveDirection::Left || direction == MoveDirection::Right;
-    const bool up = direction == MoveDirection::Right || direction == MoveDirection::Up;
     if (entry_.Is(EntryMode::AllNotes))
-        TransposeAllNotes(up);
-    else if ((entry_.Is(EntryMode::Chord) && entry_.TonicKnown())
-             || (entry_.Is(EntryMode::Intervals) && entry_.tonicPlaced()))
-        MoveRoot(up);
-    else if (alongTheNeck)
-        SlideNotes(direction == MoveDirection::Right);
-    else
-        CarryNotes(direction == MoveDirection::Up);
+        return Kind::Transpose;
+    if ((entry_.Is(EntryMode::Chord) && entry_.TonicKnown())
+        || (entry_.Is(EntryMode::Intervals) && entry_.tonicPlaced()))
+        return Kind::MoveRoot;
+    if (direction == MoveDirection::Left || direction == MoveDirection::Right)
+        return Kind::Slide;
+    return Kind::Carry;
+}
+
+MoveStart Moves::Start(MoveDirection direction) const
+{
+    switch (KindOf(direction)) {
+    case Kind::Transpose:
+    case Kind::MoveRoot: return {true, false};
+    case Kind::Slide: {
+        // A slide of the whole chord, or of its tonic, leaves the results behind.
+        if (!CanSlide(SlideLetters(), direction == MoveDirection::Right))
+            return {};
+        const bool leaves = entry_.Is(EntryMode::LogicalMove)
+            || (entry_.Is(EntryMode::Pencil) && switches_.On(SwitchId::MoveTonic)
+                && board_.TonicSet);
+        return {leaves, leaves};
+    }
+    case Kind::Carry: return {};
+    }
+    return {};
+}
+
+std::vector<MovePress> Moves::Move(MoveDirection direction)
+{
+    const bool up = direction == MoveDirection::Right || direction == MoveDirection::Up;
+    switch (KindOf(direction)) {
+    case Kind::Transpose: return TransposeAllNotes(up);
+    case Kind::MoveRoot: return MoveRoot(up);
+    case Kind::Slide: SlideNotes(direction == MoveDirection::Right); break;
+    case Kind::Carry: CarryNotes(direction == MoveDirection::Up); break;
+    }
+    return {};
 }
 
 // All-notes mode: every letter one semitone, by pressing string 1 again.
-void Moves::TransposeAllNotes(bool up)
+std::vector<MovePress> Moves::TransposeAllNotes(bool up)
 {
-    host_.ClearResultList();
     const auto shift = [up](std::int16_t &fret) {
         fret = static_cast<std::int16_t>(up ? (fret == 22 ? 11 : fret + 1)
                                             : (fret == 0 ? 11 : fret - 1));
@@ -70,45 +97,43 @@ void Moves::TransposeAllNotes(bool up)
     }
     if (ordinary.empty() && !board_.TonicSet && !board_.BassSet) {
         frontend_.beep();
-        return;
+        return {};
     }
     frontend_.resetNeckView();
     for (NeckCell &c : board_)
         c.clearMarks();
+
+    std::vector<MovePress> presses;
     constexpr PressUpdates quiet{false, false};
-    const auto rightPressAt = [this, quiet](int string, int fret) {
-        host_.PressNeck(MouseButton::Right, PositionIndexOf(string, fret), quiet);
-    };
-    if (board_.TonicSet || !board_.BassSet) {
-        if (board_.TonicSet) {
-            board_.TonicSet = false;
-            rightPressAt(board_.TonicString, board_.TonicFret);
-        }
-        if (board_.BassSet) {
-            board_.BassSet = false;
-            rightPressAt(board_.BassString, board_.BassFret);
-        }
-    } else {
+    const auto rightPressAt
+        = [&](int string, int fret, ReferenceFlags before, ReferenceFlags after) {
+              presses.push_back(
+                  {MouseButton::Right, PositionIndexOf(string, fret), quiet, before, after});
+          };
+    // The tonic's press leaves the bass alone.
+    if (board_.TonicSet) {
+        rightPressAt(board_.TonicString, board_.TonicFret, {false, {}}, {});
+        if (board_.BassSet)
+            rightPressAt(board_.BassString, board_.BassFret, {{}, false}, {});
+    } else if (board_.BassSet) {
         // A right press with a tonic set makes the bass, so pretend one for it.
-        board_.TonicSet = true;
-        board_.BassSet = false;
-        rightPressAt(board_.BassString, board_.BassFret);
-        board_.TonicSet = false;
+        rightPressAt(board_.BassString, board_.BassFret, {true, false}, {false, {}});
     }
     for (const int fret : ordinary)
-        host_.PressNeck(MouseButton::Left, PositionIndexOf(1, AboveCapo(Wrapped(fret, up))), quiet);
+        presses.push_back(
+            {MouseButton::Left, PositionIndexOf(1, AboveCapo(Wrapped(fret, up))), quiet, {}, {}});
+    return presses;
 }
 
 // Chord mode and interval mode: the root a semitone up or down.
-void Moves::MoveRoot(bool up)
+std::vector<MovePress> Moves::MoveRoot(bool up)
 {
-    host_.ClearResultList();
     const NoteLetter letter = board_.tonicCell().NoteLetter;
     int p = 0;
     while (p < 12 && board_.cell(1, p).NoteLetter != letter)
         ++p;
-    host_.PressNeck(MouseButton::Left, PositionIndexOf(1, AboveCapo(Wrapped(p, up))),
-                    {true, false});
+    return {
+        {MouseButton::Left, PositionIndexOf(1, AboveCapo(Wrapped(p, up))), {true, false}, {}, {}}};
 }
 
 // With "Move tonic", the tonic reference goes along to the next allowed
@@ -138,15 +163,9 @@ void Moves::MoveTonicAlong(bool right, const std::function<int(int, int)> &nextF
     }
 }
 
-// Left and Right: each note slides along its string to the next allowed letter.
-void Moves::SlideNotes(bool right)
+std::string Moves::SlideLetters() const
 {
-    if (std::none_of(board_.begin(), board_.end(), [](const NeckCell &c) { return c.Active; })) {
-        frontend_.beep();
-        return;
-    }
     const bool logical = entry_.Is(EntryMode::LogicalMove);
-    // The letters a note may land on.
     std::string letters;
     for (const NeckCell &c : board_) {
         const bool counts
@@ -154,27 +173,46 @@ void Moves::SlideNotes(bool right)
         if (counts && letters.find(c.NoteLetter) == std::string::npos)
             letters += c.NoteLetter;
     }
+    return letters;
+}
+
+int Moves::NextFret(const std::string &letters, bool right, int string, int fret) const
+{
     const int step = right ? 1 : -1;
-    // The first fret beyond `fret` in the direction whose letter is allowed; -1 for none.
-    const auto nextFret = [&](int string, int fret) {
-        for (int f = fret + step; f >= board_.tuning().Capo && f < FretCount; f += step) {
-            if (letters.find(board_.cell(string, f).NoteLetter) != std::string::npos)
-                return f;
-        }
-        return -1;
-    };
+    for (int f = fret + step; f >= board_.tuning().Capo && f < FretCount; f += step) {
+        if (letters.find(board_.cell(string, f).NoteLetter) != std::string::npos)
+            return f;
+    }
+    return -1;
+}
+
+bool Moves::CanSlide(const std::string &letters, bool right) const
+{
+    bool any = false;
     for (const NeckCell &c : board_) {
-        if (c.Active && nextFret(StringOf(c.PositionIndex), FretOf(c.PositionIndex)) < 0)
-            return;
+        if (!c.Active)
+            continue;
+        any = true;
+        if (NextFret(letters, right, StringOf(c.PositionIndex), FretOf(c.PositionIndex)) < 0)
+            return false;
     }
-    const bool moveTonic = switches_.On(SwitchId::MoveTonic);
-    if (logical || (entry_.Is(EntryMode::Pencil) && moveTonic && board_.TonicSet)) {
-        host_.ClearResultList();
-        if (host_.InChordListMode())
-            host_.LeaveChordListMode();
+    return any;
+}
+
+// Left and Right: each note slides along its string to the next allowed letter.
+void Moves::SlideNotes(bool right)
+{
+    if (std::none_of(board_.begin(), board_.end(), [](const NeckCell &c) { return c.Active; })) {
+        frontend_.beep();
+        return;
     }
-    playback_.Invalidate();
-    if (entry_.tonicPlaced() && moveTonic)
+    const std::string letters = SlideLetters();
+    if (!CanSlide(letters, right))
+        return;
+    const auto nextFret
+        = [&](int string, int fret) { return NextFret(letters, right, string, fret); };
+    sound_.Invalidate();
+    if (entry_.tonicPlaced() && switches_.On(SwitchId::MoveTonic))
         MoveTonicAlong(right, nextFret);
 
     const NoteLetter tonicLetter = board_.tonicCell().NoteLetter;
@@ -255,7 +293,7 @@ void Moves::CarryNotes(bool up)
         offset = octave;
     else
         return;
-    playback_.Invalidate();
+    sound_.Invalidate();
 
     const int next = up ? 1 : -1;
     for (int i = 0; i < StringCount - 1; ++i) {

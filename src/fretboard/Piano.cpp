@@ -2,7 +2,7 @@
 
 #include "fretboard/Piano.h"
 
-#include "fretboard/EntryModes.h"
+#include "core/EntryState.h"
 
 #include <algorithm>
 

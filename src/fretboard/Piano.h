@@ -51,14 +51,14 @@ struct PianoKey {
 };
 using PianoKeys = std::array<PianoKey, KeyCount>;
 
-class EntryModes;
+class EntryState;
 
 // The keyboard below the neck: whether it is shown, and what each key shows
 // of the marked notes.
 class PianoKeyboard
 {
 public:
-    PianoKeyboard(Fretboard &board, const Switchboard &switches, const EntryModes &entry,
+    PianoKeyboard(Fretboard &board, const Switchboard &switches, const EntryState &entry,
                   KeyboardDisplay &frontend)
         : board_(board), switches_(switches), entry_(entry), frontend_(frontend)
     {
@@ -81,7 +81,7 @@ public:
 private:
     Fretboard &board_;
     const Switchboard &switches_;
-    const EntryModes &entry_;
+    const EntryState &entry_;
     KeyboardDisplay &frontend_;
     bool shown_ = false;
     PianoKeys keys_{};

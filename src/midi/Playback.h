@@ -5,6 +5,7 @@
 
 #include "core/Fretboard.h"
 #include "core/Layout.h"
+#include "core/NeckSound.h"
 #include "midi/MidiOutput.h"
 #include "midi/PlayList.h"
 
@@ -34,7 +35,7 @@ struct SoundStatus {
     std::string helpText;
 };
 
-class Playback
+class Playback : public NeckSound
 {
 public:
     // midi may be null: a program without any output.
@@ -81,16 +82,16 @@ public:
     void PaintTexts();
 
     // Whether pressing a new note may sound it now ("Dong!" on, a device chosen).
-    bool PreviewPossible() const;
+    bool PreviewPossible() const override;
     // Moves of the notes sound nothing while they press the neck.
     void SetPreviewAllowed(bool allowed) { previewAllowed_ = allowed; }
     // Sounds one note for the duration of the duration slider.
-    void PreviewNoteOn(int note);
+    void PreviewNoteOn(int note) override;
     // The preview timer ran out.
     void PreviewNoteOff();
 
     // The marks changed: the next play builds its list anew.
-    void Invalidate() { listReady_ = false; }
+    void Invalidate() override { listReady_ = false; }
     bool playListReady() const { return listReady_; }
     // The Play button.
     void Play();

@@ -3,9 +3,10 @@
 
 #include "search/SearchSession.h"
 
-#include "chordfiles/ChordSets.h"
+#include "core/ChordTable.h"
 #include "core/MainTexts.h"
-#include "fretboard/NeckPainter.h"
+#include "core/NeckPainter.h"
+#include "core/Switches.h"
 #include "search/Placement.h"
 
 #include <new>
@@ -13,9 +14,9 @@
 
 namespace fretscape {
 
-SearchSession::SearchSession(Fretboard &board, Switchboard &switches, EntryModes &entry,
-                             NeckPainter &painter, const ChordSets &chordSets, Frontend &frontend)
-    : board_(board), switches_(switches), entry_(entry), painter_(painter), chordSets_(chordSets),
+SearchSession::SearchSession(Fretboard &board, Switchboard &switches, EntryState &entry,
+                             NeckPainter &painter, const ChordTable &chords, Frontend &frontend)
+    : board_(board), switches_(switches), entry_(entry), painter_(painter), chords_(chords),
       frontend_(frontend), deviationIndex_(ExactIntervalsIndex)
 {
 }
@@ -122,8 +123,7 @@ void SearchSession::ChordSearch()
 
     ClearResults();
     MakeRoomForLines();
-    const SearchEnd end
-        = fretscape::ChordSearch(chordSets_.table(), in, entries_, Pacer(), lineLimit_);
+    const SearchEnd end = fretscape::ChordSearch(chords_, in, entries_, Pacer(), lineLimit_);
 
     // The descriptors the search began with are left as they were.
     board_.TonicFret = remembered.TonicFret;
@@ -176,8 +176,7 @@ void SearchSession::PolychordSearch()
     in.allowScales = switches_.On(SwitchId::AllowScales);
 
     MakeRoomForLines();
-    const SearchEnd end
-        = fretscape::PolychordSearch(chordSets_.table(), in, entries_, Pacer(), lineLimit_);
+    const SearchEnd end = fretscape::PolychordSearch(chords_, in, entries_, Pacer(), lineLimit_);
     EndSearch(Control::PolychordsButton, end);
 }
 
@@ -195,20 +194,20 @@ void SearchSession::ClearResults()
 int SearchSession::lineCount() const
 {
     if (chordListMode_)
-        return chordSets_.table().ChordCount();
+        return chords_.ChordCount();
     return static_cast<int>(entries_.size()) + (hasYourChord_ ? 1 : 0);
 }
 
 std::string SearchSession::line(int k) const
 {
     if (chordListMode_)
-        return chordSets_.table().record(k + 1).Name;
+        return chords_.record(k + 1).Name;
     if (hasYourChord_) {
         if (k == 0)
             return std::string(texts::YourChord);
         --k;
     }
-    return ResultLineText(chordSets_.table(), entries_[static_cast<std::size_t>(k)]);
+    return ResultLineText(chords_, entries_[static_cast<std::size_t>(k)]);
 }
 
 void SearchSession::EnterChordListMode()
@@ -246,9 +245,8 @@ void SearchSession::ChordListFirstPress(NeckCell &c)
     if (!switches_[SwitchId::Intervals].Enabled)
         entry_.EnableIntervalDisplay();
     // With no entry chosen in the list there is no chord to lay out, only the tonic.
-    const ChordTable &table = chordSets_.table();
-    if (chosen_ >= 0 && chosen_ < table.ChordCount())
-        Lay(table.record(chosen_ + 1), entry_.rootString(), entry_.rootFret(), std::nullopt);
+    if (chosen_ >= 0 && chosen_ < chords_.ChordCount())
+        Lay(chords_.record(chosen_ + 1), entry_.rootString(), entry_.rootFret(), std::nullopt);
     painter_.RedrawPlacedNotes();
 }
 
@@ -285,7 +283,7 @@ bool SearchSession::ChooseInChordList(int k)
     ClearMarks(false);
     NeckCell &tonic = board_.tonicCell();
     tonic.Tonic = tonic.Active = tonic.Shown = true;
-    Lay(chordSets_.table().record(k + 1), board_.TonicString, board_.TonicFret, std::nullopt);
+    Lay(chords_.record(k + 1), board_.TonicString, board_.TonicFret, std::nullopt);
     painter_.RedrawPlacedNotes();
     return true;
 }
@@ -326,7 +324,7 @@ void SearchSession::PlaceRoot(ShapePlace root, int record)
     tonic.Tonic = tonic.Active = tonic.Shown = true;
     entry_.MakeTonicReference(tonic);
     entry_.SetRoot(root.string, root.offset);
-    Lay(chordSets_.table().record(record), root.string, root.offset, Role::Tonic);
+    Lay(chords_.record(record), root.string, root.offset, Role::Tonic);
 }
 
 void SearchSession::ShowResult(const ResultEntry &entry)
@@ -349,8 +347,7 @@ void SearchSession::ShowPolychord(const ResultEntry &entry)
     PlaceRoot(lower, entry.ChordIndex);
     NeckCell &second = board_.cell(upper.string, upper.offset);
     second.Active = second.Ordinary = second.Shown = true;
-    Lay(chordSets_.table().record(entry.SecondChordIndex), upper.string, upper.offset,
-        Role::Ordinary);
+    Lay(chords_.record(entry.SecondChordIndex), upper.string, upper.offset, Role::Ordinary);
     painter_.RedrawPlacedNotes();
 }
 

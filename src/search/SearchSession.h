@@ -4,9 +4,9 @@
 // user's own marks back, and the chord list's mode in which the list shows
 // every record of the chord set instead.
 
+#include "core/EntryState.h"
 #include "core/Fretboard.h"
 #include "core/Frontend.h"
-#include "fretboard/EntryModes.h"
 #include "search/Search.h"
 
 #include <chrono>
@@ -17,15 +17,16 @@
 
 namespace fretscape {
 
-class ChordSets;
+class ChordTable;
 class NeckPainter;
 struct ShapePlace;
 
 class SearchSession
 {
 public:
-    SearchSession(Fretboard &board, Switchboard &switches, EntryModes &entry, NeckPainter &painter,
-                  const ChordSets &chordSets, Frontend &frontend);
+    // chords: the chord set searched and listed.
+    SearchSession(Fretboard &board, Switchboard &switches, EntryState &entry, NeckPainter &painter,
+                  const ChordTable &chords, Frontend &frontend);
 
     // While a search runs the window's events still run, and nearly every
     // command only beeps.
@@ -95,9 +96,9 @@ private:
 
     Fretboard &board_;
     Switchboard &switches_;
-    EntryModes &entry_;
+    EntryState &entry_;
     NeckPainter &painter_;
-    const ChordSets &chordSets_;
+    const ChordTable &chords_;
     Frontend &frontend_;
 
     bool busy_ = false;

@@ -1,5 +1,7 @@
 #include "support/ModelFixture.h"
 
+#include <algorithm>
+
 namespace fretscape {
 namespace {
 
@@ -151,6 +153,81 @@ TEST_F(Moves, AllNotesTranspositionMovesEveryLetter)
     run("R 6:22");
     model.Move(Direction::Right);
     EXPECT_EQ(tonic(), "6:11");
+}
+
+// The tonic and the bass are made again where they went, also a bass without a tonic.
+TEST_F(Moves, AllNotesTranspositionKeepsTheTonicAndTheBass)
+{
+    model.SelectEntryMode(EntryMode::AllNotes);
+    run("R 1:0; R 1:3"); // E tonic, G bass
+    model.Move(Direction::Right);
+    EXPECT_EQ(tonic(), "1:1");
+    EXPECT_EQ(bass(), "1:4");
+    EXPECT_EQ(roles(1, 1), "active,tonic");
+    EXPECT_EQ(roles(1, 4), "active,bass");
+    EXPECT_EQ(countWith("active,tonic") + countWith("active,bass"),
+              static_cast<int>(marks().size()));
+
+    run("R 1:1"); // the tonic F becomes ordinary: only the bass is left
+    ASSERT_EQ(tonic(), "none");
+    model.Move(Direction::Left);
+    EXPECT_EQ(tonic(), "none");
+    EXPECT_EQ(bass(), "1:3");
+    EXPECT_EQ(roles(1, 3), "active,bass");
+    EXPECT_EQ(roles(1, 0), "active,ordinary");
+    run("R 1:5"); // with no tonic, the next new letter becomes it
+    EXPECT_EQ(roles(1, 5), "active,tonic");
+}
+
+// Moves that lay the marks out anew leave the last search's results behind;
+// the others keep them.
+TEST_F(Moves, SomeMovesClearTheResults)
+{
+    struct Case {
+        const char *name;
+        EntryMode mode;
+        const char *presses;
+        bool moveTonic;
+        Direction direction;
+        bool clears;
+    };
+    const Case cases[] = {
+        {"slide", EntryMode::Pencil, "R 1:8; L 1:12", false, Direction::Right, false},
+        {"slide with the tonic", EntryMode::Pencil, "R 1:8; L 1:12", true, Direction::Right, true},
+        {"no tonic to move", EntryMode::Pencil, "L 1:8; L 1:12", true, Direction::Right, false},
+        {"no room to slide", EntryMode::Pencil, "R 1:22", true, Direction::Right, false},
+        {"nothing marked", EntryMode::Pencil, "", true, Direction::Right, false},
+        {"across the strings", EntryMode::Pencil, "R 1:8; L 1:12", true, Direction::Up, false},
+        {"transposition", EntryMode::AllNotes, "L 1:4", false, Direction::Right, true},
+        {"root", EntryMode::Chord, "L 1:10", false, Direction::Left, true},
+        {"logical slide", EntryMode::LogicalMove, "L 1:8; L 1:8", false, Direction::Right, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        model.ClearNeck();
+        model.SelectEntryMode(c.mode);
+        setSwitch(SwitchId::MoveTonic, c.moveTonic);
+        run(c.presses);
+        frontend.clear();
+        model.Move(c.direction);
+        const auto &calls = frontend.calls;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "results changed") > 0, c.clears);
+    }
+}
+
+TEST_F(Moves, MovingTheTonicLeavesTheChordList)
+{
+    model.ListButtonPressed();
+    model.ResultChosen(0);
+    run("R 1:3"); // G major
+    model.Move(Direction::Right);
+    EXPECT_TRUE(model.session().chordListMode());
+    EXPECT_EQ(model.session().lineCount(), 61);
+
+    setSwitch(SwitchId::MoveTonic, true);
+    model.Move(Direction::Right);
+    EXPECT_FALSE(model.session().chordListMode());
+    EXPECT_EQ(model.session().lineCount(), 0);
 }
 
 TEST_F(Moves, MoveTonicCarriesTheReferenceToTheNextAllowedNote)

@@ -213,6 +213,38 @@ TEST_F(NeckClick, AnyPressMarksThePlayListStale)
 
 // --- all-notes mode -----------------------------------------------------------
 
+// A press that lays something out around the pressed note leaves the last
+// search's results behind; one that marks a single note keeps them.
+TEST_F(NeckClick, SomePressesClearTheResults)
+{
+    struct Case {
+        const char *name;
+        EntryMode mode;
+        const char *before, *press;
+        bool clears;
+    };
+    const Case cases[] = {
+        {"pencil", EntryMode::Pencil, "", "L 1:8; R 1:12", false},
+        {"all notes, left", EntryMode::AllNotes, "", "L 1:8", true},
+        {"all notes, right", EntryMode::AllNotes, "", "R 1:8", true},
+        {"chord", EntryMode::Chord, "", "L 1:8", true},
+        {"chord, other button", EntryMode::Chord, "", "M 1:8", false},
+        {"intervals", EntryMode::Intervals, "", "L 1:8", true},
+        {"logical move, root", EntryMode::LogicalMove, "", "L 1:8", true},
+        {"logical move, candidate", EntryMode::LogicalMove, "L 1:8", "L 1:12", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        model.ClearNeck();
+        model.SelectEntryMode(c.mode);
+        run(c.before);
+        frontend.clear();
+        run(c.press);
+        const auto &calls = frontend.calls;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "results changed") > 0, c.clears);
+    }
+}
+
 TEST_F(NeckClick, AllNotesRules)
 {
     struct Case {

@@ -1,5 +1,5 @@
+#include "core/NeckPainter.h"
 #include "core/NoteStyles.h"
-#include "fretboard/NeckPainter.h"
 #include "support/ModelFixture.h"
 #include "support/RecordingFrontend.h"
 

@@ -1,20 +1,25 @@
 # Fails when a source file includes from a folder above its own layer, or
 # from another folder of its own layer. Run as
 #   cmake -DSOURCE_DIR=<folder holding src/> -P CheckLayers.cmake
-# Layers, bottom to top; the folders of one layer never include each other.
+cmake_minimum_required(VERSION 3.25)
+
+# Layers, bottom to top; the folders of one layer never include each other,
+# except where may_include_<folder> lists a folder of its own layer.
 set(layer_core 0)
 set(layer_chordfiles 1)
+set(layer_search 1)
+set(layer_fretboard 1)
 set(layer_midi 1)
 set(layer_settings 1)
 set(layer_assets 1)
 set(layer_about 1)
 set(layer_help 1)
-set(layer_fretboard 2)
-set(layer_search 3)
-set(layer_naming 4)
-set(layer_voicings 5)
-set(layer_app 6)
-set(layer_ui 7)
+set(layer_naming 1)
+set(layer_voicings 1)
+set(layer_app 2)
+set(layer_ui 3)
+# The voicings are built on the chord names.
+set(may_include_voicings naming)
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
 set(violations "")
@@ -42,7 +47,7 @@ foreach(source IN LISTS sources)
     endif()
     if(layer_${target} GREATER layer_${folder})
       list(APPEND violations "${source}: includes ${target}/, a higher layer")
-    elseif(layer_${target} EQUAL layer_${folder})
+    elseif(layer_${target} EQUAL layer_${folder} AND NOT target IN_LIST may_include_${folder})
       list(APPEND violations "${source}: includes ${target}/, a folder of its own layer")
     endif()
   endforeach()

@@ -1,4 +1,4 @@
-#include "fretboard/NeckPainter.h"
+#include "core/NeckPainter.h"
 
 #include "core/Frontend.h"
 

@@ -1,0 +1,4 @@
+#pragma once
+#include "../naming/Spelling.h"
+#include <core/Notes.h>
+#include "naming/Shape.h"
