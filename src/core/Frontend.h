@@ -224,6 +224,26 @@ public:
     virtual ~Frontend() = default;
 };
 
+// The roles as the model is given them, each served by whoever shows it:
+// the window's widgets, or one Frontend for all of them (RolesOf).
+struct WindowRoles {
+    NeckDisplay &neck;
+    SurfaceDisplay &surface;
+    ControlDisplay &controls;
+    ListDisplay &lists;
+    KeyboardDisplay &keyboard;
+    SoundControls &sound;
+    PictureLoader &pictures;
+    Messages &messages;
+    StartUpDisplay &startUp;
+};
+
+inline WindowRoles RolesOf(Frontend &frontend)
+{
+    return {frontend, frontend, frontend, frontend, frontend,
+            frontend, frontend, frontend, frontend};
+}
+
 // A frontend that shows nothing: the base of the driver's and the tests' frontends.
 class SilentFrontend : public Frontend
 {

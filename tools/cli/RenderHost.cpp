@@ -45,12 +45,16 @@ FileError SaveWindowPicture(MainWindow &window, WindowShot shot, const QString &
     switch (shot) {
     case WindowShot::Main: return save(window);
     case WindowShot::Settings: {
-        SettingsWindow settings(window.model().appearance(), window.backgrounds(), &window);
+        // The window's logic is the model's: one opened by the script stays its own.
+        const SettingsDialog *open = window.model().settingsDialog();
+        if (open && open->isOpen())
+            return std::string("close the settings window first");
+        SettingsWindow settings(window.model(), window.backgrounds(), &window);
         return save(settings);
     }
     case WindowShot::About: {
         SlidingPuzzle puzzle(1);
-        AboutWindow about(puzzle, window, &window);
+        AboutWindow about(puzzle, window.messages(), &window);
         return save(about);
     }
     case WindowShot::Help: {
