@@ -41,8 +41,7 @@ class Model final : private NeckHost
 public:
     explicit Model(const WindowRoles &roles, MidiOutput *midi = nullptr);
     // Every role served by one frontend.
-    explicit Model(Frontend &frontend, MidiOutput *midi = nullptr)
-        : Model(RolesOf(frontend), midi)
+    explicit Model(Frontend &frontend, MidiOutput *midi = nullptr) : Model(RolesOf(frontend), midi)
     {
     }
 

@@ -111,9 +111,9 @@ MainWindow::MainWindow(MidiOutput *midi, MainWindowOptions options)
     : options_(options), surface_(new FormSurface(this, backgrounds_)),
       neck_(new NeckView(surface_)), keyboard_(new KeyboardView(surface_)),
       messages_(*this, options_.messages, options_.beeps),
-      model_(WindowRoles{*neck_, *surface_, *this, lists_, *keyboard_, *this, *this, messages_,
-                         *this},
-             midi)
+      model_(
+          WindowRoles{*neck_, *surface_, *this, lists_, *keyboard_, *this, *this, messages_, *this},
+          midi)
 {
     setObjectName(QStringLiteral("Guitar"));
     setWindowTitle(QStringLiteral("Fretscape"));

@@ -132,7 +132,7 @@ bool MainWindow::exportSoundTo(const QString &path)
     }
     if (const auto failed = ExportSound(path.toStdString(), *sound)) {
         messages_.message(std::string(texts::ExportFailed) + *failed, MessageIcon::Information,
-                MessageButtons::Ok);
+                          MessageButtons::Ok);
         return false;
     }
     return true;

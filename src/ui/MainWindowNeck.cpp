@@ -23,8 +23,8 @@ void MainWindow::chooseNeckPicture()
         return;
     const LoadedPicture picture = ReadPicturePart(path, NeckView::CleanSize);
     if (picture.image.isNull()) {
-        messages_.message(("Could not load picture.\r" + picture.error).toStdString(), MessageIcon::None,
-                MessageButtons::Ok);
+        messages_.message(("Could not load picture.\r" + picture.error).toStdString(),
+                          MessageIcon::None, MessageButtons::Ok);
         return;
     }
     neck_->setCleanNeck(picture.image);

@@ -44,8 +44,8 @@ MessageAnswer WindowMessages::message(std::string_view text, MessageIcon icon,
     return messageOver(window_.isVisible() ? &window_ : nullptr, text, icon, buttons);
 }
 
-MessageAnswer WindowMessages::messageOver(QWidget *parent, std::string_view text,
-                                          MessageIcon icon, MessageButtons buttons)
+MessageAnswer WindowMessages::messageOver(QWidget *parent, std::string_view text, MessageIcon icon,
+                                          MessageButtons buttons)
 {
     if (answerer_)
         return answerer_(std::string(text), icon, buttons);

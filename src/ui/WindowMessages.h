@@ -14,7 +14,8 @@ class WindowMessages final : public Messages
 {
 public:
     // Answers message boxes instead of showing them (for tests).
-    using Answerer = std::function<MessageAnswer(const std::string &text, MessageIcon, MessageButtons)>;
+    using Answerer
+        = std::function<MessageAnswer(const std::string &text, MessageIcon, MessageButtons)>;
 
     // Boxes open over the window while it is shown. An answerer or a beep
     // given takes the place of the boxes or of the desktop's beep.

@@ -15,10 +15,21 @@
 namespace fretscape {
 namespace {
 
-enum Role { Neck, Surface, Controls, Lists, Keyboard, Sound, Pictures, Messages_, StartUp, RoleCount };
+enum Role {
+    Neck,
+    Surface,
+    Controls,
+    Lists,
+    Keyboard,
+    Sound,
+    Pictures,
+    MessageBoxes,
+    StartUp,
+    RoleCount
+};
 constexpr std::array<const char *, RoleCount> RoleNames
-    = {"neck", "surface", "controls", "lists", "keyboard", "sound", "pictures", "messages",
-       "start-up"};
+    = {"neck",  "surface",  "controls", "lists",   "keyboard",
+       "sound", "pictures", "messages", "start-up"};
 
 // The recorder's calls by the role they belong to; the more particular
 // beginnings come first.
@@ -49,9 +60,9 @@ constexpr std::pair<std::string_view, Role> CallRoles[] = {
     {"keyboard ", Keyboard},
     {"preview timer", Sound},
     {"midi devices", Sound},
-    {"message ", Messages_},
-    {"beep", Messages_},
-    {"events", Messages_},
+    {"message ", MessageBoxes},
+    {"beep", MessageBoxes},
+    {"events", MessageBoxes},
     {"panel ", StartUp},
 };
 
@@ -67,8 +78,8 @@ int RoleOf(const std::string &call)
 TEST(WindowRoles, EachRoleHearsOnlyWhatIsItsOwn)
 {
     std::array<test::RecordingFrontend, RoleCount> r;
-    const WindowRoles roles{r[Neck],     r[Surface], r[Controls],  r[Lists],  r[Keyboard],
-                            r[Sound],    r[Pictures], r[Messages_], r[StartUp]};
+    const WindowRoles roles{r[Neck],  r[Surface],  r[Controls],     r[Lists],  r[Keyboard],
+                            r[Sound], r[Pictures], r[MessageBoxes], r[StartUp]};
     RecordingMidiOutput midi;
     Model model(roles, &midi);
     model.StartUp();
@@ -87,10 +98,11 @@ TEST(WindowRoles, EachRoleHearsOnlyWhatIsItsOwn)
 
     for (int role = 0; role < RoleCount; ++role) {
         const auto &calls = r[static_cast<std::size_t>(role)].calls;
-        EXPECT_FALSE(calls.empty()) << RoleNames[static_cast<std::size_t>(role)] << " heard nothing";
+        EXPECT_FALSE(calls.empty())
+            << RoleNames[static_cast<std::size_t>(role)] << " heard nothing";
         for (const std::string &call : calls)
-            EXPECT_EQ(RoleOf(call), role) << RoleNames[static_cast<std::size_t>(role)] << " heard '"
-                                          << call << "'";
+            EXPECT_EQ(RoleOf(call), role)
+                << RoleNames[static_cast<std::size_t>(role)] << " heard '" << call << "'";
     }
 }
 
