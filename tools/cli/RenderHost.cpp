@@ -45,10 +45,6 @@ FileError SaveWindowPicture(MainWindow &window, WindowShot shot, const QString &
     switch (shot) {
     case WindowShot::Main: return save(window);
     case WindowShot::Settings: {
-        // The window's logic is the model's: one opened by the script stays its own.
-        const SettingsDialog *open = window.model().settingsDialog();
-        if (open && open->isOpen())
-            return std::string("close the settings window first");
         SettingsWindow settings(window.model(), window.backgrounds(), &window);
         return save(settings);
     }
