@@ -20,7 +20,6 @@
 #include "ui/SecondaryWindows.h"
 #include "ui/SettingsWindow.h"
 #include "ui/SoundIndicator.h"
-#include "ui/SwitchPainter.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,8 +27,6 @@
 #include <QEventLoop>
 #include <QListView>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopedValueRollback>
