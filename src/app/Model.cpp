@@ -16,15 +16,15 @@ std::array<std::string, 3> InfoPanelTexts(const DisplayFacts &display, int midiD
                 + " bit colours"};
 }
 
-Model::Model(Frontend &frontend, MidiOutput *midi)
-    : frontend_(frontend), switches_(frontend), chordSets_(frontend),
-      playback_(board_, switches_, frontend, midi), appearance_(frontend),
-      painter_(board_, switches_, frontend), entry_(board_, switches_),
-      presses_(board_, switches_, entry_, painter_, frontend, chordSets_.table(), playback_),
-      piano_(board_, switches_, entry_, frontend),
-      moves_(board_, entry_, painter_, switches_, frontend, playback_),
-      session_(board_, switches_, entry_, painter_, chordSets_.table(), frontend),
-      helpBar_(appearance_, entry_, session_, playback_, switches_, frontend)
+Model::Model(const WindowRoles &roles, MidiOutput *midi)
+    : frontend_(roles), switches_(roles.surface), chordSets_(frontend_),
+      playback_(board_, switches_, frontend_, midi), appearance_(frontend_),
+      painter_(board_, switches_, roles.neck), entry_(board_, switches_),
+      presses_(board_, switches_, entry_, painter_, frontend_, chordSets_.table(), playback_),
+      piano_(board_, switches_, entry_, roles.keyboard),
+      moves_(board_, entry_, painter_, switches_, frontend_, playback_),
+      session_(board_, switches_, entry_, painter_, chordSets_.table(), frontend_),
+      helpBar_(appearance_, entry_, session_, playback_, switches_, roles.surface)
 {
     session_.SetTunedPlacement([this](const ChordRecord &record, int string, int fret) {
         voicings::PlaceOnTunedNeck(board_, record, string, fret);

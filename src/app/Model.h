@@ -2,7 +2,8 @@
 // The program's state and the operations on it, free of any window toolkit.
 // One Model lives from start-up to shut-down and owns the parts the state is
 // made of; it carries out what spans several of them. The window, the
-// command-line driver and the tests drive it and see it through a Frontend.
+// command-line driver and the tests drive it and see it through the window's
+// roles, served by the widgets that show them or by one Frontend.
 
 #include "about/SlidingPuzzle.h"
 #include "app/HelpBar.h"
@@ -12,6 +13,7 @@
 #include "core/EntryState.h"
 #include "core/Fretboard.h"
 #include "core/Frontend.h"
+#include "core/JoinedFrontend.h"
 #include "core/NeckPainter.h"
 #include "core/Switches.h"
 #include "fretboard/EntryModes.h"
@@ -37,7 +39,11 @@ std::array<std::string, 3> InfoPanelTexts(const DisplayFacts &display, int midiD
 class Model final
 {
 public:
-    explicit Model(Frontend &frontend, MidiOutput *midi = nullptr);
+    explicit Model(const WindowRoles &roles, MidiOutput *midi = nullptr);
+    // Every role served by one frontend.
+    explicit Model(Frontend &frontend, MidiOutput *midi = nullptr) : Model(RolesOf(frontend), midi)
+    {
+    }
 
     // --- start-up and shut-down ---------------------------------------------------
     struct StartUpOptions {
@@ -134,6 +140,29 @@ public:
     // The settings window closed: its colours, picture and help setting
     // take effect, and the window's surface is painted anew with them.
     void ApplySettings(const SettingsChoice &choice);
+    // The settings window's logic, made afresh for a settings window that
+    // opens and shown through that window, which opens it once it can show
+    // it. One settings window at a time.
+    SettingsDialog &NewSettingsDialog(SettingsFrontend &window)
+    {
+        settingsWindow_ = &window;
+        return settingsDialog_.emplace(appearance_, window);
+    }
+    // The logic of the settings window last opened: none before the first,
+    // nor once its window is gone.
+    SettingsDialog *settingsDialog() { return settingsDialog_ ? &*settingsDialog_ : nullptr; }
+    const SettingsDialog *settingsDialog() const
+    {
+        return settingsDialog_ ? &*settingsDialog_ : nullptr;
+    }
+    // A settings window is gone; the logic it showed goes with it.
+    void SettingsWindowGone(const SettingsFrontend &window)
+    {
+        if (settingsWindow_ != &window)
+            return;
+        settingsDialog_.reset();
+        settingsWindow_ = nullptr;
+    }
     // Paints the keyboard with the current notes, shown or not (for printing).
     void RedrawPiano() { piano_.Redraw(); }
 
@@ -168,7 +197,7 @@ private:
     // After a result line was laid out: auto play, and the keyboard.
     void ResultEnding();
 
-    Frontend &frontend_;
+    JoinedFrontend frontend_;
     Fretboard board_;
     Switchboard switches_;
     ChordSets chordSets_;
@@ -185,6 +214,8 @@ private:
     HelpBar helpBar_;
     FilePlaces filePlaces_;
     SlidingPuzzle puzzle_;
+    std::optional<SettingsDialog> settingsDialog_;
+    const SettingsFrontend *settingsWindow_ = nullptr;
     // The chord list is refilled by a file picked in the open window; that
     // choice is not a user's.
     bool ignoreComboChoice_ = false;

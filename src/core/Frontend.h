@@ -1,7 +1,7 @@
 #pragma once
-// What the user sees and hears of the model. The window implements it with
-// Qt, the command-line driver as text, and the tests as a recorder. The
-// model never calls a widget directly.
+// What the user sees and hears of the model. The window's widgets implement
+// it, each the role it shows; the command-line driver as text, the tests as
+// a recorder. The model never calls a widget directly.
 
 #include "core/Layout.h"
 #include "core/NoteStyles.h"
@@ -70,7 +70,7 @@ struct ButtonStrip {
 
 // The roles of the window the model's parts talk to, each small: a part
 // takes the role it needs, a stand-in (a test, the driver) can serve one
-// role at a time. Frontend is all of them, as the main window shows them.
+// role at a time. Frontend is all of them, as the driver and tests serve them.
 
 // The neck view. Every drawing starts from the clean neck under the button.
 class NeckDisplay
@@ -223,6 +223,26 @@ class Frontend : public NeckDisplay,
 public:
     virtual ~Frontend() = default;
 };
+
+// The roles as the model is given them, each served by whoever shows it:
+// the window's widgets, or one Frontend for all of them (RolesOf).
+struct WindowRoles {
+    NeckDisplay &neck;
+    SurfaceDisplay &surface;
+    ControlDisplay &controls;
+    ListDisplay &lists;
+    KeyboardDisplay &keyboard;
+    SoundControls &sound;
+    PictureLoader &pictures;
+    Messages &messages;
+    StartUpDisplay &startUp;
+};
+
+inline WindowRoles RolesOf(Frontend &frontend)
+{
+    return {frontend, frontend, frontend, frontend, frontend,
+            frontend, frontend, frontend, frontend};
+}
 
 // A frontend that shows nothing: the base of the driver's and the tests' frontends.
 class SilentFrontend : public Frontend

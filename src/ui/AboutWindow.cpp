@@ -61,7 +61,7 @@ QUrl HomePageUrl()
     return QUrl(QStringLiteral(FRETSCAPE_HOME_PAGE));
 }
 
-AboutWindow::AboutWindow(SlidingPuzzle &puzzle, Frontend &main, QWidget *parent)
+AboutWindow::AboutWindow(SlidingPuzzle &puzzle, Messages &main, QWidget *parent)
     : QDialog(parent), main_(main), about_(puzzle, *this)
 {
     setObjectName(QStringLiteral("Aboutfrm"));

@@ -13,7 +13,7 @@ class QToolButton;
 
 namespace fretscape {
 
-class Frontend;
+class Messages;
 
 // Where the link of the About window leads, set when the program is built.
 QUrl HomePageUrl();
@@ -25,7 +25,7 @@ public:
     static constexpr QSize ClientSize{506, 176};
 
     // Beeps and messages go through the main window's frontend.
-    AboutWindow(SlidingPuzzle &puzzle, Frontend &main, QWidget *parent = nullptr);
+    AboutWindow(SlidingPuzzle &puzzle, Messages &main, QWidget *parent = nullptr);
 
     // Sets the puzzle up with a fresh shuffle, or with the squares given.
     void startPuzzle();
@@ -44,7 +44,7 @@ private:
     void message(std::string_view text) override;
     void closeWindow() override;
 
-    Frontend &main_;
+    Messages &main_;
     AboutPuzzle about_;
     std::array<QToolButton *, SlidingPuzzle::SlotCount> slots_{};
     std::array<QIcon, SlidingPuzzle::BlankSquare> pieces_;

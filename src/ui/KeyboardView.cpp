@@ -180,4 +180,17 @@ void KeyboardView::mousePressEvent(QMouseEvent *event)
         onPress(ModelButton(event->button()), *key);
 }
 
+void KeyboardView::redrawPiano()
+{
+    if (piano_ != nullptr)
+        paintKeys(piano_->keys());
+}
+
+void KeyboardView::showKeyboard(bool shown)
+{
+    setVisible(shown);
+    if (onShown)
+        onShown(shown);
+}
+
 } // namespace fretscape

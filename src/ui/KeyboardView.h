@@ -12,7 +12,7 @@
 
 namespace fretscape {
 
-class KeyboardView : public BackedWidget
+class KeyboardView : public BackedWidget, public KeyboardDisplay
 {
     Q_OBJECT
 public:
@@ -30,10 +30,20 @@ public:
     // Mouse presses on a key.
     std::function<void(MouseButton button, int key)> onPress;
 
+    // The keyboard whose keys the view paints when the model redraws it.
+    void showKeysOf(const PianoKeyboard &piano) { piano_ = &piano; }
+    // The model showed or hid the view: the window makes room for it.
+    std::function<void(bool shown)> onShown;
+
+    // KeyboardDisplay
+    void redrawPiano() override;
+    void showKeyboard(bool shown) override;
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    const PianoKeyboard *piano_ = nullptr;
     QImage clean_;
     PianoKeys keys_{};
 };

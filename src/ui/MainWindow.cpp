@@ -20,7 +20,6 @@
 #include "ui/SecondaryWindows.h"
 #include "ui/SettingsWindow.h"
 #include "ui/SoundIndicator.h"
-#include "ui/SwitchPainter.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,8 +27,6 @@
 #include <QEventLoop>
 #include <QListView>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -41,15 +38,6 @@
 namespace fretscape {
 
 namespace {
-
-// Message texts break lines with "\r" or "\r\n".
-QString messageText(std::string_view text)
-{
-    QString s = qs(text);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return s;
-}
 
 struct ModeButtonInfo {
     const char *objectName;
@@ -116,17 +104,13 @@ QSlider *amountSlider(QWidget *parent, const char *name, int x, int minimum, int
 
 // ---------------------------------------------------------------------------
 
-FormSurface::FormSurface(QWidget *parent)
-    : DrawnSurface(
-        parent,
-        QSize(MainWindow::ClientWidth, MainWindow::ClientHeight + MainWindow::KeyboardExtra))
-{
-}
-
-// ---------------------------------------------------------------------------
-
 MainWindow::MainWindow(MidiOutput *midi, MainWindowOptions options)
-    : options_(options), model_(*this, midi)
+    : options_(options), surface_(new FormSurface(this, backgrounds_)),
+      neck_(new NeckView(surface_)), keyboard_(new KeyboardView(surface_)),
+      messages_(*this, options_.messages, options_.beeps),
+      model_(
+          WindowRoles{*neck_, *surface_, *this, lists_, *keyboard_, *this, *this, messages_, *this},
+          midi)
 {
     setObjectName(QStringLiteral("Guitar"));
     setWindowTitle(QStringLiteral("Fretscape"));
@@ -150,14 +134,12 @@ MainWindow::~MainWindow()
 
 void MainWindow::buildControls()
 {
-    surface_ = new FormSurface(this);
     surface_->setObjectName(QStringLiteral("GuitarSurface"));
     surface_->setFixedSize(ClientWidth, ClientHeight);
     surface_->setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 8.25));
     surface_->onPress = [this](int x, int y) { model_.FormMouseDown(x, y); };
     setCentralWidget(surface_);
 
-    neck_ = new NeckView(surface_);
     neck_->move(0, 0);
     useBuiltInNeckPicture();
     neck_->resetView();
@@ -166,7 +148,6 @@ void MainWindow::buildControls()
     buildLists();
     buildSoundControls();
 
-    keyboard_ = new KeyboardView(surface_);
     keyboard_->move(57, 420);
     keyboard_->hide();
 
@@ -178,6 +159,32 @@ void MainWindow::buildControls()
     fretNumbers_ = new FretNumbers(model_, surface_);
     fretNumbers_->setGeometry(0, 145, NeckView::ViewSize.width(), 10);
     fretNumbers_->hide();
+    connectRoles();
+}
+
+void MainWindow::connectRoles()
+{
+    neck_->useNoteButtons(buttons_, model_.pictures());
+    // Every change of the marks ends in a reset or a refresh: the name line follows.
+    neck_->onMarksShown = [this] { nameLine_->showNamesOf(model_.board()); };
+    neck_->onMirrored = [this](bool mirrored) {
+        if (QAction *choice = menuAction(QStringLiteral("LeftHandedNeck")))
+            choice->setChecked(mirrored);
+    };
+    keyboard_->showKeysOf(model_.piano());
+    // The window grows by the keyboard's height and a margin below it.
+    keyboard_->onShown = [this](bool shown) {
+        surface_->setFixedHeight(ClientHeight + (shown ? KeyboardExtra : 0));
+        setFixedSize(QSize(width(), surface_->height() + menuBar()->height()));
+        surface_->update();
+    };
+    surface_->showAppearanceOf(model_.appearance());
+    surface_->onTextColour = [this](const QColor &colour) {
+        soundIndicator_->setTextColour(colour);
+        nameLine_->setTextColour(colour);
+        fretNumbers_->setTextColour(colour);
+    };
+    lists_.show(model_, *chordCombo_, *resultLines_, *nameLine_);
 }
 
 void MainWindow::buildButtons()
@@ -384,7 +391,7 @@ void MainWindow::connectControls()
     const auto onSlide = [this](Control c, void (Playback::*handler)(int)) {
         connect(static_cast<QSlider *>(control(c)), &QSlider::valueChanged, this,
                 [this, handler](int value) {
-                    const QScopedValueRollback sliding(sliding_, true);
+                    const QScopedValueRollback sliding(messages_.sliding, true);
                     (model_.playback().*handler)(value);
                 });
     };
@@ -463,7 +470,7 @@ void MainWindow::openSettings()
 {
     if (!model_.WindowMayOpen())
         return;
-    auto *settings = new SettingsWindow(model_.appearance(), backgrounds_, this);
+    auto *settings = new SettingsWindow(model_, backgrounds_, this);
     settingsWindow_ = settings;
     if (options_.messages) {
         settings->messages = [this](const QString &text, MessageIcon icon) {
@@ -513,85 +520,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 }
 
 // ---------------------------------------------------------------------------
-// Frontend
-
-void MainWindow::paintSwitch(const FormSwitch &sw, SwitchKind kind, SwitchDrawMode mode)
-{
-    const SwitchLook look{backgrounds_.textColour(), surface_->font()};
-    QImage &image = surface_->image();
-    // A whole switch is painted over a fresh piece of background, so that a
-    // grey caption never shows the old black one through its edges.
-    if (mode == SwitchDrawMode::Draw)
-        backgrounds_.restore(image, SwitchArea(sw, kind, look.font));
-    QPainter p(&image);
-    PaintSwitch(p, sw, kind, mode, look);
-    surface_->update();
-    DrawnSwitch &drawn = drawnSwitches_[{sw.X, sw.Y}];
-    drawn.on = sw.Value;
-    if (mode == SwitchDrawMode::Draw) {
-        drawn.enabled = sw.Enabled;
-        drawn.shown = true;
-    }
-}
-
-std::optional<MainWindow::DrawnSwitch> MainWindow::drawnSwitch(const FormSwitch &sw) const
-{
-    const auto it = drawnSwitches_.find({sw.X, sw.Y});
-    if (it == drawnSwitches_.end())
-        return std::nullopt;
-    return it->second;
-}
-
-void MainWindow::appearanceChanged()
-{
-    const Appearance &look = model_.appearance();
-    backgrounds_.setColour(qColour(look.backgroundColour()));
-    backgrounds_.setPictureActive(look.showsPicture());
-    backgrounds_.setTextColour(qColour(look.textColour()));
-    soundIndicator_->setTextColour(qColour(look.textColour()));
-    nameLine_->setTextColour(qColour(look.textColour()));
-    fretNumbers_->setTextColour(qColour(look.textColour()));
-}
-
-void MainWindow::repaintBackground(Rect area)
-{
-    const QRect rect(area.x, area.y, area.width, area.height);
-    backgrounds_.restore(surface_->image(), rect);
-    if (rect.intersects(helpBarArea()))
-        helpBarText_.clear();
-    for (auto &[place, drawn] : drawnSwitches_) {
-        if (rect.contains(place.first, place.second))
-            drawn.shown = false;
-    }
-    surface_->update();
-}
-
-void MainWindow::paintTextPatch(Rect area, std::string_view text)
-{
-    const QRect rect(area.x, area.y, area.width, area.height);
-    backgrounds_.paintTextPatch(surface_->image(), rect, qs(text));
-    surface_->update(rect);
-}
-
-// The bar stands 26 pixels above the foot of the window's surface, whatever
-// its height, across the whole width.
-QRect MainWindow::helpBarArea() const
-{
-    return {-3, surface_->height() - 26, surface_->width() + 3, 22};
-}
-
-void MainWindow::paintHelpBar(std::string_view text)
-{
-    const QRect area = helpBarArea();
-    helpBarText_ = qs(text);
-    backgrounds_.paintTextPatch(surface_->image(), area, helpBarText_);
-    surface_->update(area);
-}
-
-void MainWindow::refreshWindow()
-{
-    surface_->update();
-}
+// The roles the window shows itself
 
 void MainWindow::showModeButtons(EntryMode active)
 {
@@ -616,73 +545,6 @@ void MainWindow::setControlEnabled(Control c, bool enabled)
         w->setEnabled(enabled);
 }
 
-MessageAnswer MainWindow::message(std::string_view text, MessageIcon icon, MessageButtons buttons)
-{
-    // A box opened while a slider reports its value would take the mouse
-    // release from the slider, which then keeps stepping: it waits.
-    if (sliding_ && buttons == MessageButtons::Ok) {
-        QTimer::singleShot(0, this, [this, text = std::string(text), icon] {
-            message(text, icon, MessageButtons::Ok);
-        });
-        return MessageAnswer::Ok;
-    }
-    return messageOver(isVisible() ? this : nullptr, text, icon, buttons);
-}
-
-MessageAnswer MainWindow::messageOver(QWidget *parent, std::string_view text, MessageIcon icon,
-                                      MessageButtons buttons)
-{
-    if (options_.messages)
-        return options_.messages(std::string(text), icon, buttons);
-    static constexpr std::array<QMessageBox::Icon, 4> icons
-        = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Critical,
-           QMessageBox::Question};
-    QMessageBox box(icons[static_cast<std::size_t>(icon)], QStringLiteral("Fretscape"),
-                    messageText(text), QMessageBox::NoButton, parent);
-    // The text as the program gave it, line breaks and all, for whoever reads the box.
-    box.setProperty("messageText", QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-    switch (buttons) {
-    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    case MessageButtons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        break;
-    }
-    // A box shown during start-up stands above the start-up panel, which
-    // stays on top, and takes the keyboard so that Enter answers it.
-    if (infoPanel_ && infoPanel_->isVisible()) {
-        box.setWindowFlag(Qt::WindowStaysOnTopHint);
-        QTimer::singleShot(0, &box, [&box] {
-            box.raise();
-            box.activateWindow();
-        });
-    }
-    switch (box.exec()) {
-    case QMessageBox::Yes: return MessageAnswer::Yes;
-    case QMessageBox::No: return MessageAnswer::No;
-    case QMessageBox::Ok: return MessageAnswer::Ok;
-    default: return MessageAnswer::Cancel;
-    }
-}
-
-void MainWindow::beep()
-{
-    if (options_.beeps)
-        options_.beeps();
-    else
-        QApplication::beep();
-}
-
-void MainWindow::processEvents()
-{
-    QCoreApplication::processEvents();
-}
-
-void MainWindow::paintPending()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
 DisplayFacts MainWindow::displayFacts()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -694,6 +556,7 @@ DisplayFacts MainWindow::displayFacts()
 void MainWindow::showInfoPanel(const std::array<std::string, 3> &texts)
 {
     infoPanel_ = std::make_unique<InfoPanel>(texts);
+    messages_.setStartUpPanel(infoPanel_.get());
     infoPanel_->show();
     QCoreApplication::processEvents();
 }
@@ -705,46 +568,8 @@ void MainWindow::closeInfoPanel()
         QTimer::singleShot(options_.infoPanelMilliseconds, &wait, &QEventLoop::quit);
         wait.exec();
     }
+    messages_.setStartUpPanel(nullptr);
     infoPanel_.reset();
-}
-
-void MainWindow::chordComboChanged()
-{
-    const QSignalBlocker quiet(chordCombo_);
-    chordCombo_->clear();
-    QStringList names;
-    const ChordTable &table = model_.chordSets().table();
-    names.reserve(table.ChordCount());
-    for (const ChordRecord &r : table.records())
-        names << QString::fromStdString(r.Name);
-    chordCombo_->addItems(names);
-    chordCombo_->setCurrentIndex(0);
-    nameLine_->setChordSet(table);
-    nameLine_->showNamesOf(model_.board());
-}
-
-void MainWindow::resultListChanged()
-{
-    resultLines_->reload();
-}
-
-void MainWindow::resultLinesAdded()
-{
-    resultLines_->appendNew();
-}
-
-void MainWindow::redrawPiano()
-{
-    keyboard_->paintKeys(model_.piano().keys());
-}
-
-void MainWindow::showKeyboard(bool shown)
-{
-    // The window grows by the keyboard's height and a margin below it.
-    keyboard_->setVisible(shown);
-    surface_->setFixedHeight(ClientHeight + (shown ? KeyboardExtra : 0));
-    setFixedSize(QSize(width(), surface_->height() + menuBar()->height()));
-    surface_->update();
 }
 
 bool MainWindow::loadBackgroundPicture(const std::string &path)

@@ -1,7 +1,9 @@
 #pragma once
 // The main window "Guitar": the neck, the mode and move buttons, the drawn
 // switches, the search and MIDI controls and the menu. It turns input into
-// model calls and shows what the model tells it through the Frontend.
+// model calls. What spans the window (its controls, the sound controls, the
+// pictures, start-up) it shows itself; the neck, the keyboard, the surface,
+// the lists and the message boxes show their own roles.
 
 #include "about/SlidingPuzzle.h"
 #include "app/Model.h"
@@ -9,7 +11,10 @@
 #include "naming/Shape.h"
 #include "ui/BackedWidget.h"
 #include "ui/BackgroundSurfaces.h"
+#include "ui/FormSurface.h"
 #include "ui/NoteButtonSet.h"
+#include "ui/WindowLists.h"
+#include "ui/WindowMessages.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -43,7 +48,6 @@ class FretNumbers;
 class VoicingsWindow;
 class NeckView;
 class ResultListModel;
-class FormSurface;
 enum class PrintChoice;
 
 struct MainWindowOptions {
@@ -57,7 +61,11 @@ struct MainWindowOptions {
     std::function<void()> beeps;
 };
 
-class MainWindow : public QMainWindow, public Frontend
+class MainWindow : public QMainWindow,
+                   public ControlDisplay,
+                   public SoundControls,
+                   public PictureLoader,
+                   public StartUpDisplay
 {
     Q_OBJECT
 public:
@@ -100,62 +108,47 @@ public:
     const NoteButtonSet &noteButtons() const { return buttons_; }
     BackgroundSurfaces &backgrounds() { return backgrounds_; }
     QWidget *control(Control c) const;
-    // A switch as last painted on the surface: its mark, its caption black
-    // or grey, and whether it is there at all (painted over by the
-    // background since). Nothing for a switch never painted.
-    struct DrawnSwitch {
-        bool on = false;
-        bool enabled = true;
-        bool shown = false;
-    };
-    std::optional<DrawnSwitch> drawnSwitch(const FormSwitch &sw) const;
+    // A switch as last painted on the surface.
+    using DrawnSwitch = FormSurface::DrawnSwitch;
+    std::optional<DrawnSwitch> drawnSwitch(const FormSwitch &sw) const
+    {
+        return surface_->drawnSwitch(sw);
+    }
     // The text the help bar shows now; empty when it is clear.
-    const QString &helpBarText() const { return helpBarText_; }
+    const QString &helpBarText() const { return surface_->helpBarText(); }
     QAction *menuAction(const QString &objectName) const;
     SettingsWindow *settingsWindow() const;
     // Where "Fretscape.ini", "New.cho" and "Background.bmp" live.
     QString programFolder() const;
+    // The window's message boxes and beep.
+    Messages &messages() { return messages_; }
     // A message box over another window of the program, answered by the
     // options' hook when one is given.
     MessageAnswer messageOver(QWidget *parent, std::string_view text, MessageIcon icon,
-                              MessageButtons buttons);
+                              MessageButtons buttons)
+    {
+        return messages_.messageOver(parent, text, icon, buttons);
+    }
 
-    // Frontend
-    void drawNotePicture(int x, int y, NotePicture picture) override;
-    void eraseNoteButton(int x, int y) override;
-    void resetNeckView() override;
-    void refreshNeck() override;
-    void mirrorNeck(bool mirrored) override;
-    void paintSwitch(const FormSwitch &sw, SwitchKind kind, SwitchDrawMode mode) override;
-    void appearanceChanged() override;
-    void repaintBackground(Rect area) override;
-    void paintTextPatch(Rect area, std::string_view text) override;
-    void refreshWindow() override;
-    void paintHelpBar(std::string_view text) override;
+    // ControlDisplay
     void showModeButtons(EntryMode active) override;
     void setControlVisible(Control c, bool visible) override;
     void setControlEnabled(Control c, bool enabled) override;
-    MessageAnswer message(std::string_view text, MessageIcon icon, MessageButtons buttons) override;
-    void beep() override;
-    void processEvents() override;
-    void paintPending() override;
+    // StartUpDisplay
     DisplayFacts displayFacts() override;
     void showInfoPanel(const std::array<std::string, 3> &texts) override;
     void closeInfoPanel() override;
-    void chordComboChanged() override;
-    void resultListChanged() override;
-    void resultLinesAdded() override;
-    void redrawPiano() override;
+    // PictureLoader
     bool loadBackgroundPicture(const std::string &path) override;
     bool loadNeckPicture(const std::string &path) override;
     void useBuiltInNeckPicture() override;
     bool cutButtonStrip(const ButtonStrip &strip) override;
     void useBuiltInButtonStrip() override;
+    // SoundControls
     void startPreviewTimer(int milliseconds) override;
     void stopPreviewTimer() override;
     void midiDevicesListed() override;
     void controlValuesChanged() override;
-    void showKeyboard(bool shown) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -185,7 +178,8 @@ private:
     void showTuning();
     // As choosing a chord box does: the voicing's notes marked, its lowest root the tonic.
     void placeVoicing(const naming::Shape &shape, int root);
-    QRect helpBarArea() const;
+    // The roles' widgets told what they show of the model, once it is made.
+    void connectRoles();
 
     MainWindowOptions options_;
     BackgroundSurfaces backgrounds_;
@@ -204,25 +198,14 @@ private:
     std::map<Control, QWidget *> controls_;
     std::unique_ptr<InfoPanel> infoPanel_;
     HelpBarTracker *helpBarTracker_ = nullptr;
-    QString helpBarText_;
-    // By the switch's place (box corner or centre).
-    std::map<std::pair<int, int>, DrawnSwitch> drawnSwitches_;
     SoundIndicator *soundIndicator_ = nullptr;
     // Open secondary windows are not children: this window is disabled meanwhile.
     QPointer<SettingsWindow> settingsWindow_;
     QPointer<VoicingsWindow> voicingsWindow_;
-    // A slider is reporting a change of its value.
-    bool sliding_ = false;
     std::unique_ptr<QPrinter> printer_;
+    WindowMessages messages_;
+    WindowLists lists_;
     Model model_;
-};
-
-// The main window's surface, its picture large enough for the keyboard.
-class FormSurface : public DrawnSurface
-{
-    Q_OBJECT
-public:
-    explicit FormSurface(QWidget *parent);
 };
 
 } // namespace fretscape

@@ -70,7 +70,7 @@ void MainWindow::printTo(QPrinter &printer, PrintChoice choice)
     if (choice != PrintChoice::Neck)
         model_.RedrawPiano();
     if (!PrintPicture(printer, PrintSurface(choice, neck_->view(), keyboard_->view())))
-        message(PrintFailedMessage, MessageIcon::None, MessageButtons::Ok);
+        messages_.message(PrintFailedMessage, MessageIcon::None, MessageButtons::Ok);
 }
 
 void MainWindow::savePicture()
@@ -102,7 +102,7 @@ bool MainWindow::savePictureTo(const QString &path, PrintChoice choice, bool dou
                   [this](QPainter &q) { keyboard_->paint(q); });
           });
     if (failed)
-        message(*failed, MessageIcon::Information, MessageButtons::Ok);
+        messages_.message(*failed, MessageIcon::Information, MessageButtons::Ok);
     return !failed;
 }
 
@@ -111,7 +111,7 @@ void MainWindow::exportSound()
     if (!model_.WindowMayOpen())
         return;
     if (!model_.playback().SoundToExport()) {
-        message(texts::NothingToExport, MessageIcon::Information, MessageButtons::Ok);
+        messages_.message(texts::NothingToExport, MessageIcon::Information, MessageButtons::Ok);
         return;
     }
     const DisabledWhileUp disabled(this);
@@ -127,12 +127,12 @@ bool MainWindow::exportSoundTo(const QString &path)
 {
     const auto sound = model_.playback().SoundToExport();
     if (!sound) {
-        message(texts::NothingToExport, MessageIcon::Information, MessageButtons::Ok);
+        messages_.message(texts::NothingToExport, MessageIcon::Information, MessageButtons::Ok);
         return false;
     }
     if (const auto failed = ExportSound(path.toStdString(), *sound)) {
-        message(std::string(texts::ExportFailed) + *failed, MessageIcon::Information,
-                MessageButtons::Ok);
+        messages_.message(std::string(texts::ExportFailed) + *failed, MessageIcon::Information,
+                          MessageButtons::Ok);
         return false;
     }
     return true;
@@ -142,7 +142,7 @@ void MainWindow::showAbout()
 {
     if (!model_.WindowMayOpen())
         return;
-    auto *about = new AboutWindow(model_.puzzle(), *this, this);
+    auto *about = new AboutWindow(model_.puzzle(), messages_, this);
     about->startPuzzle();
     ShowOver(this, about);
 }

@@ -23,8 +23,8 @@ void MainWindow::chooseNeckPicture()
         return;
     const LoadedPicture picture = ReadPicturePart(path, NeckView::CleanSize);
     if (picture.image.isNull()) {
-        message(("Could not load picture.\r" + picture.error).toStdString(), MessageIcon::None,
-                MessageButtons::Ok);
+        messages_.message(("Could not load picture.\r" + picture.error).toStdString(),
+                          MessageIcon::None, MessageButtons::Ok);
         return;
     }
     neck_->setCleanNeck(picture.image);
@@ -35,36 +35,6 @@ void MainWindow::useBuiltInNeck()
 {
     useBuiltInNeckPicture();
     model_.NeckPictureChanged(std::string(BuiltInName));
-}
-
-void MainWindow::drawNotePicture(int x, int y, NotePicture picture)
-{
-    neck_->drawNoteButton(x, y, buttons_.pictures(picture), picture);
-}
-
-void MainWindow::eraseNoteButton(int x, int y)
-{
-    neck_->eraseButton(x, y, model_.pictures().buttonWidth(), model_.pictures().buttonHeight());
-}
-
-// Every change of the marks ends in one of these two: the name line follows.
-void MainWindow::resetNeckView()
-{
-    neck_->resetView();
-    nameLine_->showNamesOf(model_.board());
-}
-
-void MainWindow::refreshNeck()
-{
-    neck_->update();
-    nameLine_->showNamesOf(model_.board());
-}
-
-void MainWindow::mirrorNeck(bool mirrored)
-{
-    neck_->setMirrored(mirrored);
-    if (QAction *choice = menuAction(QStringLiteral("LeftHandedNeck")))
-        choice->setChecked(mirrored);
 }
 
 bool MainWindow::loadNeckPicture(const std::string &path)

@@ -1,6 +1,8 @@
 #include "ui/NeckView.h"
 
+#include "assets/NeckPictures.h"
 #include "ui/MouseButtons.h"
+#include "ui/NoteButtonSet.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -176,6 +178,42 @@ void NeckView::mousePressEvent(QMouseEvent *event)
         return;
     const QPoint pos = event->position().toPoint();
     onPress(ModelButton(event->button()), pos.x(), pos.y());
+}
+
+// ---------------------------------------------------------------------------
+// What the model draws
+
+void NeckView::drawNotePicture(int x, int y, NotePicture picture)
+{
+    if (buttons_ != nullptr)
+        drawNoteButton(x, y, buttons_->pictures(picture), picture);
+}
+
+void NeckView::eraseNoteButton(int x, int y)
+{
+    if (sizes_ != nullptr)
+        eraseButton(x, y, sizes_->buttonWidth(), sizes_->buttonHeight());
+}
+
+void NeckView::resetNeckView()
+{
+    resetView();
+    if (onMarksShown)
+        onMarksShown();
+}
+
+void NeckView::refreshNeck()
+{
+    update();
+    if (onMarksShown)
+        onMarksShown();
+}
+
+void NeckView::mirrorNeck(bool mirrored)
+{
+    setMirrored(mirrored);
+    if (onMirrored)
+        onMirrored(mirrored);
 }
 
 } // namespace fretscape

@@ -17,7 +17,10 @@
 
 namespace fretscape {
 
-class NeckView : public BackedWidget
+class NeckPictures;
+class NoteButtonSet;
+
+class NeckView : public BackedWidget, public NeckDisplay
 {
     Q_OBJECT
 public:
@@ -70,6 +73,25 @@ public:
     // Mouse presses, in view pixels (the model mirrors them when it must).
     std::function<void(MouseButton button, int x, int y)> onPress;
 
+    // What the model's drawings are made of: the note-button pictures, and
+    // the size of a button as the model places them.
+    void useNoteButtons(const NoteButtonSet &pictures, const NeckPictures &sizes)
+    {
+        buttons_ = &pictures;
+        sizes_ = &sizes;
+    }
+    // The view was reset or refreshed by the model: the marks it shows changed.
+    std::function<void()> onMarksShown;
+    // The model mirrored the view, or turned it back.
+    std::function<void(bool mirrored)> onMirrored;
+
+    // NeckDisplay
+    void drawNotePicture(int x, int y, NotePicture picture) override;
+    void eraseNoteButton(int x, int y) override;
+    void resetNeckView() override;
+    void refreshNeck() override;
+    void mirrorNeck(bool mirrored) override;
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
 
@@ -87,6 +109,8 @@ private:
     void paintMark(QPainter &p, const Mark &mark, const QImage &shownClean) const;
     void paintView();
 
+    const NoteButtonSet *buttons_ = nullptr;
+    const NeckPictures *sizes_ = nullptr;
     DualPicture clean_;
     bool mirrored_ = false;
     int shade_ = 0;

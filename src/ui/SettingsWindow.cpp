@@ -1,5 +1,6 @@
 #include "ui/SettingsWindow.h"
 
+#include "app/Model.h"
 #include "settings/Appearance.h"
 #include "ui/BackgroundSurfaces.h"
 #include "ui/QtValues.h"
@@ -38,10 +39,10 @@ void CentreOver(QWidget *window, const QWidget *over)
                  frame.y() + (frame.height() / 2 - window->height() / 2));
 }
 
-SettingsWindow::SettingsWindow(Appearance &appearance, BackgroundSurfaces &backgrounds,
-                               QWidget *opener)
+SettingsWindow::SettingsWindow(Model &model, BackgroundSurfaces &backgrounds, QWidget *opener)
     // Not a child of its opener: the opener is disabled while this is open.
-    : BackedWidget(nullptr), dialog_(appearance, *this), backgrounds_(backgrounds), opener_(opener)
+    : BackedWidget(nullptr), model_(model), dialog_(model.NewSettingsDialog(*this)),
+      backgrounds_(backgrounds), opener_(opener)
 {
     setObjectName(QStringLiteral("OppsettForm"));
     setWindowTitle(QStringLiteral("Settings"));
@@ -196,6 +197,7 @@ void PlaceStagedPicture(BackgroundSurfaces &backgrounds, const QImage &staged)
 SettingsWindow::~SettingsWindow()
 {
     delete chooser_;
+    model_.SettingsWindowGone(*this);
 }
 
 void SettingsWindow::openChooser(bool forText)

@@ -21,6 +21,7 @@ namespace fretscape {
 
 class BackgroundSurfaces;
 class ColourChooser;
+class Model;
 
 class SettingsWindow : public BackedWidget, public SettingsFrontend
 {
@@ -32,7 +33,8 @@ public:
     // right edge and the rows beside the keyboard included.
     static constexpr QSize StagingSize = PictureSurfaceSize;
 
-    SettingsWindow(Appearance &appearance, BackgroundSurfaces &backgrounds, QWidget *opener);
+    // The window's logic is the model's, made afresh as the window opens.
+    SettingsWindow(Model &model, BackgroundSurfaces &backgrounds, QWidget *opener);
     ~SettingsWindow() override;
 
     SettingsDialog &dialog() { return dialog_; }
@@ -71,7 +73,8 @@ private:
     void paintWindow();
     void paintSampleTexts(QPainter &p) const;
 
-    SettingsDialog dialog_;
+    Model &model_;
+    SettingsDialog &dialog_;
     BackgroundSurfaces &backgrounds_;
     QWidget *opener_;
     QImage staging_;

@@ -203,6 +203,31 @@ TEST(Render, SnapshotsOfTheSecondaryWindowsAreTheirWholeWindows)
     }
 }
 
+// The settings window pictured opens and closes as the user's would; one
+// the script has open keeps what was chosen in it, so it must be closed first.
+TEST(Render, TheSettingsWindowIsPicturedOnlyWhileTheScriptHasItClosed)
+{
+    test::TempFolder folder;
+    const std::string shot = "snapshot settings " + folder.file("settings.png");
+    const auto open
+        = test::RunCli("-c " + test::Quoted("settings open; settings colour text 1 2 3; " + shot));
+    EXPECT_EQ(open.status, 2);
+    EXPECT_NE(
+        open.out.find("snapshot: the main window is disabled while the settings window is open"),
+        std::string::npos)
+        << open.out;
+    EXPECT_FALSE(std::filesystem::exists(folder.file("settings.png")));
+
+    const auto closed
+        = test::RunCli("-c "
+                       + test::Quoted("settings open; settings close; " + shot
+                                      + "; settings open; "
+                                        "settings colour text 1 2 3; settings state"));
+    ASSERT_EQ(closed.status, 0) << closed.out;
+    EXPECT_NE(closed.out.find("pendingtext 1 2 3\n"), std::string::npos) << closed.out;
+    EXPECT_GT(PngSize(folder.file("settings.png")).first, 150);
+}
+
 // A 2 x 2 picture of one colour as a 24-bit BMP.
 void WriteBmp(const std::string &path, Rgb colour)
 {

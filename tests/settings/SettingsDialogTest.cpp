@@ -48,7 +48,7 @@ protected:
             dialog.Press(sw.X, sw.Y);
     }
 
-    SettingsDialog dialog{model.appearance(), *this};
+    SettingsDialog &dialog = model.NewSettingsDialog(*this);
     int changes = 0;
     std::vector<std::string> shown;
 };
@@ -127,6 +127,29 @@ TEST_F(SettingsWindow, TheTextColourAndTheHelpSwitchTakeEffectAsTheParts)
     const FormSwitch &help = dialog[SettingsDialog::ShowHelpText];
     dialog.Press(help.X, help.Y + 5);
     EXPECT_FALSE(model.appearance().helpText());
+}
+
+TEST_F(SettingsWindow, TheLogicGoesOnlyWithTheWindowThatShowsIt)
+{
+    struct OtherWindow : SettingsFrontend {
+        void settingsChanged() override { }
+        void message(std::string_view, MessageIcon) override { }
+    } other;
+    dialog.Open();
+    dialog.ColourChosen(true, Rgb(1, 2, 3));
+    model.SettingsWindowGone(other);
+    ASSERT_EQ(model.settingsDialog(), &dialog);
+    EXPECT_TRUE(dialog.isOpen());
+    EXPECT_EQ(dialog.pendingText(), Rgb(1, 2, 3));
+    model.SettingsWindowGone(*this);
+    EXPECT_EQ(model.settingsDialog(), nullptr);
+
+    // A window opening next starts afresh from what the model shows.
+    SettingsDialog &next = model.NewSettingsDialog(other);
+    EXPECT_FALSE(next.isOpen());
+    next.Open();
+    EXPECT_EQ(next.pendingText(), model.appearance().textColour());
+    EXPECT_EQ(model.settingsDialog(), &next);
 }
 
 } // namespace

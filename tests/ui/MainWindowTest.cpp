@@ -243,7 +243,7 @@ private slots:
         QFETCH(int, list);
         QFETCH(int, number);
         // The button of string 2 fret 5.
-        window->drawNotePicture(225, 100, {static_cast<PictureList>(list), number});
+        window->neckView()->drawNotePicture(225, 100, {static_cast<PictureList>(list), number});
         const QImage picture
             = window->noteButtons().picture({static_cast<PictureList>(list), number});
         const QImage clean = window->neckView()->cleanNeck();

@@ -222,7 +222,7 @@ Driver::Driver(DriverHost host, std::ostream &out, std::ostream &err, const Opti
     : out_(out), err_(err), text_(host.text), midi_(host.midi), model_(host.model),
       modelInput_(host.input ? nullptr : std::make_unique<ModelInput>(host.model)),
       input_(host.input ? *host.input : *modelInput_), options_(options),
-      settings_(model_.appearance(), text_), windows_(out, text_, model_, options.folder)
+      windows_(out, text_, model_, options.folder)
 {
     windows_.useWindow(input_.editorWindow());
     addModelCommands();
@@ -711,7 +711,10 @@ void Driver::hover(const Call &call)
 bool Driver::settingsOpen()
 {
     SettingsInput *window = input_.settingsWindow();
-    return window ? window->isOpen() : settings_.isOpen();
+    if (window)
+        return window->isOpen();
+    const SettingsDialog *dialog = model_.settingsDialog();
+    return dialog && dialog->isOpen();
 }
 
 void Driver::settings(const Call &call)
@@ -726,28 +729,30 @@ void Driver::settings(const Call &call)
                              "is open");
         if (window)
             window->open();
-        else if (!settings_.isOpen() && model_.WindowMayOpen())
-            settings_.Open();
+        else if (!settingsOpen() && model_.WindowMayOpen())
+            model_.NewSettingsDialog(text_).Open();
         return;
     }
     if (!settingsOpen())
         throw BadCommand("settings: the settings window is not open");
+    // Without a window of the host's, the model's logic is worked directly.
+    SettingsDialog *dialog = window ? nullptr : model_.settingsDialog();
     if (what == "close" && a.size() == 1) {
         if (window) {
             window->close();
             return;
         }
-        const SettingsChoice choice = settings_.Close();
+        const SettingsChoice choice = dialog->Close();
         if (settingsClosing)
             settingsClosing(choice);
         model_.ApplySettings(choice);
     } else if (what == "state" && a.size() == 1) {
-        settingsState(window ? window->shown() : settings_);
+        settingsState(window ? window->shown() : *dialog);
     } else if (what == "press" && a.size() == 3 && parseInt(a[1]) && parseInt(a[2])) {
         if (window)
             window->press(*parseInt(a[1]), *parseInt(a[2]));
         else
-            settings_.Press(*parseInt(a[1]), *parseInt(a[2]));
+            dialog->Press(*parseInt(a[1]), *parseInt(a[2]));
     } else if (what == "colour" && a.size() == 5 && (a[1] == "text" || a[1] == "background")) {
         std::array<int, 3> parts{};
         for (int i = 0; i < 3; ++i) {
@@ -759,17 +764,17 @@ void Driver::settings(const Call &call)
         if (window)
             window->chooseColour(a[1] == "text", parts);
         else
-            settings_.ColourChosen(a[1] == "text", Rgb(parts[0], parts[1], parts[2]));
+            dialog->ColourChosen(a[1] == "text", Rgb(parts[0], parts[1], parts[2]));
     } else if (what == "picture" && a.size() >= 2) {
         const std::string path = call.rest.substr(call.rest.find_first_not_of(' ', 7));
         if (window) {
             window->choosePicture(path);
             return;
         }
-        windows_.ChooseBackgroundPicture(path, [this](const std::string &picked) {
+        windows_.ChooseBackgroundPicture(path, [this, dialog](const std::string &picked) {
             if (pictureTaken)
                 pictureTaken(picked);
-            settings_.PictureTaken(picked);
+            dialog->PictureTaken(picked);
         });
     } else {
         throw BadCommand("settings: expected open, close, state, press X Y, colour "

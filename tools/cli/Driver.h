@@ -286,7 +286,6 @@ private:
     PuzzleText puzzleText_{*this};
     AboutPuzzle about_{model_.puzzle(), puzzleText_};
     bool aboutOpen_ = false;
-    SettingsDialog settings_;
     ChordFileWindows windows_;
     // The last "voicings" listing, its chord's name and root.
     std::vector<voicings::Voicing> voicings_;

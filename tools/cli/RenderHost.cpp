@@ -45,12 +45,12 @@ FileError SaveWindowPicture(MainWindow &window, WindowShot shot, const QString &
     switch (shot) {
     case WindowShot::Main: return save(window);
     case WindowShot::Settings: {
-        SettingsWindow settings(window.model().appearance(), window.backgrounds(), &window);
+        SettingsWindow settings(window.model(), window.backgrounds(), &window);
         return save(settings);
     }
     case WindowShot::About: {
         SlidingPuzzle puzzle(1);
-        AboutWindow about(puzzle, window, &window);
+        AboutWindow about(puzzle, window.messages(), &window);
         return save(about);
     }
     case WindowShot::Help: {

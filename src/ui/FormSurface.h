@@ -1,0 +1,63 @@
+#pragma once
+// The main window's surface: its background, the switches, texts and
+// help-text bar the model paints on it, kept in its backing picture.
+
+#include "core/Frontend.h"
+#include "ui/BackedWidget.h"
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <utility>
+
+namespace fretscape {
+
+class Appearance;
+class BackgroundSurfaces;
+
+class FormSurface : public DrawnSurface, public SurfaceDisplay
+{
+    Q_OBJECT
+public:
+    // The picture is large enough for the window with the keyboard shown.
+    FormSurface(QWidget *parent, BackgroundSurfaces &backgrounds);
+
+    // The colours and picture the surface is painted with.
+    void showAppearanceOf(const Appearance &appearance) { appearance_ = &appearance; }
+    // The text colour changed: the other widgets on the surface follow it.
+    std::function<void(const QColor &)> onTextColour;
+
+    // A switch as last painted: its mark, its caption black or grey, and
+    // whether it is there at all (painted over by the background since).
+    // Nothing for a switch never painted.
+    struct DrawnSwitch {
+        bool on = false;
+        bool enabled = true;
+        bool shown = false;
+    };
+    std::optional<DrawnSwitch> drawnSwitch(const FormSwitch &sw) const;
+    // The text the help bar shows now; empty when it is clear.
+    const QString &helpBarText() const { return helpBarText_; }
+
+    // SurfaceDisplay
+    void appearanceChanged() override;
+    void paintSwitch(const FormSwitch &sw, SwitchKind kind, SwitchDrawMode mode) override;
+    void repaintBackground(Rect area) override;
+    void paintTextPatch(Rect area, std::string_view text) override;
+    void refreshWindow() override;
+    void paintHelpBar(std::string_view text) override;
+
+private:
+    QRect helpBarArea() const;
+
+    BackgroundSurfaces &backgrounds_;
+    const Appearance *appearance_ = nullptr;
+    QString helpBarText_;
+    // By the switch's place (box corner or centre).
+    std::map<std::pair<int, int>, DrawnSwitch> drawnSwitches_;
+};
+
+} // namespace fretscape
