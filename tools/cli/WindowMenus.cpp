@@ -122,16 +122,20 @@ void WindowMenus::chooseChordFile(const std::string &folder, const std::string &
         return;
     (void)QTest::qWaitForWindowExposed(dialog, 1000);
     // The folder typed above the lists, then the file picked in the file
-    // list and OK pressed; a file the list does not show (missing, or not
-    // of the file type chosen) is typed in full.
+    // list and OK pressed; a file the list does not show (missing, not of
+    // the file type chosen, or in a folder that is not there) is typed in full.
     auto *path = child<QLineEdit>(*dialog, "PathText");
-    typeInto(path, folder);
-    QTest::keyClick(path, Qt::Key_Return);
+    const bool folderThere = QFileInfo(QString::fromStdString(folder)).isDir();
+    if (folderThere) {
+        typeInto(path, folder);
+        QTest::keyClick(path, Qt::Key_Return);
+    }
     const QString fileName = QString::fromStdString(name);
     const QString full = QDir(QString::fromStdString(folder)).filePath(fileName);
     auto *files = child<QListView>(*dialog, "File1");
-    const QModelIndex row
-        = !name.empty() && QFileInfo(full).isFile() ? shownFile(*files, fileName) : QModelIndex();
+    const QModelIndex row = folderThere && !name.empty() && QFileInfo(full).isFile()
+        ? shownFile(*files, fileName)
+        : QModelIndex();
     if (row.isValid()) {
         files->scrollTo(row);
         click(files->viewport(), files->visualRect(row).center());
