@@ -321,6 +321,8 @@ private:
     int voicingsRoot_ = 0;
     // The chord symbol as the script wrote it, typed again to choose a box.
     std::string voicingsSymbol_;
+    // The guitar the listing was found for.
+    Tuning voicingsTuning_;
     // Every play of the run, rendered one after another into the WAV file.
     std::vector<WavPlay> plays_;
 };

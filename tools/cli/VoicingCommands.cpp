@@ -73,6 +73,7 @@ void Driver::addVoicingCommands()
             voicingsRoot_ = symbol.Root;
         }
         voicingsSymbol_ = call.args[0];
+        voicingsTuning_ = model_.board().tuning();
         const std::size_t shown
             = count ? std::min<std::size_t>(*count, voicings_.size()) : voicings_.size();
         // "voicing" and "diagram" count in the listing as printed.
@@ -91,6 +92,10 @@ void Driver::addVoicingCommands()
         if (call.args.size() != 1)
             throw BadCommand("voicing: expected K");
         const voicings::Voicing &chosen = listed("voicing", call.args[0]);
+        // Its frets would sound another chord on a guitar tuned otherwise.
+        if (model_.board().tuning() != voicingsTuning_)
+            throw BadCommand("voicing: the tuning or capo changed since the last voicings "
+                             "listing; list the voicings again");
         // The window's boxes are counted from 0.
         if (!input_.chooseVoicing(voicingsSymbol_, *Number(call.args[0]) - 1, chosen))
             placeVoicing(chosen.frets, voicingsRoot_);
