@@ -84,5 +84,30 @@ TEST(WindowRunnerFiles, ExportedSoundIsTheDriversByteForByte)
     }
 }
 
+TEST(WindowRunnerFiles, ReplacingAnExportedSoundIsAskedAlike)
+{
+    const test::TempFolder driverFolder("-driver"), windowFolder("-window");
+    for (const test::TempFolder *folder : {&driverFolder, &windowFolder})
+        folder->write("take.wav", "an older take");
+    // Unanswered or refused the file is kept; then the user agrees.
+    const BothRuns kept
+        = RunBoth("press left E; exportsound take.wav; answer no; exportsound take.wav",
+                  driverFolder, windowFolder);
+    EXPECT_EQ(kept.driver.out,
+              "question: take.wav already exists.\\nDo you want to replace "
+              "it?\n"
+              "question: take.wav already exists.\\nDo you want to replace "
+              "it?\n");
+    EXPECT_EQ(kept.window.out, kept.driver.out);
+    EXPECT_EQ(test::TempFolder::read(windowFolder.file("take.wav")), "an older take");
+    const BothRuns replaced
+        = RunBoth("press left E; answer yes; exportsound take.wav", driverFolder, windowFolder);
+    EXPECT_EQ(replaced.window.out, replaced.driver.out);
+    if (test::TempFolder::read(driverFolder.file("take.wav")) == "an older take")
+        GTEST_SKIP() << "no sound could be exported here: " << replaced.driver.out;
+    EXPECT_TRUE(test::TempFolder::read(windowFolder.file("take.wav"))
+                == test::TempFolder::read(driverFolder.file("take.wav")));
+}
+
 } // namespace
 } // namespace fretscape

@@ -344,6 +344,13 @@ void Driver::addPlayCommands()
             text_.message(texts::NothingToExport, MessageIcon::Information, MessageButtons::Ok);
             return;
         }
+        // The save window asks before it replaces a file, in the toolkit's words.
+        std::error_code error;
+        if (std::filesystem::is_regular_file(path, error)
+            && text_.message(place.name + " already exists.\nDo you want to replace it?",
+                             MessageIcon::Question, MessageButtons::YesNo)
+                != MessageAnswer::Yes)
+            return;
         if (const auto failed = ExportSound(path, *sound))
             text_.message(std::string(texts::ExportFailed) + *failed, MessageIcon::Information,
                           MessageButtons::Ok);
