@@ -344,6 +344,9 @@ void Driver::addPlayCommands()
             text_.message(texts::NothingToExport, MessageIcon::Information, MessageButtons::Ok);
             return;
         }
+        // A folder's name only opens that folder in the save window.
+        if (place.name.empty())
+            return;
         // The save window asks before it replaces a file, in the toolkit's words.
         std::error_code error;
         if (std::filesystem::is_regular_file(path, error)
