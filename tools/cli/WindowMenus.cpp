@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -114,7 +115,8 @@ void WindowMenus::chooseMenuItem(const char *objectName)
 void WindowMenus::chooseChordFile(const std::string &folder, const std::string &name)
 {
     chooseMenuItem("EditAkkFil");
-    OpenFileDialog *dialog = ShownWindow<OpenFileDialog>();
+    // The window deletes itself once closed, maybe while a message shows.
+    const QPointer<OpenFileDialog> dialog = ShownWindow<OpenFileDialog>();
     if (dialog == nullptr)
         return;
     (void)QTest::qWaitForWindowExposed(dialog, 1000);
@@ -144,7 +146,7 @@ void WindowMenus::chooseChordFile(const std::string &folder, const std::string &
         clickMiddle(child<QPushButton>(*dialog, "Command1"));
     }
     // Refused: the window stays until the user cancels it.
-    if (dialog->isVisible())
+    if (dialog != nullptr && dialog->isVisible())
         clickMiddle(child<QPushButton>(*dialog, "Command2"));
 }
 
