@@ -56,6 +56,25 @@ QModelIndex shownFile(QListView &list, const QString &name)
     return found;
 }
 
+// A press on a button of a file dialog of the toolkit's. Its name field
+// offers completions in a list of its own, which may open a moment after
+// the typing, once the folder is read, and which takes the next click:
+// Escape closes it first, leaving the text as typed.
+void closeCompletions()
+{
+    QTest::qWait(20);
+    for (int tries = 0; tries < 3; ++tries) {
+        if (QWidget *completions = QApplication::activePopupWidget())
+            QTest::keyClick(completions, Qt::Key_Escape);
+    }
+}
+
+void pressInFileDialog(QPushButton *button)
+{
+    closeCompletions();
+    clickMiddle(button);
+}
+
 // A file picked in a file dialog of the toolkit's: its folder typed into
 // the name field and entered, then its name typed and the dialog's Open or
 // Save button pressed. A refused name leaves the dialog open, and it is
@@ -74,11 +93,7 @@ void typeInFileDialog(QFileDialog &dialog, const QString &path)
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QApplication::clipboard()->setText(text);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        // The field offers completions in a list of its own, which takes
-        // the next click; Escape closes it and leaves the text as typed.
-        if (QWidget *completions = QApplication::activePopupWidget())
-            QTest::keyClick(completions, Qt::Key_Escape);
-        clickMiddle(accept);
+        pressInFileDialog(accept);
     };
     // The field follows what is typed only while it has the keyboard focus.
     dialog.activateWindow();
@@ -87,22 +102,34 @@ void typeInFileDialog(QFileDialog &dialog, const QString &path)
     // A folder that is not there cannot be moved to: the path goes whole.
     if (file.dir().exists()) {
         enter(file.absolutePath());
-        // A file that is there is picked in the list: a click selects it alone.
+        // A file that is there is picked in the list: a click selects it
+        // alone and shows its name in the field. The list may still be
+        // sorting itself as its folder is read: a row that moved is looked
+        // up again.
         auto *list = dialog.findChild<QListView *>(QStringLiteral("listView"));
-        const QModelIndex row
-            = file.isFile() && list ? shownFile(*list, file.fileName()) : QModelIndex();
-        if (row.isValid()) {
+        bool picked = false;
+        for (int tries = 0; tries < 3 && list && file.isFile() && !picked; ++tries) {
+            closeCompletions();
+            const QModelIndex row = shownFile(*list, file.fileName());
+            if (!row.isValid())
+                break;
             list->scrollTo(row);
             click(list->viewport(), list->visualRect(row).center());
-            clickMiddle(accept);
-        } else {
-            enter(file.fileName());
+            picked = field->text() == file.fileName();
         }
+        if (picked)
+            pressInFileDialog(accept);
+        else
+            enter(file.fileName());
     } else {
         enter(path);
     }
+    for (int tries = 0; tries < 5 && dialog.isVisible(); ++tries)
+        pressInFileDialog(buttons->button(QDialogButtonBox::Cancel));
+    // The dialog holds the program in a loop of its own until it closes:
+    // never left open, whatever took the clicks.
     if (dialog.isVisible())
-        clickMiddle(buttons->button(QDialogButtonBox::Cancel));
+        dialog.reject();
 }
 
 } // namespace
@@ -132,12 +159,24 @@ void WindowMenus::chooseChordFile(const std::string &folder, const std::string &
     const QString fileName = QString::fromStdString(name);
     const QString full = QDir(QString::fromStdString(folder)).filePath(fileName);
     auto *files = child<QListView>(*dialog, "File1");
-    const QModelIndex row = folderThere && !name.empty() && QFileInfo(full).isFile()
-        ? shownFile(*files, fileName)
-        : QModelIndex();
-    if (row.isValid()) {
+    // The list may still be sorting itself as the folder is read: a row
+    // that moved before the click is looked up again.
+    const auto selected = [files, &fileName] {
+        const QModelIndexList rows = files->selectionModel()->selectedIndexes();
+        return rows.size() == 1 && rows.first().data().toString() == fileName;
+    };
+    bool picked = false;
+    for (int tries = 0;
+         tries < 3 && folderThere && !name.empty() && QFileInfo(full).isFile() && !picked;
+         ++tries) {
+        const QModelIndex row = shownFile(*files, fileName);
+        if (!row.isValid())
+            break;
         files->scrollTo(row);
         click(files->viewport(), files->visualRect(row).center());
+        picked = selected();
+    }
+    if (picked) {
         clickMiddle(child<QPushButton>(*dialog, "Command1"));
     } else if (!name.empty()) {
         typeInto(path, full.toStdString());
@@ -171,6 +210,9 @@ void WindowMenus::typeTuning(const std::string &notes)
     const WhenShown<QInputDialog> typing([&notes](QInputDialog &dialog) {
         typeInto(dialog.findChild<QLineEdit *>(), notes);
         clickMiddle(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok));
+        // Never left open: it holds the program in a loop of its own.
+        if (dialog.isVisible())
+            dialog.reject();
     });
     chooseMenuItem("Tuning-custom");
 }
