@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -157,7 +158,10 @@ TEST(CliChordSets, LoadAndBuiltinGiveTheProgramsMessages)
     const auto out = lines(r.out);
     ASSERT_GE(out.size(), 6u);
     EXPECT_EQ(out[0], "message: Could not load the file. It contains zero chords!");
-    EXPECT_EQ(out[1], "message: Your file: \\r\\r" + good + "\\r\\rcontains 2 chords");
+    // Shown as the open window shows it, without the doubled separator.
+    EXPECT_EQ(out[1],
+              "message: Your file: \\r\\r" + std::filesystem::path(good).lexically_normal().string()
+                  + "\\r\\rcontains 2 chords");
     EXPECT_EQ(out[2], "1\t135\tlead\tY\t145");
     EXPECT_EQ(out[3], "2\t1m5\t\xc3\xa9t\xc3\xa9\tN\t137");
     EXPECT_EQ(out[4], "message: You chose the built-in chord file\\rIt contains:  61 chords.");

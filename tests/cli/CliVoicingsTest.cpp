@@ -68,10 +68,15 @@ TEST(CliVoicings, DiagramWritesTheChordBoxAsSvg)
 
 TEST(CliVoicings, BadArgumentsEndTheRun)
 {
-    for (const char *bad : {"voicings", "voicings C x", "voicing 1", "voicings C 2; voicing 3",
-                            "voicings C 2; diagram 1", "voicing"}) {
+    for (const char *bad :
+         {"voicings", "voicings C x", "voicing 1", "voicings C 2; voicing 3",
+          "voicings C 2; diagram 1", "voicing",
+          // The listing's frets belong to the guitar as it was tuned.
+          "voicings D 2; tuning drop-d; voicing 1", "voicings D 2; capo 2; voicing 1"}) {
         EXPECT_EQ(RunCommands(bad).status, 2) << bad;
     }
+    // Tuned back as it was, the listing holds again.
+    EXPECT_EQ(RunCommands("voicings D 2; capo 2; capo 0; voicing 1").status, 0);
 }
 
 } // namespace

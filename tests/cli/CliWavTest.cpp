@@ -94,12 +94,13 @@ TEST(CliExportSound, WritesWhatPlaySendsSampleForSample)
         test::TempFolder folder;
         const std::string exported = folder.file("exported sound.wav");
         const std::string played = folder.file("played.wav");
-        // An earlier file of the name is replaced.
+        // An earlier file of the name is replaced when the user agrees.
         folder.write("exported sound.wav", "an older file");
-        const auto e
-            = test::RunCli("-c '" + std::string(setup) + "; exportsound " + exported + "'");
+        const auto e = test::RunCli("-c '" + std::string(setup) + "; answer yes; exportsound "
+                                    + exported + "'");
         ASSERT_EQ(e.status, 0) << e.out;
-        EXPECT_EQ(e.out, "");
+        EXPECT_EQ(e.out,
+                  "question: exported sound.wav already exists.\\nDo you want to replace it?\n");
         const auto p = test::RunCli("--wav " + test::Quoted(played) + " -c '" + setup + "; play'");
         ASSERT_EQ(p.status, 0) << p.out;
         const test::WavFile file = test::ReadWav(exported);
@@ -123,6 +124,14 @@ TEST(CliExportSound, NothingToPlayOrNowhereToWriteIsSaid)
         = test::RunCli("-c 'press left E; press left A; exportsound /nonexistent/folder/x.wav'");
     EXPECT_EQ(nowhere.status, 0);
     EXPECT_EQ(nowhere.out.rfind("message: Could not export the sound: ", 0), 0u) << nowhere.out;
+    // Not replaced unless the user agrees.
+    const std::string older = folder.write("older.wav", "an older file");
+    for (const char *answer : {"", "answer no; "}) {
+        const auto kept = test::RunCli("-c 'press left E; " + std::string(answer) + "exportsound "
+                                       + older + "'");
+        EXPECT_EQ(kept.out, "question: older.wav already exists.\\nDo you want to replace it?\n");
+        EXPECT_EQ(test::TempFolder::read(older), "an older file");
+    }
     const auto bad = test::RunCli("-c 'exportsound'");
     EXPECT_EQ(bad.status, 2);
 }

@@ -15,11 +15,12 @@ struct CliResult {
     int status = -1;
 };
 
-// Runs fretscape-cli with the arguments (already shell-quoted) and standard
+// Runs a program with the arguments (already shell-quoted) and standard
 // error folded into the output, from the folder when one is given.
-inline CliResult RunCli(const std::string &arguments, const std::string &folder = {})
+inline CliResult RunProgram(const std::string &program, const std::string &arguments,
+                            const std::string &folder = {})
 {
-    std::string command = std::string(FRETSCAPE_CLI) + " " + arguments + " 2>&1";
+    std::string command = program + " " + arguments + " 2>&1";
     if (!folder.empty())
         command = "cd '" + folder + "' && " + command;
     CliResult result;
@@ -33,6 +34,12 @@ inline CliResult RunCli(const std::string &arguments, const std::string &folder 
     const int status = pclose(pipe);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+// Runs fretscape-cli so.
+inline CliResult RunCli(const std::string &arguments, const std::string &folder = {})
+{
+    return RunProgram(FRETSCAPE_CLI, arguments, folder);
 }
 
 // Single-quotes a text for the shell.

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <set>
@@ -332,12 +334,27 @@ void Driver::addPlayCommands()
     commands_["exportsound"] = [this](const Call &call) {
         if (call.rest.empty())
             throw BadCommand("exportsound: expected a file");
+        // Named in full, as the save window gives it.
+        const TypedPlace place = fullPlace(call.rest);
+        const std::string path = JoinFolder(place.folder, place.name);
+        if (input_.exportSound(path))
+            return;
         const auto sound = model_.playback().SoundToExport();
         if (!sound) {
             text_.message(texts::NothingToExport, MessageIcon::Information, MessageButtons::Ok);
             return;
         }
-        if (const auto failed = ExportSound(call.rest, *sound))
+        // A folder's name only opens that folder in the save window.
+        if (place.name.empty())
+            return;
+        // The save window asks before it replaces a file, in the toolkit's words.
+        std::error_code error;
+        if (std::filesystem::is_regular_file(path, error)
+            && text_.message(place.name + " already exists.\nDo you want to replace it?",
+                             MessageIcon::Question, MessageButtons::YesNo)
+                != MessageAnswer::Yes)
+            return;
+        if (const auto failed = ExportSound(path, *sound))
             text_.message(std::string(texts::ExportFailed) + *failed, MessageIcon::Information,
                           MessageButtons::Ok);
     };
@@ -596,9 +613,21 @@ void Driver::combo(const Args &args)
     input_.chooseChord(*k);
 }
 
+// A path as the file windows show it: in full, from the folder the run
+// started in, without "." and ".." parts.
+TypedPlace Driver::fullPlace(const std::string &path)
+{
+    std::error_code error;
+    const std::string here = std::filesystem::current_path(error).string();
+    const char *home = std::getenv("HOME");
+    return PlaceOfTypedPath(here, path, home ? home : "").value_or(TypedPlace{here, {}});
+}
+
 void Driver::load(const std::string &path)
 {
-    windows_.ChooseChordFile(path);
+    const TypedPlace place = fullPlace(path);
+    if (!input_.chooseChordFile(place.folder, place.name))
+        windows_.ChooseChordFile(JoinFolder(place.folder, place.name));
 }
 
 void Driver::chords()
@@ -620,7 +649,10 @@ void Driver::buttons(const Call &call)
     const std::string path = AfterFirstWord(call.rest);
     if (call.args.empty() || call.args[0] != "load" || path.empty())
         throw BadCommand("buttons: expected load PATH or builtin");
-    model_.LoadNoteButtonSet(path);
+    const TypedPlace place = fullPlace(path);
+    const std::string full = JoinFolder(place.folder, place.name);
+    if (!input_.loadNoteButtons(full))
+        model_.LoadNoteButtonSet(full);
 }
 
 // "Left-handed neck" in the Guitar neck menu, chosen unless it is already so.

@@ -170,6 +170,42 @@ public:
     {
         return std::nullopt;
     }
+    // The menu commands that open a window of the host's own, worked in it
+    // as a user does; each returns false when the host has no such window
+    // and the driver carries the command out itself.
+    // "Ch&oose chord file..." with the file NAME of FOLDER picked in the
+    // open window (NAME empty: the folder shown and OK pressed).
+    virtual bool chooseChordFile(const std::string & /*folder*/, const std::string & /*name*/)
+    {
+        return false;
+    }
+    // "L&oad new note buttons..." with PATH picked in its file window.
+    virtual bool loadNoteButtons(const std::string & /*path*/) { return false; }
+    // A preset of the Tuning menu by its key; "&Custom..." with NOTES typed;
+    // a fret of the Capo menu.
+    virtual bool chooseTuning(const std::string & /*key*/) { return false; }
+    virtual bool typeTuning(const std::string & /*notes*/) { return false; }
+    virtual bool chooseCapo(int /*fret*/) { return false; }
+    // "Expo&rt sound..." with PATH typed in its save window.
+    virtual bool exportSound(const std::string & /*path*/) { return false; }
+    // The Voicings window with SYMBOL typed into its name field: what it
+    // says of a symbol it cannot read, or the chord's name and its boxes.
+    struct ShownVoicings {
+        std::string refusal;
+        std::string name;
+        std::vector<voicings::Voicing> voicings;
+    };
+    virtual std::optional<ShownVoicings> showVoicings(const std::string & /*symbol*/)
+    {
+        return std::nullopt;
+    }
+    // The same, then box K (0-based) pressed: it is placed on the neck.
+    // The window's box K must be EXPECTED.
+    virtual bool chooseVoicing(const std::string & /*symbol*/, int /*k*/,
+                               const voicings::Voicing & /*expected*/)
+    {
+        return false;
+    }
 };
 
 // What a driver runs on: the model, the MIDI output the model sends to,
@@ -260,6 +296,7 @@ private:
     void mode(const Args &args);
     void interval(const Args &args);
     void combo(const Args &args);
+    static TypedPlace fullPlace(const std::string &path);
     void load(const std::string &path);
     void chords();
     void buttons(const Call &call);
@@ -291,6 +328,10 @@ private:
     std::vector<voicings::Voicing> voicings_;
     std::string voicingsName_;
     int voicingsRoot_ = 0;
+    // The chord symbol as the script wrote it, typed again to choose a box.
+    std::string voicingsSymbol_;
+    // The guitar the listing was found for.
+    Tuning voicingsTuning_;
     // Every play of the run, rendered one after another into the WAV file.
     std::vector<WavPlay> plays_;
 };

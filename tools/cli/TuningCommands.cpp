@@ -21,8 +21,12 @@ void Driver::addTuningCommands()
                               MessageIcon::Information, MessageButtons::Ok);
                 return;
             }
+            if (input_.chooseTuning(std::string(preset->key)))
+                return;
             tuning.OpenPitches = preset->pitches;
         } else {
+            if (input_.typeTuning(call.rest))
+                return;
             const TuningParse parsed = ParseTuningNotes(call.rest);
             if (!parsed.pitches) {
                 text_.message(parsed.error, MessageIcon::Information, MessageButtons::Ok);
@@ -39,6 +43,8 @@ void Driver::addTuningCommands()
         if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || fret < 0
             || fret > HighestCapoFret)
             throw BadCommand("capo: expected a fret from 0 to " + std::to_string(HighestCapoFret));
+        if (input_.chooseCapo(fret))
+            return;
         Tuning tuning = model_.board().tuning();
         tuning.Capo = fret;
         model_.SetTuning(tuning);

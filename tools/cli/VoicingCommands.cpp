@@ -51,17 +51,29 @@ void Driver::addVoicingCommands()
             if (!count || *count < 0)
                 throw BadCommand("voicings: expected a number N, not '" + call.args[1] + "'");
         }
-        const auto dictionary = naming::ChordDictionary::LibraryWith(model_.chordSets().table());
-        const auto parsed = voicings::ParseChordSymbol(call.args[0], dictionary);
-        if (const auto *message = std::get_if<std::string>(&parsed)) {
-            text_.message(*message, MessageIcon::Information, MessageButtons::Ok);
-            return;
+        if (auto shown = input_.showVoicings(call.args[0])) {
+            if (!shown->refusal.empty()) {
+                text_.message(shown->refusal, MessageIcon::Information, MessageButtons::Ok);
+                return;
+            }
+            voicings_ = std::move(shown->voicings);
+            voicingsName_ = shown->name;
+        } else {
+            const auto dictionary
+                = naming::ChordDictionary::LibraryWith(model_.chordSets().table());
+            const auto parsed = voicings::ParseChordSymbol(call.args[0], dictionary);
+            if (const auto *message = std::get_if<std::string>(&parsed)) {
+                text_.message(*message, MessageIcon::Information, MessageButtons::Ok);
+                return;
+            }
+            const auto &symbol = std::get<voicings::ChordSymbol>(parsed);
+            voicings_ = voicings::FindVoicings(symbol.Root, symbol.Mask, symbol.Bass,
+                                               model_.board().tuning());
+            voicingsName_ = symbol.Text;
+            voicingsRoot_ = symbol.Root;
         }
-        const auto &symbol = std::get<voicings::ChordSymbol>(parsed);
-        voicings_ = voicings::FindVoicings(symbol.Root, symbol.Mask, symbol.Bass,
-                                           model_.board().tuning());
-        voicingsName_ = symbol.Text;
-        voicingsRoot_ = symbol.Root;
+        voicingsSymbol_ = call.args[0];
+        voicingsTuning_ = model_.board().tuning();
         const std::size_t shown
             = count ? std::min<std::size_t>(*count, voicings_.size()) : voicings_.size();
         // "voicing" and "diagram" count in the listing as printed.
@@ -79,7 +91,14 @@ void Driver::addVoicingCommands()
     commands_["voicing"] = [this, listed](const Call &call) {
         if (call.args.size() != 1)
             throw BadCommand("voicing: expected K");
-        placeVoicing(listed("voicing", call.args[0]).frets, voicingsRoot_);
+        const voicings::Voicing &chosen = listed("voicing", call.args[0]);
+        // Its frets would sound another chord on a guitar tuned otherwise.
+        if (model_.board().tuning() != voicingsTuning_)
+            throw BadCommand("voicing: the tuning or capo changed since the last voicings "
+                             "listing; list the voicings again");
+        // The window's boxes are counted from 0.
+        if (!input_.chooseVoicing(voicingsSymbol_, *Number(call.args[0]) - 1, chosen))
+            placeVoicing(chosen.frets, voicingsRoot_);
     };
     commands_["diagram"] = [this, listed](const Call &call) {
         if (call.args.size() < 2)

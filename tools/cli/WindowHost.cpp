@@ -4,6 +4,8 @@
 // observation is read back from what the window shows.
 
 #include "Driver.h"
+#include "WindowClicks.h"
+#include "WindowMenus.h"
 
 #include "ui/AboutWindow.h"
 #include "ui/Artwork.h"
@@ -59,28 +61,6 @@ Qt::MouseButton qtButtonOf(MouseButton button)
     return Qt::MiddleButton;
 }
 
-// A click at a place of a widget, delivered to its window as the window
-// system delivers it: whatever is shown there gets it. A widget that the
-// user cannot reach there (hidden, or the place lies outside it) gets the
-// click itself.
-void click(QWidget *widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
-{
-    QWidget *top = widget->window();
-    QWindow *handle = top->windowHandle();
-    const QPoint inTop = widget->mapTo(top, at);
-    const bool reachable = handle != nullptr && widget->isVisible() && widget->rect().contains(at)
-        && top->childAt(inTop) == widget;
-    if (reachable)
-        QTest::mouseClick(handle, button, Qt::NoModifier, inTop);
-    else
-        QTest::mouseClick(widget, button, Qt::NoModifier, at);
-}
-
-void clickMiddle(QWidget *widget)
-{
-    click(widget, widget->rect().center());
-}
-
 // Answers the message boxes the window opens: prints what each says, as
 // the driver does, and clicks the button the script chose.
 class BoxAnswerer : public QObject
@@ -134,20 +114,6 @@ void chooseEntry(QComboBox *combo, int index)
     for (int k = from; k > index; --k)
         QTest::keyClick(view, Qt::Key_Up);
     QTest::keyClick(view, Qt::Key_Return);
-}
-
-// Through the menu bar: the menu opened, then its item clicked.
-void chooseFromMenuBar(QMenuBar *bar, QAction *action)
-{
-    QMenu *menu = nullptr;
-    for (QAction *top : bar->actions()) {
-        if (top->menu() && top->menu()->actions().contains(action))
-            menu = top->menu();
-    }
-    click(bar, bar->actionGeometry(menu->menuAction()).center());
-    if (!menu->isVisible())
-        (void)QTest::qWaitForWindowExposed(menu, 1000);
-    click(menu, menu->actionGeometry(action).center());
 }
 
 // The open and save-as windows' Cancel button.
@@ -569,6 +535,41 @@ public:
         return squares;
     }
     std::optional<bool> shownLeftHanded() override { return window_.neckView()->mirrored(); }
+    bool chooseChordFile(const std::string &folder, const std::string &name) override
+    {
+        menus_.chooseChordFile(folder, name);
+        return true;
+    }
+    bool loadNoteButtons(const std::string &path) override { return menus_.loadNoteButtons(path); }
+    bool chooseTuning(const std::string &key) override
+    {
+        menus_.chooseTuning(key);
+        return true;
+    }
+    bool typeTuning(const std::string &notes) override
+    {
+        menus_.typeTuning(notes);
+        return true;
+    }
+    bool chooseCapo(int fret) override
+    {
+        menus_.chooseCapo(fret);
+        return true;
+    }
+    bool exportSound(const std::string &path) override
+    {
+        menus_.exportSound(path);
+        return true;
+    }
+    std::optional<ShownVoicings> showVoicings(const std::string &symbol) override
+    {
+        return menus_.showVoicings(symbol);
+    }
+    bool chooseVoicing(const std::string &symbol, int k, const voicings::Voicing &expected) override
+    {
+        menus_.chooseVoicing(symbol, k, expected);
+        return true;
+    }
 
 private:
     struct ModeButton {
@@ -632,6 +633,7 @@ private:
     MainWindow &window_;
     WindowEditorInput editor_;
     WindowSettingsInput settings_;
+    WindowMenus menus_{window_};
 };
 
 } // namespace
@@ -641,6 +643,8 @@ int RunDriver(int argc, char **argv, const Driver::Options &given, const std::st
     // What the script prints is the window's alone: the toolkit's own notes
     // (about the platform, missing features) would mix into it.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    // The toolkit's own file dialogs, whose fields the runner types into.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fretscape"));
     RegisterLayoutFonts();

@@ -1,0 +1,280 @@
+#include "WindowMenus.h"
+
+#include "WindowClicks.h"
+
+#include "naming/Shape.h"
+#include "ui/FileDialogs.h"
+#include "ui/MainWindow.h"
+#include "ui/SecondaryWindow.h"
+#include "ui/VoicingsWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+
+namespace fretscape::cli {
+
+namespace {
+
+// How long a file list may take to show a folder's files.
+constexpr int ListingMilliseconds = 3000;
+
+template<typename Widget> Widget *child(QWidget &window, const char *objectName)
+{
+    return window.findChild<Widget *>(QString::fromLatin1(objectName));
+}
+
+// The file list's row of NAME, once the list shows it.
+QModelIndex shownFile(QListView &list, const QString &name)
+{
+    QModelIndex found;
+    (void)QTest::qWaitFor(
+        [&] {
+            const QModelIndex root = list.rootIndex();
+            const QAbstractItemModel *files = list.model();
+            for (int row = 0; row < files->rowCount(root); ++row) {
+                const QModelIndex index = files->index(row, 0, root);
+                if (!list.isRowHidden(row) && index.data().toString() == name) {
+                    found = index;
+                    return true;
+                }
+            }
+            return false;
+        },
+        ListingMilliseconds);
+    return found;
+}
+
+// A press on a button of a file dialog of the toolkit's. Its name field
+// offers completions in a list of its own, which may open a moment after
+// the typing, once the folder is read, and which takes the next click:
+// Escape closes it first, leaving the text as typed.
+void closeCompletions()
+{
+    QTest::qWait(20);
+    for (int tries = 0; tries < 3; ++tries) {
+        if (QWidget *completions = QApplication::activePopupWidget())
+            QTest::keyClick(completions, Qt::Key_Escape);
+    }
+}
+
+void pressInFileDialog(QPushButton *button)
+{
+    closeCompletions();
+    clickMiddle(button);
+}
+
+// A file picked in a file dialog of the toolkit's: its folder typed into
+// the name field and entered, then its name typed and the dialog's Open or
+// Save button pressed. A refused name leaves the dialog open, and it is
+// cancelled as a user would.
+void typeInFileDialog(QFileDialog &dialog, const QString &path)
+{
+    auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QPushButton *accept
+        = buttons->button(dialog.acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                         : QDialogButtonBox::Open);
+    const auto enter = [&](const QString &text) {
+        // Pasted whole: typed letter by letter, every folder on the way
+        // would be selected in the file list and taken with the name.
+        clickMiddle(field);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        pressInFileDialog(accept);
+    };
+    // The field follows what is typed only while it has the keyboard focus.
+    dialog.activateWindow();
+    (void)QTest::qWaitForWindowActive(&dialog, 1000);
+    const QFileInfo file(path);
+    // A folder that is not there cannot be moved to: the path goes whole.
+    if (file.dir().exists()) {
+        enter(file.absolutePath());
+        // A file that is there is picked in the list: a click selects it
+        // alone and shows its name in the field. The list may still be
+        // sorting itself as its folder is read: a row that moved is looked
+        // up again.
+        auto *list = dialog.findChild<QListView *>(QStringLiteral("listView"));
+        bool picked = false;
+        for (int tries = 0; tries < 3 && list && file.isFile() && !picked; ++tries) {
+            closeCompletions();
+            const QModelIndex row = shownFile(*list, file.fileName());
+            if (!row.isValid())
+                break;
+            list->scrollTo(row);
+            click(list->viewport(), list->visualRect(row).center());
+            picked = field->text() == file.fileName();
+        }
+        if (picked)
+            pressInFileDialog(accept);
+        else
+            enter(file.fileName());
+    } else {
+        enter(path);
+    }
+    for (int tries = 0; tries < 5 && dialog.isVisible(); ++tries)
+        pressInFileDialog(buttons->button(QDialogButtonBox::Cancel));
+    // The dialog holds the program in a loop of its own until it closes:
+    // never left open, whatever took the clicks.
+    if (dialog.isVisible())
+        dialog.reject();
+}
+
+} // namespace
+
+void WindowMenus::chooseMenuItem(const char *objectName)
+{
+    chooseFromMenuBar(main_.menuBar(), main_.menuAction(QString::fromLatin1(objectName)));
+}
+
+void WindowMenus::chooseChordFile(const std::string &folder, const std::string &name)
+{
+    chooseMenuItem("EditAkkFil");
+    // The window deletes itself once closed, maybe while a message shows.
+    const QPointer<OpenFileDialog> dialog = ShownWindow<OpenFileDialog>();
+    if (dialog == nullptr)
+        return;
+    (void)QTest::qWaitForWindowExposed(dialog, 1000);
+    // The folder typed above the lists, then the file picked in the file
+    // list and OK pressed; a file the list does not show (missing, not of
+    // the file type chosen, or in a folder that is not there) is typed in full.
+    auto *path = child<QLineEdit>(*dialog, "PathText");
+    const bool folderThere = QFileInfo(QString::fromStdString(folder)).isDir();
+    if (folderThere) {
+        typeInto(path, folder);
+        QTest::keyClick(path, Qt::Key_Return);
+    }
+    const QString fileName = QString::fromStdString(name);
+    const QString full = QDir(QString::fromStdString(folder)).filePath(fileName);
+    auto *files = child<QListView>(*dialog, "File1");
+    // The list may still be sorting itself as the folder is read: a row
+    // that moved before the click is looked up again.
+    const auto selected = [files, &fileName] {
+        const QModelIndexList rows = files->selectionModel()->selectedIndexes();
+        return rows.size() == 1 && rows.first().data().toString() == fileName;
+    };
+    bool picked = false;
+    for (int tries = 0;
+         tries < 3 && folderThere && !name.empty() && QFileInfo(full).isFile() && !picked;
+         ++tries) {
+        const QModelIndex row = shownFile(*files, fileName);
+        if (!row.isValid())
+            break;
+        files->scrollTo(row);
+        click(files->viewport(), files->visualRect(row).center());
+        picked = selected();
+    }
+    if (picked) {
+        clickMiddle(child<QPushButton>(*dialog, "Command1"));
+    } else if (!name.empty()) {
+        typeInto(path, full.toStdString());
+        QTest::keyClick(path, Qt::Key_Return);
+    } else {
+        clickMiddle(child<QPushButton>(*dialog, "Command1"));
+    }
+    // Refused: the window stays until the user cancels it.
+    if (dialog != nullptr && dialog->isVisible())
+        clickMiddle(child<QPushButton>(*dialog, "Command2"));
+}
+
+bool WindowMenus::loadNoteButtons(const std::string &path)
+{
+    // The file window picks existing files only.
+    if (!QFileInfo(QString::fromStdString(path)).isFile())
+        return false;
+    const WhenShown<QFileDialog> picking(
+        [&path](QFileDialog &dialog) { typeInFileDialog(dialog, QString::fromStdString(path)); });
+    chooseMenuItem("LoadButtonsFrom");
+    return true;
+}
+
+void WindowMenus::chooseTuning(const std::string &key)
+{
+    chooseMenuItem(("Tuning-" + key).c_str());
+}
+
+void WindowMenus::typeTuning(const std::string &notes)
+{
+    const WhenShown<QInputDialog> typing([&notes](QInputDialog &dialog) {
+        typeInto(dialog.findChild<QLineEdit *>(), notes);
+        clickMiddle(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok));
+        // Never left open: it holds the program in a loop of its own.
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    chooseMenuItem("Tuning-custom");
+}
+
+void WindowMenus::chooseCapo(int fret)
+{
+    chooseMenuItem(("Capo-" + std::to_string(fret)).c_str());
+}
+
+void WindowMenus::exportSound(const std::string &path)
+{
+    const WhenShown<QFileDialog> saving(
+        [&path](QFileDialog &dialog) { typeInFileDialog(dialog, QString::fromStdString(path)); });
+    chooseMenuItem("ExportSound");
+}
+
+WindowInput::ShownVoicings WindowMenus::showVoicings(const std::string &symbol)
+{
+    chooseMenuItem("ShowVoicings");
+    VoicingsWindow *window = ShownWindow<VoicingsWindow>();
+    if (window == nullptr)
+        throw BadCommand("voicings: the Voicings window did not open");
+    (void)QTest::qWaitForWindowExposed(window, 1000);
+    typeInto(child<QLineEdit>(*window, "ChordName"), symbol);
+    WindowInput::ShownVoicings shown;
+    // A symbol the window cannot read is named in its message line.
+    if (window->chordName().isEmpty())
+        shown.refusal = window->message().toStdString();
+    shown.name = window->chordName().toStdString();
+    // The boxes are drawn from this list, each with its frets as its tip.
+    shown.voicings = window->voicings();
+    const QList<ChordBoxView *> boxes = window->boxes();
+    for (std::size_t i = 0; i < shown.voicings.size(); ++i) {
+        const auto *box
+            = child<ChordBoxView>(*window, ("ChordBox" + std::to_string(i + 1)).c_str());
+        if (box == nullptr
+            || box->toolTip().toStdString() != naming::ShapeText(shown.voicings[i].frets))
+            throw BadCommand("voicings: the Voicings window shows other boxes");
+    }
+    if (static_cast<std::size_t>(boxes.size()) != shown.voicings.size())
+        throw BadCommand("voicings: the Voicings window shows other boxes");
+    QTest::keyClick(window, Qt::Key_Escape);
+    return shown;
+}
+
+void WindowMenus::chooseVoicing(const std::string &symbol, int k, const voicings::Voicing &expected)
+{
+    chooseMenuItem("ShowVoicings");
+    VoicingsWindow *window = ShownWindow<VoicingsWindow>();
+    if (window == nullptr)
+        throw BadCommand("voicing: the Voicings window did not open");
+    (void)QTest::qWaitForWindowExposed(window, 1000);
+    typeInto(child<QLineEdit>(*window, "ChordName"), symbol);
+    auto *box = child<ChordBoxView>(*window, ("ChordBox" + std::to_string(k + 1)).c_str());
+    const auto &shown = window->voicings();
+    if (box == nullptr || static_cast<std::size_t>(k) >= shown.size()
+        || shown[static_cast<std::size_t>(k)].frets != expected.frets)
+        throw BadCommand("voicing: the Voicings window shows another voicing in box "
+                         + std::to_string(k + 1));
+    window->findChild<QScrollArea *>()->ensureWidgetVisible(box);
+    clickMiddle(box);
+    QTest::keyClick(window, Qt::Key_Escape);
+}
+
+} // namespace fretscape::cli

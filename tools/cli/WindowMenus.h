@@ -1,0 +1,38 @@
+#pragma once
+// The window runner's menu commands that open a window of their own: the
+// chord file and note-button file windows, the Tuning and Capo menus, the
+// sound export and the Voicings window, each worked as a user works it.
+
+#include "Driver.h"
+
+#include <optional>
+#include <string>
+
+namespace fretscape {
+class MainWindow;
+}
+
+namespace fretscape::cli {
+
+class WindowMenus
+{
+public:
+    explicit WindowMenus(MainWindow &main) : main_(main) { }
+
+    void chooseChordFile(const std::string &folder, const std::string &name);
+    // False when the file cannot be picked in the window (it does not exist).
+    bool loadNoteButtons(const std::string &path);
+    void chooseTuning(const std::string &key);
+    void typeTuning(const std::string &notes);
+    void chooseCapo(int fret);
+    void exportSound(const std::string &path);
+    WindowInput::ShownVoicings showVoicings(const std::string &symbol);
+    void chooseVoicing(const std::string &symbol, int k, const voicings::Voicing &expected);
+
+private:
+    void chooseMenuItem(const char *objectName);
+
+    MainWindow &main_;
+};
+
+} // namespace fretscape::cli
