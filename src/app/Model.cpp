@@ -17,13 +17,15 @@ std::array<std::string, 3> InfoPanelTexts(const DisplayFacts &display, int midiD
 }
 
 Model::Model(const WindowRoles &roles, MidiOutput *midi)
-    : frontend_(roles), switches_(roles.surface), chordSets_(frontend_),
-      playback_(board_, switches_, frontend_, midi), appearance_(frontend_),
-      painter_(board_, switches_, roles.neck), entry_(board_, switches_),
-      presses_(board_, switches_, entry_, painter_, frontend_, chordSets_.table(), playback_),
+    : roles_(roles), switches_(roles.surface), chordSets_(roles.surface, roles.messages),
+      playback_(board_, switches_, roles.surface, roles.sound, roles.messages, midi),
+      appearance_(roles.pictures, roles.messages), painter_(board_, switches_, roles.neck),
+      entry_(board_, switches_), presses_(board_, switches_, entry_, painter_, roles.neck,
+                                          roles.controls, chordSets_.table(), playback_),
       piano_(board_, switches_, entry_, roles.keyboard),
-      moves_(board_, entry_, painter_, switches_, frontend_, playback_),
-      session_(board_, switches_, entry_, painter_, chordSets_.table(), frontend_),
+      moves_(board_, entry_, painter_, switches_, roles.neck, roles.messages, playback_),
+      session_(board_, switches_, entry_, painter_, chordSets_.table(), roles.surface,
+               roles.controls, roles.lists, roles.messages),
       helpBar_(appearance_, entry_, session_, playback_, switches_, roles.surface)
 {
     session_.SetTunedPlacement([this](const ChordRecord &record, int string, int fret) {
@@ -35,7 +37,7 @@ bool Model::BeepWhenBusy()
 {
     if (!session_.busy())
         return false;
-    frontend_.beep();
+    roles_.messages.beep();
     return true;
 }
 
@@ -47,21 +49,22 @@ void Model::StartUp(const StartUpOptions &options)
     pictures_.SetNeckPath(std::string(BuiltInName));
     pictures_.SetButtonSetPath(std::string(BuiltInName));
 
-    const DisplayFacts display = frontend_.displayFacts();
+    const DisplayFacts display = roles_.startUp.displayFacts();
     playback_.ListDevices();
-    frontend_.showInfoPanel(InfoPanelTexts(display, static_cast<int>(playback_.devices().size())));
+    roles_.startUp.showInfoPanel(
+        InfoPanelTexts(display, static_cast<int>(playback_.devices().size())));
     if (display.width < 800 || display.height < 600 || display.bitsPerPixel < 16)
-        frontend_.message(texts::SmallDisplay, MessageIcon::Information);
-    frontend_.processEvents();
+        roles_.messages.message(texts::SmallDisplay, MessageIcon::Information);
+    roles_.messages.processEvents();
 
-    frontend_.midiDevicesListed();
+    roles_.sound.midiDevicesListed();
     if (!playback_.available()) {
         for (const Control c : {Control::DeviceList, Control::InstrumentList, Control::BankList,
                                 Control::OctaveList, Control::VolumeSlider, Control::RestSlider,
                                 Control::DurationSlider, Control::PlayButton})
-            frontend_.setControlVisible(c, false);
+            roles_.controls.setControlVisible(c, false);
     }
-    frontend_.showModeButtons(EntryMode::Pencil);
+    roles_.controls.showModeButtons(EntryMode::Pencil);
     entry_.SetMode(EntryMode::Pencil);
 
     ApplyStartUpFiles(options);
@@ -73,16 +76,16 @@ void Model::StartUp(const StartUpOptions &options)
     }
     switches_.Reset(playback_.available());
 
-    frontend_.appearanceChanged();
+    roles_.surface.appearanceChanged();
     PaintSurface();
     if (playback_.available())
         playback_.OpenFirstDevice();
-    frontend_.controlValuesChanged();
+    roles_.sound.controlValuesChanged();
     ShowStartUpNeckPicture();
     if (pictures_.buttonSetPath() != BuiltInName)
         LoadButtonSet(pictures_.buttonSetPath(), true);
-    frontend_.closeInfoPanel();
-    frontend_.processEvents();
+    roles_.startUp.closeInfoPanel();
+    roles_.messages.processEvents();
 }
 
 void Model::DrawStartUpSwitches()
@@ -102,17 +105,17 @@ void Model::DrawStartUpSwitches()
 void Model::ShowStartUpNeckPicture()
 {
     if (pictures_.leftHanded())
-        frontend_.mirrorNeck(true);
+        roles_.neck.mirrorNeck(true);
     const std::string path = pictures_.neckPath();
     if (path == BuiltInName)
         return;
-    if (!frontend_.loadNeckPicture(path)) {
+    if (!roles_.pictures.loadNeckPicture(path)) {
         pictures_.SetNeckPath(std::string(BuiltInName));
-        frontend_.useBuiltInNeckPicture();
-        frontend_.message(std::string(texts::NeckPictureFailed) + path, MessageIcon::None);
+        roles_.pictures.useBuiltInNeckPicture();
+        roles_.messages.message(std::string(texts::NeckPictureFailed) + path, MessageIcon::None);
     }
-    frontend_.resetNeckView();
-    frontend_.refreshNeck();
+    roles_.neck.resetNeckView();
+    roles_.neck.refreshNeck();
 }
 
 void Model::ApplyStartUpFiles(const StartUpOptions &options)
@@ -127,9 +130,9 @@ void Model::ApplyStartUpFiles(const StartUpOptions &options)
         if (const auto file = store_.Read()) {
             ApplySettings(*file);
         } else {
-            frontend_.message(std::string(texts::NoSettingsFile) + store_.path()
-                                  + std::string(texts::NoSettingsFileTail),
-                              MessageIcon::Information);
+            roles_.messages.message(std::string(texts::NoSettingsFile) + store_.path()
+                                        + std::string(texts::NoSettingsFileTail),
+                                    MessageIcon::Information);
         }
         if (!appearance_.pictureLoaded() && background)
             appearance_.UseDefaultPicture(*background);
@@ -192,7 +195,7 @@ SettingsValues Model::CurrentSettings() const
 
 void Model::PaintSurface()
 {
-    frontend_.repaintBackground(layout::WholeWindow);
+    roles_.surface.repaintBackground(layout::WholeWindow);
     helpBar_.Wiped();
     chordSets_.PaintChordFileText();
     DrawStartUpSwitches();
@@ -206,9 +209,9 @@ void Model::ApplySettings(const SettingsChoice &choice)
 {
     appearance_.SetColours(choice.backgroundColour, choice.textColour);
     appearance_.SetPictureActive(choice.pictureActive);
-    frontend_.appearanceChanged();
+    roles_.surface.appearanceChanged();
     PaintSurface();
-    frontend_.refreshWindow();
+    roles_.surface.refreshWindow();
 }
 
 bool Model::ShutDownAllowed()
@@ -269,7 +272,7 @@ void Model::Click(MouseButton button, int x, int y, PressUpdates updates)
     board_.DropMarksBelowCapo();
 
     if (updates.refreshNeck)
-        frontend_.refreshNeck();
+        roles_.neck.refreshNeck();
     if (updates.redrawPiano)
         piano_.Update();
 }
@@ -285,7 +288,7 @@ void Model::FormMouseDown(int x, int y)
         const SwitchId id = IntervalShowSwitch(k);
         if (switches_[id].Visible && switches_[id].Enabled && hit(id)) {
             switches_.Toggle(id);
-            frontend_.processEvents();
+            roles_.messages.processEvents();
             IntervalSwitchChanged(k);
             session_.ClearResults();
         }
@@ -322,7 +325,7 @@ void Model::IntervalSwitchChanged(int k)
         return;
     presses_.IntervalSwitchChanged(k);
     board_.DropMarksBelowCapo();
-    frontend_.refreshNeck();
+    roles_.neck.refreshNeck();
     piano_.Update();
 }
 
@@ -333,12 +336,12 @@ void Model::SelectDisplay(SwitchId chosen)
         if (other != chosen && switches_.On(other))
             switches_.Toggle(other);
     }
-    frontend_.processEvents();
+    roles_.messages.processEvents();
     // Intervals need the tonic the search may be moving.
     if (chosen == SwitchId::Intervals && BeepWhenBusy())
         return;
     painter_.RedrawShownNotes();
-    frontend_.refreshNeck();
+    roles_.neck.refreshNeck();
     piano_.Redraw();
 }
 
@@ -352,7 +355,7 @@ void Model::SetTuning(const Tuning &tuning)
     // The marks would name other notes, or lie under the capo: start afresh.
     ResetNeck();
     board_.SetTuning(tuning);
-    frontend_.refreshNeck();
+    roles_.neck.refreshNeck();
     piano_.Update();
 }
 
@@ -370,9 +373,9 @@ void Model::ResetNeck()
     entry_.ForgetTonicAndBass();
     playback_.Invalidate();
     session_.ClearResults();
-    frontend_.resetNeckView();
+    roles_.neck.resetNeckView();
     // A press now would land on a half-reset neck: it waits until the reset is done.
-    frontend_.paintPending();
+    roles_.messages.paintPending();
     for (NeckCell &c : board_)
         c.clearMarks();
     if (entry_.Is(EntryMode::Intervals)) {
@@ -393,7 +396,7 @@ void Model::SelectEntryMode(EntryMode mode)
         return;
     if (BeepWhenBusy())
         return;
-    frontend_.showModeButtons(mode);
+    roles_.controls.showModeButtons(mode);
     ClearNeck();
     entry_.SetMode(mode);
     switches_.ShowIntervalSwitches(mode == EntryMode::Intervals);
@@ -410,7 +413,7 @@ void Model::SelectEntryMode(EntryMode mode)
 void Model::FillChordCombo()
 {
     chordSets_.Choose(0);
-    frontend_.chordComboChanged();
+    roles_.lists.chordComboChanged();
     ChordComboChosen(0);
 }
 
@@ -430,14 +433,14 @@ void Model::ChordComboChosen(int index)
     } else if (entry_.Is(EntryMode::LogicalMove)) {
         for (NeckCell &c : board_)
             c.clearMarks();
-        frontend_.resetNeckView();
+        roles_.neck.resetNeckView();
         entry_.ForgetTonicAndBass();
         if (entry_.logicalRootPlaced()) {
             entry_.ForgetLogicalRoot();
             PressNeck(MouseButton::Left, PositionIndexOf(entry_.rootString(), entry_.rootFret()),
                       {});
         } else {
-            frontend_.setControlEnabled(Control::ChordList, true);
+            roles_.controls.setControlEnabled(Control::ChordList, true);
         }
         session_.ClearResults();
     }
@@ -463,7 +466,7 @@ void Model::Move(MoveDirection direction)
         press.after.ApplyTo(board_);
     }
     board_.DropMarksBelowCapo();
-    frontend_.refreshNeck();
+    roles_.neck.refreshNeck();
     piano_.Update();
     if (switches_.On(SwitchId::AutoPlay)) {
         playback_.Invalidate();
@@ -472,7 +475,7 @@ void Model::Move(MoveDirection direction)
     if (switches_.On(SwitchId::AutoSearch)) {
         static constexpr Control arrows[]
             = {Control::LeftArrow, Control::RightArrow, Control::UpArrow, Control::DownArrow};
-        frontend_.setControlEnabled(arrows[static_cast<int>(direction)], false);
+        roles_.controls.setControlEnabled(arrows[static_cast<int>(direction)], false);
         session_.ChordSearch();
     }
     playback_.SetPreviewAllowed(true);
@@ -506,8 +509,8 @@ void Model::ListButtonPressed()
     if (BeepWhenBusy())
         return;
     ListAllChords();
-    frontend_.setControlVisible(Control::ListButton, false);
-    frontend_.setControlVisible(Control::ListActiveButton, true);
+    roles_.controls.setControlVisible(Control::ListButton, false);
+    roles_.controls.setControlVisible(Control::ListActiveButton, true);
 }
 
 void Model::ListAllChords()
@@ -521,7 +524,7 @@ void Model::ResultChosen(int k)
 {
     if (session_.busy()) {
         session_.Select(k);
-        frontend_.beep();
+        roles_.messages.beep();
         return;
     }
     playback_.Invalidate();
@@ -593,11 +596,11 @@ bool Model::PickChordFile(const std::string &path)
 void Model::UseBuiltInButtons(bool fromMenu)
 {
     if (fromMenu)
-        frontend_.resetNeckView();
-    frontend_.useBuiltInButtonStrip();
+        roles_.neck.resetNeckView();
+    roles_.pictures.useBuiltInButtonStrip();
     pictures_.UseBuiltInButtons(board_);
     painter_.RedrawShownNotes();
-    frontend_.refreshNeck();
+    roles_.neck.refreshNeck();
 }
 
 void Model::LoadNoteButtonSet(const std::string &path)
@@ -607,23 +610,23 @@ void Model::LoadNoteButtonSet(const std::string &path)
 
 void Model::LoadButtonSet(const std::string &path, bool startingUp)
 {
-    switch (pictures_.LoadButtonSet(board_, frontend_, path, startingUp)) {
+    switch (pictures_.LoadButtonSet(board_, roles_.pictures, roles_.messages, path, startingUp)) {
     case NeckPictures::ButtonSetLoad::Refused: break;
     case NeckPictures::ButtonSetLoad::StripFailed: UseBuiltInButtons(true); break;
     case NeckPictures::ButtonSetLoad::Loaded:
-        frontend_.resetNeckView();
+        roles_.neck.resetNeckView();
         painter_.RedrawShownNotes();
-        frontend_.refreshNeck();
+        roles_.neck.refreshNeck();
         break;
     }
 }
 
 void Model::NeckPictureChanged(std::string path)
 {
-    frontend_.resetNeckView();
+    roles_.neck.resetNeckView();
     pictures_.SetNeckPath(std::move(path));
     painter_.RedrawShownNotes();
-    frontend_.refreshNeck();
+    roles_.neck.refreshNeck();
 }
 
 void Model::SetLeftHanded(bool on)
@@ -631,7 +634,7 @@ void Model::SetLeftHanded(bool on)
     if (on == pictures_.leftHanded())
         return;
     pictures_.SetLeftHanded(on);
-    frontend_.mirrorNeck(on);
+    roles_.neck.mirrorNeck(on);
 }
 
 } // namespace fretscape

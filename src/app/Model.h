@@ -13,7 +13,6 @@
 #include "core/EntryState.h"
 #include "core/Fretboard.h"
 #include "core/Frontend.h"
-#include "core/JoinedFrontend.h"
 #include "core/NeckPainter.h"
 #include "core/Switches.h"
 #include "fretboard/EntryModes.h"
@@ -197,7 +196,7 @@ private:
     // After a result line was laid out: auto play, and the keyboard.
     void ResultEnding();
 
-    JoinedFrontend frontend_;
+    WindowRoles roles_;
     Fretboard board_;
     Switchboard switches_;
     ChordSets chordSets_;

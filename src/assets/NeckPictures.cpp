@@ -37,12 +37,13 @@ void NeckPictures::UseButtonSet(Fretboard &board, std::string path, int width, i
     buttonSetPath_ = std::move(path);
 }
 
-NeckPictures::ButtonSetLoad NeckPictures::LoadButtonSet(Fretboard &board, Frontend &frontend,
+NeckPictures::ButtonSetLoad NeckPictures::LoadButtonSet(Fretboard &board, PictureLoader &pictures,
+                                                        Messages &messageBoxes,
                                                         const std::string &path, bool startingUp)
 {
     const NoteButtonConfigResult result = ReadNoteButtonConfig(path);
     if (const auto *error = std::get_if<NoteButtonConfigError>(&result)) {
-        frontend.message(error->Message, MessageIcon::None);
+        messageBoxes.message(error->Message, MessageIcon::None);
         // The settings file stops naming a set that cannot be loaded.
         if (startingUp)
             buttonSetPath_ = BuiltInName;
@@ -53,13 +54,13 @@ NeckPictures::ButtonSetLoad NeckPictures::LoadButtonSet(Fretboard &board, Fronte
         = StripMessages(config.BitmapPath, config.ButtonWidth, config.ButtonHeight,
                         ReadPictureSize(config.BitmapPath));
     for (const std::string &m : messages)
-        frontend.message(m, MessageIcon::None);
+        messageBoxes.message(m, MessageIcon::None);
     if (!messages.empty())
         return ButtonSetLoad::StripFailed;
     const ButtonStrip strip{config.BitmapPath,     config.ButtonWidth,      config.ButtonHeight,
                             config.MaskColour.red, config.MaskColour.green, config.MaskColour.blue};
-    if (!frontend.cutButtonStrip(strip)) {
-        frontend.message(BuiltInButtonsChosenMessage, MessageIcon::None);
+    if (!pictures.cutButtonStrip(strip)) {
+        messageBoxes.message(BuiltInButtonsChosenMessage, MessageIcon::None);
         return ButtonSetLoad::StripFailed;
     }
     UseButtonSet(board, path, config.ButtonWidth, config.ButtonHeight, config.Places);

@@ -45,10 +45,10 @@ public:
         StripFailed,
     };
     // Loads the set a configuration file describes, all or nothing: the
-    // file, then the strip's header, then the frontend cuts the strip; only
+    // file, then the strip's header, then the window cuts the strip; only
     // then the size and places change. Every refusal is told to the user.
-    ButtonSetLoad LoadButtonSet(Fretboard &board, Frontend &frontend, const std::string &path,
-                                bool startingUp);
+    ButtonSetLoad LoadButtonSet(Fretboard &board, PictureLoader &pictures, Messages &messageBoxes,
+                                const std::string &path, bool startingUp);
 
 private:
     void UseButtonSet(Fretboard &board, std::string path, int width, int height,

@@ -37,7 +37,10 @@ std::optional<PickRefusal> CheckChordFilePick(const std::string &path)
     return std::nullopt;
 }
 
-ChordSets::ChordSets(Frontend &frontend) : frontend_(frontend), table_(BuiltInChordSet()) { }
+ChordSets::ChordSets(SurfaceDisplay &surface, Messages &messages)
+    : surface_(surface), messages_(messages), table_(BuiltInChordSet())
+{
+}
 
 std::string ChordSets::origin() const
 {
@@ -52,19 +55,19 @@ void ChordSets::LoadBuiltIn()
 void ChordSets::UseBuiltIn()
 {
     LoadBuiltIn();
-    frontend_.message(std::string(texts::BuiltInChosen) + NumberText(table_.ChordCount())
+    messages_.message(std::string(texts::BuiltInChosen) + NumberText(table_.ChordCount())
                           + std::string(texts::BuiltInChosenTail),
                       MessageIcon::Information);
     fromFile_ = false;
     PaintChordFileText();
-    frontend_.refreshWindow();
+    surface_.refreshWindow();
 }
 
 bool ChordSets::CheckPicked(const std::string &path)
 {
     const auto refusal = CheckChordFilePick(path);
     if (refusal)
-        frontend_.message(refusal->text, refusal->icon);
+        messages_.message(refusal->text, refusal->icon);
     return !refusal;
 }
 
@@ -72,17 +75,17 @@ bool ChordSets::LoadPicked(const std::string &path)
 {
     auto records = ReadChordFile(path);
     if (!records || records->empty() || records->size() > MaxChordFileRecords) {
-        frontend_.message(texts::ZeroChords, MessageIcon::Information);
+        messages_.message(texts::ZeroChords, MessageIcon::Information);
         return false;
     }
     table_ = ChordTable(std::move(*records));
-    frontend_.message(std::string(texts::FileLoaded) + path + std::string(texts::FileLoadedContains)
+    messages_.message(std::string(texts::FileLoaded) + path + std::string(texts::FileLoadedContains)
                           + NumberText(table_.ChordCount()) + std::string(texts::FileLoadedTail),
                       MessageIcon::Information);
     fromFile_ = true;
     path_ = path;
     PaintChordFileText();
-    frontend_.refreshWindow();
+    surface_.refreshWindow();
     return true;
 }
 
@@ -91,7 +94,7 @@ bool ChordSets::LoadLast(const std::string &path)
     const auto length = ReadableFileLength(path);
     const long long count = RecordCountOf(length.value_or(0));
     const auto refuse = [this](std::string_view text) {
-        frontend_.message(text, MessageIcon::Information);
+        messages_.message(text, MessageIcon::Information);
         return false;
     };
     // A file too short to hold one record is as good as missing.
@@ -112,7 +115,7 @@ bool ChordSets::LoadLast(const std::string &path)
 
 void ChordSets::PaintChordFileText()
 {
-    frontend_.paintTextPatch(layout::ChordFileText, std::string(texts::ChordFileText) + origin());
+    surface_.paintTextPatch(layout::ChordFileText, std::string(texts::ChordFileText) + origin());
 }
 
 } // namespace fretscape

@@ -23,7 +23,7 @@ std::optional<PickRefusal> CheckChordFilePick(const std::string &path);
 class ChordSets
 {
 public:
-    explicit ChordSets(Frontend &frontend);
+    ChordSets(SurfaceDisplay &surface, Messages &messages);
 
     const ChordTable &table() const { return table_; }
     bool fromFile() const { return fromFile_; }
@@ -52,7 +52,8 @@ public:
     void PaintChordFileText();
 
 private:
-    Frontend &frontend_;
+    SurfaceDisplay &surface_;
+    Messages &messages_;
     ChordTable table_;
     bool fromFile_ = false;
     std::string path_;

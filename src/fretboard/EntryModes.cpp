@@ -29,10 +29,10 @@ void Become(NeckCell &c, Role role)
 } // namespace
 
 EntryModes::EntryModes(Fretboard &board, Switchboard &switches, EntryState &state,
-                       NeckPainter &painter, Frontend &frontend, const ChordTable &chords,
-                       NeckSound &sound)
-    : board_(board), switches_(switches), state_(state), painter_(painter), frontend_(frontend),
-      chords_(chords), sound_(sound)
+                       NeckPainter &painter, NeckDisplay &neck, ControlDisplay &controls,
+                       const ChordTable &chords, NeckSound &sound)
+    : board_(board), switches_(switches), state_(state), painter_(painter), neck_(neck),
+      controls_(controls), chords_(chords), sound_(sound)
 {
 }
 
@@ -435,7 +435,7 @@ void EntryModes::ClearActiveNotes()
         if (cell.Active)
             cell.Active = cell.Tonic = cell.Shown = cell.Ordinary = false;
     }
-    frontend_.resetNeckView();
+    neck_.resetNeckView();
 }
 
 void EntryModes::ShowChordNote(NeckCell &c, IntervalLetter letter)
@@ -466,7 +466,7 @@ void EntryModes::ChordModePress(NeckCell &c, int chosenEntry)
     board_.BassSet = false;
     ClearActiveNotes();
     ShowChordAround(board_.TonicPosition, chosenEntry);
-    frontend_.setControlEnabled(Control::ChordList, true);
+    controls_.setControlEnabled(Control::ChordList, true);
 }
 
 // The first press offers the chosen chord's notes as candidates; later

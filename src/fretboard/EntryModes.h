@@ -22,7 +22,8 @@ class EntryModes
 public:
     // chords: the chord set whose chosen record the chord modes lay out.
     EntryModes(Fretboard &board, Switchboard &switches, EntryState &state, NeckPainter &painter,
-               Frontend &frontend, const ChordTable &chords, NeckSound &sound);
+               NeckDisplay &neck, ControlDisplay &controls, const ChordTable &chords,
+               NeckSound &sound);
 
     // Whether a press with this button clears the result list first; the
     // owner of the list clears it before the press.
@@ -72,7 +73,8 @@ private:
     Switchboard &switches_;
     EntryState &state_;
     NeckPainter &painter_;
-    Frontend &frontend_;
+    NeckDisplay &neck_;
+    ControlDisplay &controls_;
     const ChordTable &chords_;
     NeckSound &sound_;
 };

@@ -23,9 +23,9 @@ int Wrapped(int fret, bool up)
 } // namespace
 
 Moves::Moves(Fretboard &board, const EntryState &entry, NeckPainter &painter,
-             const Switchboard &switches, Frontend &frontend, NeckSound &sound)
-    : board_(board), entry_(entry), painter_(painter), switches_(switches), frontend_(frontend),
-      sound_(sound)
+             const Switchboard &switches, NeckDisplay &neck, Messages &messages, NeckSound &sound)
+    : board_(board), entry_(entry), painter_(painter), switches_(switches), neck_(neck),
+      messages_(messages), sound_(sound)
 {
 }
 
@@ -96,10 +96,10 @@ std::vector<MovePress> Moves::TransposeAllNotes(bool up)
             ordinary.push_back(fret);
     }
     if (ordinary.empty() && !board_.TonicSet && !board_.BassSet) {
-        frontend_.beep();
+        messages_.beep();
         return {};
     }
-    frontend_.resetNeckView();
+    neck_.resetNeckView();
     for (NeckCell &c : board_)
         c.clearMarks();
 
@@ -203,7 +203,7 @@ bool Moves::CanSlide(const std::string &letters, bool right) const
 void Moves::SlideNotes(bool right)
 {
     if (std::none_of(board_.begin(), board_.end(), [](const NeckCell &c) { return c.Active; })) {
-        frontend_.beep();
+        messages_.beep();
         return;
     }
     const std::string letters = SlideLetters();
@@ -261,7 +261,7 @@ void Moves::CarryNotes(bool up)
             active.push_back(&c);
     }
     if (active.empty()) {
-        frontend_.beep();
+        messages_.beep();
         return;
     }
     int highest = 0;

@@ -60,7 +60,7 @@ class Moves
 {
 public:
     Moves(Fretboard &board, const EntryState &entry, NeckPainter &painter,
-          const Switchboard &switches, Frontend &frontend, NeckSound &sound);
+          const Switchboard &switches, NeckDisplay &neck, Messages &messages, NeckSound &sound);
 
     // Nothing changes yet: what the owner of the result list does first.
     MoveStart Start(MoveDirection direction) const;
@@ -90,7 +90,8 @@ private:
     const EntryState &entry_;
     NeckPainter &painter_;
     const Switchboard &switches_;
-    Frontend &frontend_;
+    NeckDisplay &neck_;
+    Messages &messages_;
     NeckSound &sound_;
 };
 

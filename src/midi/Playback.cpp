@@ -31,10 +31,10 @@ std::string_view PrefixOf(MidiStep step)
 
 } // namespace
 
-Playback::Playback(Fretboard &board, const Switchboard &switches, Frontend &frontend,
-                   MidiOutput *midi)
-    : board_(board), switches_(switches), frontend_(frontend), midi_(midi),
-      octaveIndex_(OctaveZeroIndex)
+Playback::Playback(Fretboard &board, const Switchboard &switches, SurfaceDisplay &surface,
+                   SoundControls &soundControls, Messages &messages, MidiOutput *midi)
+    : board_(board), switches_(switches), surface_(surface), soundControls_(soundControls),
+      messages_(messages), midi_(midi), octaveIndex_(OctaveZeroIndex)
 {
 }
 
@@ -45,7 +45,7 @@ bool Playback::Failed(const MidiStatus &status, std::string_view prefix)
     if (!status)
         return false;
     open_ = false;
-    frontend_.message(std::string(prefix) + status->text, MessageIcon::None);
+    messages_.message(std::string(prefix) + status->text, MessageIcon::None);
     return true;
 }
 
@@ -73,7 +73,7 @@ void Playback::PaintTexts()
     PaintValue(volume(), layout::VolumeValue);
     PaintValue(-restSlider_, layout::RestValue);
     PaintValue(-durationSlider_, layout::DurationValue);
-    frontend_.paintTextPatch(layout::SliderCaptions, texts::SliderCaptions);
+    surface_.paintTextPatch(layout::SliderCaptions, texts::SliderCaptions);
 }
 
 void Playback::OpenFirstDevice()
@@ -99,7 +99,7 @@ void Playback::OpenFirstDevice()
 
 void Playback::PaintValue(int amount, Rect place)
 {
-    frontend_.paintTextPatch(place, NumberText(amount));
+    surface_.paintTextPatch(place, NumberText(amount));
 }
 
 void Playback::SelectDevice(int index)
@@ -139,7 +139,7 @@ void Playback::SelectInstrument(int index)
 {
     instrument_ = index;
     if (!chosen_) {
-        frontend_.message(texts::DeviceFirst, MessageIcon::None);
+        messages_.message(texts::DeviceFirst, MessageIcon::None);
         return;
     }
     if (open_)
@@ -150,7 +150,7 @@ void Playback::SelectBank(int index)
 {
     bank_ = index;
     if (!chosen_) {
-        frontend_.message(texts::DeviceFirst, MessageIcon::None);
+        messages_.message(texts::DeviceFirst, MessageIcon::None);
         return;
     }
     if (open_)
@@ -173,7 +173,7 @@ void Playback::VolumeChanged(int slider)
         Failed(midi_->send(MidiMessage::ControlChange(ChannelVolumeController, volume())),
                texts::VolumeFailed);
     PaintValue(volume(), layout::VolumeValue);
-    frontend_.refreshWindow();
+    surface_.refreshWindow();
 }
 
 void Playback::RestChanged(int slider)
@@ -183,7 +183,7 @@ void Playback::RestChanged(int slider)
         return;
     listReady_ = false;
     PaintValue(-restSlider_, layout::RestValue);
-    frontend_.refreshWindow();
+    surface_.refreshWindow();
 }
 
 void Playback::DurationChanged(int slider)
@@ -193,7 +193,7 @@ void Playback::DurationChanged(int slider)
         return;
     listReady_ = false;
     PaintValue(-durationSlider_, layout::DurationValue);
-    frontend_.refreshWindow();
+    surface_.refreshWindow();
 }
 
 bool Playback::PreviewPossible() const
@@ -204,18 +204,18 @@ bool Playback::PreviewPossible() const
 void Playback::PreviewNoteOn(int note)
 {
     if (previewNote_ != 0 && previewSounding_) {
-        frontend_.stopPreviewTimer();
+        soundControls_.stopPreviewTimer();
         midi_->send(MidiMessage::NoteOff(previewNote_, volume()));
     }
     previewNote_ = note;
     midi_->send(MidiMessage::NoteOn(note, volume()));
     previewSounding_ = true;
-    frontend_.startPreviewTimer(5 * std::abs(durationSlider_));
+    soundControls_.startPreviewTimer(5 * std::abs(durationSlider_));
 }
 
 void Playback::PreviewNoteOff()
 {
-    frontend_.stopPreviewTimer();
+    soundControls_.stopPreviewTimer();
     previewSounding_ = false;
     if (open_)
         midi_->send(MidiMessage::NoteOff(previewNote_, volume()));
@@ -229,7 +229,7 @@ void Playback::Stop()
     if (Failed(midi_->stop(), texts::StopFailed))
         return;
     if (previewNote_ != 0 && previewSounding_ && switches_.On(SwitchId::Dong)) {
-        frontend_.stopPreviewTimer();
+        soundControls_.stopPreviewTimer();
         previewSounding_ = false;
         midi_->send(MidiMessage::NoteOff(previewNote_, volume()));
     }
@@ -238,7 +238,7 @@ void Playback::Stop()
 void Playback::Play()
 {
     if (!chosen_ || midi_ == nullptr) {
-        frontend_.message(texts::DeviceFirst, MessageIcon::None);
+        messages_.message(texts::DeviceFirst, MessageIcon::None);
         return;
     }
     // A device that could not be opened plays nothing, and says so only once.
@@ -259,7 +259,7 @@ void Playback::Close(bool fromExit)
     if (!open_)
         return;
     if (const MidiStatus status = midi_->stop()) {
-        frontend_.message(std::string(texts::CloseStopFailed) + status->text
+        messages_.message(std::string(texts::CloseStopFailed) + status->text
                               + std::string(texts::CloseStopFailedTail),
                           MessageIcon::None);
         return;

@@ -15,7 +15,9 @@
 
 namespace fretscape {
 
-class Frontend;
+class Messages;
+class SoundControls;
+class SurfaceDisplay;
 class Switchboard;
 
 // What Play sends, for writing it to a sound file: the bank, instrument and
@@ -39,7 +41,9 @@ class Playback : public NeckSound
 {
 public:
     // midi may be null: a program without any output.
-    Playback(Fretboard &board, const Switchboard &switches, Frontend &frontend, MidiOutput *midi);
+    // soundControls: the lists, sliders and preview timer that show the state.
+    Playback(Fretboard &board, const Switchboard &switches, SurfaceDisplay &surface,
+             SoundControls &soundControls, Messages &messages, MidiOutput *midi);
 
     // Lists the devices once, names cut to 29 characters; MIDI is available
     // when there is one.
@@ -113,7 +117,9 @@ private:
 
     Fretboard &board_;
     const Switchboard &switches_;
-    Frontend &frontend_;
+    SurfaceDisplay &surface_;
+    SoundControls &soundControls_;
+    Messages &messages_;
     MidiOutput *midi_;
 
     std::vector<MidiDevice> devices_;

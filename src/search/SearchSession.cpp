@@ -15,9 +15,12 @@
 namespace fretscape {
 
 SearchSession::SearchSession(Fretboard &board, Switchboard &switches, EntryState &entry,
-                             NeckPainter &painter, const ChordTable &chords, Frontend &frontend)
+                             NeckPainter &painter, const ChordTable &chords,
+                             SurfaceDisplay &surface, ControlDisplay &controls, ListDisplay &lists,
+                             Messages &messages)
     : board_(board), switches_(switches), entry_(entry), painter_(painter), chords_(chords),
-      frontend_(frontend), deviationIndex_(ExactIntervalsIndex)
+      surface_(surface), controls_(controls), lists_(lists), messages_(messages),
+      deviationIndex_(ExactIntervalsIndex)
 {
 }
 
@@ -48,8 +51,8 @@ KeepGoing SearchSession::Pacer()
         if (now - lastYield < yieldInterval_)
             return true;
         busy_ = true;
-        frontend_.resultLinesAdded();
-        frontend_.processEvents();
+        lists_.resultLinesAdded();
+        messages_.processEvents();
         lastYield = std::chrono::steady_clock::now();
         return !stopRequested_;
     };
@@ -88,11 +91,11 @@ void SearchSession::EndSearch(Control button, SearchEnd end)
     searchMode_ = entry_.mode();
     for (const Control c :
          {Control::LeftArrow, Control::RightArrow, Control::UpArrow, Control::DownArrow, button})
-        frontend_.setControlEnabled(c, true);
+        controls_.setControlEnabled(c, true);
     stopRequested_ = busy_ = searching_ = false;
-    frontend_.resultListChanged();
+    lists_.resultListChanged();
     if (end == SearchEnd::LineLimit)
-        frontend_.message(LineLimitMessage(static_cast<long long>(entries_.size())),
+        messages_.message(LineLimitMessage(static_cast<long long>(entries_.size())),
                           MessageIcon::Information);
 }
 
@@ -101,8 +104,8 @@ void SearchSession::ChordSearch()
     searching_ = true;
     const Fretboard remembered = board_;
     BeginSearch();
-    frontend_.setControlEnabled(Control::ChordsButton, false);
-    frontend_.processEvents();
+    controls_.setControlEnabled(Control::ChordsButton, false);
+    messages_.processEvents();
 
     ChordSearchInput in;
     in.tonicClass = entry_.TonicKnown() ? NoteSemitone(board_.tonicCell().NoteLetter) : -1;
@@ -139,12 +142,12 @@ void SearchSession::PolychordSearch()
     searching_ = true;
     BeginSearch();
     ClearResults();
-    frontend_.setControlEnabled(Control::PolychordsButton, false);
+    controls_.setControlEnabled(Control::PolychordsButton, false);
 
     const auto refuse = [this](std::string_view text) {
         searching_ = false;
-        frontend_.message(text, MessageIcon::Information);
-        frontend_.setControlEnabled(Control::PolychordsButton, true);
+        messages_.message(text, MessageIcon::Information);
+        controls_.setControlEnabled(Control::PolychordsButton, true);
     };
     if (!(entry_.Is(EntryMode::LogicalMove) && entry_.tonicPlaced())) {
         if (board_.BassSet) {
@@ -188,7 +191,7 @@ void SearchSession::ClearResults()
     entries_.clear();
     hasYourChord_ = false;
     chosen_ = -1;
-    frontend_.resultListChanged();
+    lists_.resultListChanged();
 }
 
 int SearchSession::lineCount() const
@@ -213,17 +216,17 @@ std::string SearchSession::line(int k) const
 void SearchSession::EnterChordListMode()
 {
     chordListMode_ = true;
-    frontend_.resultListChanged();
+    lists_.resultListChanged();
     if (!switches_[SwitchId::Intervals].Enabled)
         entry_.EnableIntervalDisplay();
-    frontend_.refreshWindow();
+    surface_.refreshWindow();
 }
 
 void SearchSession::LeaveChordListMode()
 {
     chordListMode_ = false;
-    frontend_.setControlVisible(Control::ListButton, true);
-    frontend_.setControlVisible(Control::ListActiveButton, false);
+    controls_.setControlVisible(Control::ListButton, true);
+    controls_.setControlVisible(Control::ListActiveButton, false);
 }
 
 void SearchSession::ClearMarks(bool labelsToo)
@@ -266,7 +269,7 @@ bool SearchSession::Choose(int k)
     // Results are shown in the pencil mode; "Your chord" returns to the search's mode.
     if (searchMode_ == entry_.mode() && !entry_.Is(EntryMode::Pencil))
         ReturnToPencil();
-    frontend_.refreshWindow();
+    surface_.refreshWindow();
 
     const ResultEntry entry = entries_[static_cast<std::size_t>(k - 1)];
     if (entry.SecondChordIndex != 0)
@@ -293,7 +296,7 @@ void SearchSession::ReturnToPencil()
     if (entry_.Is(EntryMode::Intervals))
         switches_.ShowIntervalSwitches(false);
     entry_.SetMode(EntryMode::Pencil);
-    frontend_.showModeButtons(EntryMode::Pencil);
+    controls_.showModeButtons(EntryMode::Pencil);
 }
 
 // A result is laid out on a clear neck from the references the search
@@ -358,9 +361,9 @@ void SearchSession::BringBackYourChord()
         entry_.SetMode(searchMode_);
         if (searchMode_ == EntryMode::Intervals)
             switches_.ShowIntervalSwitches(true);
-        frontend_.showModeButtons(searchMode_);
+        controls_.showModeButtons(searchMode_);
     }
-    frontend_.refreshWindow();
+    surface_.refreshWindow();
     board_.RestoreFrom(savedBoard_);
     entry_.Restore(kept_);
     if (!board_.TonicSet && !entry_.tonicPlaced())

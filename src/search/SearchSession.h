@@ -26,7 +26,8 @@ class SearchSession
 public:
     // chords: the chord set searched and listed.
     SearchSession(Fretboard &board, Switchboard &switches, EntryState &entry, NeckPainter &painter,
-                  const ChordTable &chords, Frontend &frontend);
+                  const ChordTable &chords, SurfaceDisplay &surface, ControlDisplay &controls,
+                  ListDisplay &lists, Messages &messages);
 
     // While a search runs the window's events still run, and nearly every
     // command only beeps.
@@ -99,7 +100,10 @@ private:
     EntryState &entry_;
     NeckPainter &painter_;
     const ChordTable &chords_;
-    Frontend &frontend_;
+    SurfaceDisplay &surface_;
+    ControlDisplay &controls_;
+    ListDisplay &lists_;
+    Messages &messages_;
 
     bool busy_ = false;
     bool searching_ = false;

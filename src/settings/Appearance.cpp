@@ -16,11 +16,11 @@ void Appearance::UseStoredPicture(const std::string &path, bool active)
     pictureLoaded_ = true;
     pictureActive_ = active;
     picturePath_ = path;
-    if (frontend_.loadBackgroundPicture(path))
+    if (pictures_.loadBackgroundPicture(path))
         return;
     pictureLoaded_ = pictureActive_ = false;
     picturePath_.clear();
-    frontend_.message(texts::BackgroundPictureFailed, MessageIcon::Information);
+    messages_.message(texts::BackgroundPictureFailed, MessageIcon::Information);
 }
 
 void Appearance::UseDefaultPicture(const std::string &path)
@@ -28,7 +28,7 @@ void Appearance::UseDefaultPicture(const std::string &path)
     picturePath_ = path;
     pictureLoaded_ = true;
     pictureActive_ = false;
-    if (!frontend_.loadBackgroundPicture(path)) {
+    if (!pictures_.loadBackgroundPicture(path)) {
         pictureLoaded_ = false;
         picturePath_.clear();
     }

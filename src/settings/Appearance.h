@@ -9,12 +9,16 @@
 
 namespace fretscape {
 
-class Frontend;
+class Messages;
+class PictureLoader;
 
 class Appearance
 {
 public:
-    explicit Appearance(Frontend &frontend) : frontend_(frontend) { }
+    Appearance(PictureLoader &pictures, Messages &messages)
+        : pictures_(pictures), messages_(messages)
+    {
+    }
 
     ColourValue backgroundColour() const { return backgroundColour_; }
     ColourValue textColour() const { return textColour_; }
@@ -40,7 +44,8 @@ public:
     void SetFretNumbers(bool on) { fretNumbers_ = on; }
 
 private:
-    Frontend &frontend_;
+    PictureLoader &pictures_;
+    Messages &messages_;
     ColourValue backgroundColour_ = Rgb(0, 128, 128);
     ColourValue textColour_ = Rgb(0, 0, 0);
     bool helpText_ = true;
