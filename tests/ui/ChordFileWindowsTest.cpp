@@ -613,11 +613,12 @@ private slots:
         chooseFolder(open, work->filePath(QStringLiteral("plain")));
         chooseFolder(open, work->filePath(QStringLiteral("folder.cho")));
         chooseFolder(open, work->path());
-        QCOMPARE(listedFiles(open), QStringList{"a.cho"});
+        // The folder is read in the background: what matters is the list once it settles.
+        QTRY_COMPARE_WITH_TIMEOUT(listedFiles(open), QStringList{"a.cho"}, 5000);
         auto *filter = child<QComboBox>(open, "Filter");
         filter->setCurrentIndex(1);
         emit filter->activated(1);
-        QCOMPARE(listedFiles(open), QStringList{"a.cho"});
+        QTRY_COMPARE_WITH_TIMEOUT(listedFiles(open), QStringList{"a.cho"}, 5000);
         click(open, "Command2");
     }
 

@@ -49,10 +49,15 @@ for _ in $(seq 1 150); do
             # OK sits at the box's lower right corner.
             xdotool mousemove $((x + width - 51)) $((y + height - 23)) click 1
         else
+            # Enter goes where the keyboard is: give a busy machine time to hand it to the box.
+            for _ in $(seq 1 50); do
+                [ "$(xdotool getactivewindow 2>/dev/null)" = "$box" ] && break
+                sleep 0.1
+            done
             xdotool key --clearmodifiers Return
         fi
         boxes=$((boxes + 1))
-        for _ in $(seq 1 30); do
+        for _ in $(seq 1 100); do
             xdotool search --onlyvisible --name '^Fretscape$' 2>/dev/null | grep -qx "$box" || break
             sleep 0.1
         done
