@@ -5,13 +5,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -60,6 +63,12 @@ void ChordBoxView::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && onPress)
         onPress();
+}
+
+void ChordBoxView::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (onMenu)
+        onMenu(event->globalPos());
 }
 
 VoicingsWindow::VoicingsWindow(naming::ChordDictionary dictionary,
@@ -164,6 +173,7 @@ void VoicingsWindow::typed()
         box->setToolTip(qs(naming::ShapeText(voicings_[i].frets)));
         const int k = static_cast<int>(i);
         box->onPress = [this, k] { choose(k); };
+        box->onMenu = [this, k](const QPoint &at) { boxMenu(k, at); };
         grid_->addWidget(box, k / BoxesPerRow, k % BoxesPerRow);
     }
     if (!voicings_.empty())
@@ -188,18 +198,18 @@ QByteArray VoicingsWindow::drawing() const
         voicings::ChordBoxesSvg(voicings_, name_.toStdString(), BoxesPerRow));
 }
 
-bool VoicingsWindow::saveSvg(const QString &path) const
+bool VoicingsWindow::saveSvg(const QByteArray &drawing, const QString &path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(drawing());
+    file.write(drawing);
     return file.commit();
 }
 
-bool VoicingsWindow::savePng(const QString &path) const
+bool VoicingsWindow::savePng(const QByteArray &drawing, const QString &path)
 {
-    QSvgRenderer renderer(drawing());
+    QSvgRenderer renderer(drawing);
     // Twice the drawing's size, sharp enough to print.
     QImage image(renderer.defaultSize() * 2, QImage::Format_ARGB32);
     image.fill(Qt::white);
@@ -222,19 +232,37 @@ QString VoicingsWindow::copyChordPro() const
 
 void VoicingsWindow::exportBoxes()
 {
-    if (voicings_.empty())
+    if (!voicings_.empty())
+        saveDrawingAs(drawing(), name_);
+}
+
+void VoicingsWindow::boxMenu(int k, const QPoint &at)
+{
+    QMenu menu(this);
+    QAction *save = menu.addAction(QStringLiteral("&Save this box..."));
+    save->setObjectName(QStringLiteral("SaveBox"));
+    if (menu.exec(at) != save)
         return;
+    const voicings::Voicing &voicing = voicings_[static_cast<std::size_t>(k)];
+    saveDrawingAs(
+        QByteArray::fromStdString(voicings::ChordBoxesSvg({voicing}, name_.toStdString())), name_);
+}
+
+void VoicingsWindow::saveDrawingAs(const QByteArray &drawing, const QString &suggested)
+{
     QString filter;
     QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save chord boxes"), name_.isEmpty() ? QString() : name_ + ".svg",
+        this, QStringLiteral("Save chord boxes"),
+        suggested.isEmpty() ? QString() : suggested + ".svg",
         QStringLiteral("SVG drawing (*.svg);;PNG picture (*.png)"), &filter);
     if (path.isEmpty())
         return;
     const bool png = path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)
         || (!path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) && filter.contains("png"));
-    if (!path.contains('.'))
+    // A name without an extension gets the kind's (a dot in a folder's name does not count).
+    if (!QFileInfo(path).fileName().contains('.'))
         path += png ? QStringLiteral(".png") : QStringLiteral(".svg");
-    if (!(png ? savePng(path) : saveSvg(path)))
+    if (!(png ? savePng(drawing, path) : saveSvg(drawing, path)))
         message_->setText(QStringLiteral("Could not write %1.").arg(path));
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The Voicings window: the playable voicings of a chord as chord boxes. A
 // chord symbol typed in the name field chooses the chord; a press on a box
-// places that voicing on the neck; the boxes can be saved as an SVG drawing
-// or a PNG picture, and a voicing copied as a ChordPro definition line.
+// places that voicing on the neck; the boxes, or one box through its
+// right-click menu, can be saved as an SVG drawing or a PNG picture, and a
+// voicing copied as a ChordPro definition line.
 
 #include "core/Tuning.h"
 #include "naming/ChordDictionary.h"
@@ -44,14 +45,20 @@ public:
     // Chooses box k: places it on the neck.
     void choose(int k);
     // The shown boxes as a drawing and a picture; false when the file could not be written.
-    bool saveSvg(const QString &path) const;
-    bool savePng(const QString &path) const;
+    bool saveSvg(const QString &path) const { return saveSvg(drawing(), path); }
+    bool savePng(const QString &path) const { return savePng(drawing(), path); }
     // {define: ...} of the chosen voicing, also put on the clipboard.
     QString copyChordPro() const;
 
 private:
     void typed();
+    // "Save drawing...": every box; "Save this box..." in a box's menu: box k.
     void exportBoxes();
+    void boxMenu(int k, const QPoint &at);
+    // Asks for a file and writes the drawing there, as SVG or PNG by its name.
+    void saveDrawingAs(const QByteArray &drawing, const QString &suggested);
+    static bool saveSvg(const QByteArray &drawing, const QString &path);
+    static bool savePng(const QByteArray &drawing, const QString &path);
     // Every listed voicing's box, six to a row, under the chord's name.
     QByteArray drawing() const;
 
@@ -75,11 +82,14 @@ class ChordBoxView : public QWidget
 public:
     ChordBoxView(const QByteArray &svg, QWidget *parent);
     std::function<void()> onPress;
+    // A right-click, at its place on the screen.
+    std::function<void(const QPoint &)> onMenu;
     void setChosen(bool chosen);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     QByteArray svg_;

@@ -109,5 +109,50 @@ TEST(WindowRunnerFiles, ReplacingAnExportedSoundIsAskedAlike)
                 == test::TempFolder::read(driverFolder.file("take.wav")));
 }
 
+TEST(WindowRunnerFiles, ASavedChordBoxIsTheDriversByteForByte)
+{
+    struct Case {
+        const char *typed;
+        // The file written: a name without an extension gets ".svg".
+        const char *written;
+    };
+    const Case cases[] = {
+        {"box.svg", "box.svg"},
+        {"my boxes/second", "my boxes/second.svg"},
+        {"dotted.folder/box", "dotted.folder/box.svg"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const test::TempFolder driverFolder("-driver"), windowFolder("-window");
+        for (const test::TempFolder *folder : {&driverFolder, &windowFolder}) {
+            fs::create_directories(folder->file("my boxes"));
+            fs::create_directories(folder->file("dotted.folder"));
+        }
+        const BothRuns runs = RunBoth("voicings Cmaj7 3; diagram 2 " + std::string(c.typed),
+                                      driverFolder, windowFolder);
+        ASSERT_EQ(runs.driver.status, 0) << runs.driver.out;
+        EXPECT_EQ(runs.window.out, runs.driver.out);
+        const std::string drawing = test::TempFolder::read(driverFolder.file(c.written));
+        EXPECT_NE(drawing.find("<svg"), std::string::npos);
+        EXPECT_EQ(test::TempFolder::read(windowFolder.file(c.written)), drawing);
+    }
+}
+
+TEST(WindowRunnerFiles, ReplacingAChordBoxIsAskedAndAFailureSaidAlike)
+{
+    const test::TempFolder driverFolder("-driver"), windowFolder("-window");
+    for (const test::TempFolder *folder : {&driverFolder, &windowFolder})
+        folder->write("box.svg", "an older drawing");
+    const BothRuns runs
+        = RunBoth("voicings C 1; answer no; diagram 1 box.svg; diagram 1 gone/box.svg",
+                  driverFolder, windowFolder);
+    EXPECT_EQ(runs.driver.out,
+              "x32010\tx32010\tC\n"
+              "question: box.svg already exists.\\nDo you want to replace it?\n"
+              "message: Could not write <run>/gone/box.svg.\n");
+    EXPECT_EQ(runs.window.out, runs.driver.out);
+    EXPECT_EQ(test::TempFolder::read(windowFolder.file("box.svg")), "an older drawing");
+}
+
 } // namespace
 } // namespace fretscape

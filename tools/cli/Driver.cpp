@@ -347,12 +347,7 @@ void Driver::addPlayCommands()
         // A folder's name only opens that folder in the save window.
         if (place.name.empty())
             return;
-        // The save window asks before it replaces a file, in the toolkit's words.
-        std::error_code error;
-        if (std::filesystem::is_regular_file(path, error)
-            && text_.message(place.name + " already exists.\nDo you want to replace it?",
-                             MessageIcon::Question, MessageButtons::YesNo)
-                != MessageAnswer::Yes)
+        if (!replaceAllowed(place))
             return;
         if (const auto failed = ExportSound(path, *sound))
             text_.message(std::string(texts::ExportFailed) + *failed, MessageIcon::Information,
@@ -615,6 +610,16 @@ void Driver::combo(const Args &args)
 
 // A path as the file windows show it: in full, from the folder the run
 // started in, without "." and ".." parts.
+bool Driver::replaceAllowed(const TypedPlace &place)
+{
+    // The save window asks before it replaces a file, in the toolkit's words.
+    std::error_code error;
+    return !std::filesystem::is_regular_file(JoinFolder(place.folder, place.name), error)
+        || text_.message(place.name + " already exists.\nDo you want to replace it?",
+                         MessageIcon::Question, MessageButtons::YesNo)
+        == MessageAnswer::Yes;
+}
+
 TypedPlace Driver::fullPlace(const std::string &path)
 {
     std::error_code error;

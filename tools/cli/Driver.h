@@ -206,6 +206,18 @@ public:
     {
         return false;
     }
+    // The same box K saved through its menu into the file at PATH (given in
+    // full): whether the window did it, and what its message line said.
+    struct SavedDiagram {
+        bool done = false;
+        std::optional<std::string> said;
+    };
+    virtual SavedDiagram saveDiagram(const std::string & /*symbol*/, int /*k*/,
+                                     const voicings::Voicing & /*expected*/,
+                                     const std::string & /*path*/)
+    {
+        return {};
+    }
 };
 
 // What a driver runs on: the model, the MIDI output the model sends to,
@@ -297,6 +309,9 @@ private:
     void interval(const Args &args);
     void combo(const Args &args);
     static TypedPlace fullPlace(const std::string &path);
+    // Whether the file the save window was given may be replaced: asked
+    // when there is one.
+    bool replaceAllowed(const TypedPlace &place);
     void load(const std::string &path);
     void chords();
     void buttons(const Call &call);

@@ -4,6 +4,7 @@
 
 #include "Driver.h"
 
+#include "core/Files.h"
 #include "naming/ChordNamer.h"
 #include "naming/Spelling.h"
 #include "voicings/ChordBox.h"
@@ -11,7 +12,6 @@
 #include "voicings/Placement.h"
 
 #include <charconv>
-#include <fstream>
 #include <ostream>
 
 namespace fretscape::cli {
@@ -88,29 +88,48 @@ void Driver::addVoicingCommands()
             throw BadCommand(command + ": the last voicings listing has no voicing '" + text + "'");
         return voicings_[static_cast<std::size_t>(*k - 1)];
     };
-    commands_["voicing"] = [this, listed](const Call &call) {
+    // Its frets would sound another chord on a guitar tuned otherwise.
+    const auto sameTuning = [this](const std::string &command) {
+        if (model_.board().tuning() != voicingsTuning_)
+            throw BadCommand(command
+                             + ": the tuning or capo changed since the last voicings "
+                               "listing; list the voicings again");
+    };
+    commands_["voicing"] = [this, listed, sameTuning](const Call &call) {
         if (call.args.size() != 1)
             throw BadCommand("voicing: expected K");
         const voicings::Voicing &chosen = listed("voicing", call.args[0]);
-        // Its frets would sound another chord on a guitar tuned otherwise.
-        if (model_.board().tuning() != voicingsTuning_)
-            throw BadCommand("voicing: the tuning or capo changed since the last voicings "
-                             "listing; list the voicings again");
+        sameTuning("voicing");
         // The window's boxes are counted from 0.
         if (!input_.chooseVoicing(voicingsSymbol_, *Number(call.args[0]) - 1, chosen))
             placeVoicing(chosen.frets, voicingsRoot_);
     };
-    commands_["diagram"] = [this, listed](const Call &call) {
+    commands_["diagram"] = [this, listed, sameTuning](const Call &call) {
         if (call.args.size() < 2)
             throw BadCommand("diagram: expected K FILE");
         const voicings::Voicing voicing = listed("diagram", call.args[0]);
-        const std::string path = AfterFirstWord(call.rest);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << voicings::ChordBoxesSvg({voicing}, voicingsName_);
-        out.close();
-        if (!out)
-            text_.message("Could not write the chord box to " + path + ".",
-                          MessageIcon::Information, MessageButtons::Ok);
+        sameTuning("diagram");
+        // Named in full, as the save window gives it.
+        const TypedPlace place = fullPlace(AfterFirstWord(call.rest));
+        std::string path = JoinFolder(place.folder, place.name);
+        const auto saved
+            = input_.saveDiagram(voicingsSymbol_, *Number(call.args[0]) - 1, voicing, path);
+        if (saved.done) {
+            if (saved.said)
+                text_.message(*saved.said, MessageIcon::Information, MessageButtons::Ok);
+            return;
+        }
+        // A folder's name only opens that folder in the save window.
+        if (place.name.empty())
+            return;
+        if (!replaceAllowed(place))
+            return;
+        // A name without an extension gets the drawing's.
+        if (place.name.find('.') == std::string::npos)
+            path += ".svg";
+        if (ReplaceFile(path, voicings::ChordBoxesSvg({voicing}, voicingsName_), {}))
+            text_.message("Could not write " + path + ".", MessageIcon::Information,
+                          MessageButtons::Ok);
     };
 }
 

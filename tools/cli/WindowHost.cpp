@@ -570,6 +570,11 @@ public:
         menus_.chooseVoicing(symbol, k, expected);
         return true;
     }
+    SavedDiagram saveDiagram(const std::string &symbol, int k, const voicings::Voicing &expected,
+                             const std::string &path) override
+    {
+        return {true, menus_.saveDiagram(symbol, k, expected, path)};
+    }
 
 private:
     struct ModeButton {

@@ -17,11 +17,14 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace fretscape::cli {
 
@@ -258,23 +261,74 @@ WindowInput::ShownVoicings WindowMenus::showVoicings(const std::string &symbol)
     return shown;
 }
 
-void WindowMenus::chooseVoicing(const std::string &symbol, int k, const voicings::Voicing &expected)
+std::pair<VoicingsWindow *, ChordBoxView *>
+WindowMenus::voicingBox(const char *command, const std::string &symbol, int k,
+                        const voicings::Voicing &expected)
 {
     chooseMenuItem("ShowVoicings");
     VoicingsWindow *window = ShownWindow<VoicingsWindow>();
     if (window == nullptr)
-        throw BadCommand("voicing: the Voicings window did not open");
+        throw BadCommand(std::string(command) + ": the Voicings window did not open");
     (void)QTest::qWaitForWindowExposed(window, 1000);
     typeInto(child<QLineEdit>(*window, "ChordName"), symbol);
     auto *box = child<ChordBoxView>(*window, ("ChordBox" + std::to_string(k + 1)).c_str());
     const auto &shown = window->voicings();
     if (box == nullptr || static_cast<std::size_t>(k) >= shown.size()
         || shown[static_cast<std::size_t>(k)].frets != expected.frets)
-        throw BadCommand("voicing: the Voicings window shows another voicing in box "
+        throw BadCommand(std::string(command)
+                         + ": the Voicings window shows another voicing in box "
                          + std::to_string(k + 1));
+    // Boxes put into a shown window show, and take their places, a moment later.
     window->findChild<QScrollArea *>()->ensureWidgetVisible(box);
+    (void)QTest::qWaitFor(
+        [window, box] {
+            return box->isVisible()
+                && window->childAt(box->mapTo(window, box->rect().center())) == box;
+        },
+        1000);
+    window->findChild<QScrollArea *>()->ensureWidgetVisible(box);
+    return {window, box};
+}
+
+void WindowMenus::chooseVoicing(const std::string &symbol, int k, const voicings::Voicing &expected)
+{
+    const auto [window, box] = voicingBox("voicing", symbol, k, expected);
     clickMiddle(box);
     QTest::keyClick(window, Qt::Key_Escape);
+}
+
+std::optional<std::string> WindowMenus::saveDiagram(const std::string &symbol, int k,
+                                                    const voicings::Voicing &expected,
+                                                    const std::string &path)
+{
+    const auto [window, box] = voicingBox("diagram", symbol, k, expected);
+    const QString before = window->message();
+    const WhenShown<QFileDialog> saving(
+        [&path](QFileDialog &dialog) { typeInFileDialog(dialog, QString::fromStdString(path)); });
+    const WhenShown<QMenu> menu([](QMenu &shown) {
+        QAction *save = shown.findChild<QAction *>(QStringLiteral("SaveBox"));
+        if (save == nullptr || !QTest::qWaitForWindowExposed(&shown, 1000)) {
+            shown.close();
+            return;
+        }
+        click(&shown, shown.actionGeometry(save).center());
+    });
+    // A right-click on the box, its press and release queued together: the
+    // menu opens on the press, and the release must not hold the button
+    // down through the menu and the save window.
+    QWindow *handle = window->windowHandle();
+    const QPointF at = box->mapTo(window, box->rect().center());
+    const QPointF global = window->mapToGlobal(at);
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        handle, at, global, Qt::RightButton, Qt::RightButton, QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        handle, at, global, Qt::NoButton, Qt::RightButton, QEvent::MouseButtonRelease);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    std::optional<std::string> said;
+    if (window->message() != before)
+        said = window->message().toStdString();
+    QTest::keyClick(window, Qt::Key_Escape);
+    return said;
 }
 
 } // namespace fretscape::cli

@@ -7,10 +7,13 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace fretscape {
+class ChordBoxView;
 class MainWindow;
-}
+class VoicingsWindow;
+} // namespace fretscape
 
 namespace fretscape::cli {
 
@@ -28,9 +31,19 @@ public:
     void exportSound(const std::string &path);
     WindowInput::ShownVoicings showVoicings(const std::string &symbol);
     void chooseVoicing(const std::string &symbol, int k, const voicings::Voicing &expected);
+    // "Save this box..." in box K's menu, PATH given to the save window;
+    // what the window's message line says of it, if anything.
+    std::optional<std::string> saveDiagram(const std::string &symbol, int k,
+                                           const voicings::Voicing &expected,
+                                           const std::string &path);
 
 private:
     void chooseMenuItem(const char *objectName);
+    // The Voicings window opened from the menu with SYMBOL typed, and its box
+    // K, which must show EXPECTED; COMMAND names the command in an error.
+    std::pair<VoicingsWindow *, ChordBoxView *> voicingBox(const char *command,
+                                                           const std::string &symbol, int k,
+                                                           const voicings::Voicing &expected);
 
     MainWindow &main_;
 };
