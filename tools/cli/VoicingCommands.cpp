@@ -10,24 +10,10 @@
 #include "voicings/ChordSymbol.h"
 #include "voicings/Placement.h"
 
-#include <charconv>
 #include <fstream>
 #include <ostream>
 
 namespace fretscape::cli {
-
-namespace {
-
-std::optional<int> Number(const std::string &text)
-{
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
 
 void Driver::addVoicingCommands()
 {
@@ -47,7 +33,7 @@ void Driver::addVoicingCommands()
             throw BadCommand("voicings: expected CHORD [N]");
         std::optional<int> count;
         if (call.args.size() == 2) {
-            count = Number(call.args[1]);
+            count = WholeNumber(call.args[1]);
             if (!count || *count < 0)
                 throw BadCommand("voicings: expected a number N, not '" + call.args[1] + "'");
         }
@@ -83,7 +69,7 @@ void Driver::addVoicingCommands()
                  << voicings::FingersText(voicings_[i]) << '\t' << voicingsName_ << '\n';
     };
     const auto listed = [this](const std::string &command, const std::string &text) {
-        const auto k = Number(text);
+        const auto k = WholeNumber(text);
         if (!k || *k < 1 || static_cast<std::size_t>(*k) > voicings_.size())
             throw BadCommand(command + ": the last voicings listing has no voicing '" + text + "'");
         return voicings_[static_cast<std::size_t>(*k - 1)];
@@ -97,7 +83,7 @@ void Driver::addVoicingCommands()
             throw BadCommand("voicing: the tuning or capo changed since the last voicings "
                              "listing; list the voicings again");
         // The window's boxes are counted from 0.
-        if (!input_.chooseVoicing(voicingsSymbol_, *Number(call.args[0]) - 1, chosen))
+        if (!input_.chooseVoicing(voicingsSymbol_, *WholeNumber(call.args[0]) - 1, chosen))
             placeVoicing(chosen.frets, voicingsRoot_);
     };
     commands_["diagram"] = [this, listed](const Call &call) {

@@ -122,22 +122,12 @@ void clickCancel(QDialog *dialog)
     clickMiddle(dialog->findChild<QPushButton *>(QStringLiteral("Command2")));
 }
 
-// A field's text replaced by typing: clicked, all selected, erased, typed.
-void typeInto(QLineEdit *field, const QString &text)
-{
-    clickMiddle(field);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    if (!field->text().isEmpty())
-        QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-}
-
 // A path typed in full into the path field above an open or save-as
 // window's lists, then Enter: a folder is shown, a file taken.
 void typePath(QDialog *dialog, const std::string &path)
 {
     auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("PathText"));
-    typeInto(field, QString::fromStdString(path));
+    typeInto(field, path);
     QTest::keyClick(field, Qt::Key_Return);
 }
 
@@ -193,8 +183,7 @@ public:
     }
     void typeName(const std::string &text) override
     {
-        typeInto(editor()->surface()->findChild<QLineEdit *>(QStringLiteral("Text1")),
-                 QString::fromStdString(text));
+        typeInto(editor()->surface()->findChild<QLineEdit *>(QStringLiteral("Text1")), text);
     }
     void pressKey(int key) override
     {
@@ -253,8 +242,7 @@ public:
         // The folder shown in the folder list, the name typed, OK.
         if (QFileInfo(QString::fromStdString(shown)).isDir())
             typePath(dialog, shown);
-        typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("Text1")),
-                 QString::fromStdString(name));
+        typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("Text1")), name);
         clickMiddle(dialog->findChild<QPushButton *>(QStringLiteral("Command1")));
     }
     bool openShown() override { return ShownWindow<OpenFileDialog>() != nullptr; }
