@@ -68,28 +68,30 @@ void Driver::addVoicingCommands()
             out_ << naming::ShapeText(voicings_[i].frets) << '\t'
                  << voicings::FingersText(voicings_[i]) << '\t' << voicingsName_ << '\n';
     };
+    // The place in the listing of the voicing numbered TEXT (from 1).
     const auto listed = [this](const std::string &command, const std::string &text) {
         const auto k = WholeNumber(text);
         if (!k || *k < 1 || static_cast<std::size_t>(*k) > voicings_.size())
             throw BadCommand(command + ": the last voicings listing has no voicing '" + text + "'");
-        return voicings_[static_cast<std::size_t>(*k - 1)];
+        return *k - 1;
     };
     commands_["voicing"] = [this, listed](const Call &call) {
         if (call.args.size() != 1)
             throw BadCommand("voicing: expected K");
-        const voicings::Voicing &chosen = listed("voicing", call.args[0]);
+        const int k = listed("voicing", call.args[0]);
+        const voicings::Voicing chosen = voicings_[static_cast<std::size_t>(k)];
         // Its frets would sound another chord on a guitar tuned otherwise.
         if (model_.board().tuning() != voicingsTuning_)
             throw BadCommand("voicing: the tuning or capo changed since the last voicings "
                              "listing; list the voicings again");
-        // The window's boxes are counted from 0.
-        if (!input_.chooseVoicing(voicingsSymbol_, *WholeNumber(call.args[0]) - 1, chosen))
+        if (!input_.chooseVoicing(voicingsSymbol_, k, chosen))
             placeVoicing(chosen.frets, voicingsRoot_);
     };
     commands_["diagram"] = [this, listed](const Call &call) {
         if (call.args.size() < 2)
             throw BadCommand("diagram: expected K FILE");
-        const voicings::Voicing voicing = listed("diagram", call.args[0]);
+        const voicings::Voicing voicing
+            = voicings_[static_cast<std::size_t>(listed("diagram", call.args[0]))];
         const std::string path = AfterFirstWord(call.rest);
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << voicings::ChordBoxesSvg({voicing}, voicingsName_);

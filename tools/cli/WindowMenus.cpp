@@ -229,52 +229,52 @@ void WindowMenus::exportSound(const std::string &path)
     chooseMenuItem("ExportSound");
 }
 
-WindowInput::ShownVoicings WindowMenus::showVoicings(const std::string &symbol)
+VoicingsWindow &WindowMenus::voicingsOf(const std::string &command, const std::string &symbol)
 {
     chooseMenuItem("ShowVoicings");
     VoicingsWindow *window = ShownWindow<VoicingsWindow>();
     if (window == nullptr)
-        throw BadCommand("voicings: the Voicings window did not open");
+        throw BadCommand(command + ": the Voicings window did not open");
     (void)QTest::qWaitForWindowExposed(window, 1000);
     typeInto(child<QLineEdit>(*window, "ChordName"), symbol);
+    return *window;
+}
+
+WindowInput::ShownVoicings WindowMenus::showVoicings(const std::string &symbol)
+{
+    VoicingsWindow &window = voicingsOf("voicings", symbol);
     WindowInput::ShownVoicings shown;
     // A symbol the window cannot read is named in its message line.
-    if (window->chordName().isEmpty())
-        shown.refusal = window->message().toStdString();
-    shown.name = window->chordName().toStdString();
+    if (window.chordName().isEmpty())
+        shown.refusal = window.message().toStdString();
+    shown.name = window.chordName().toStdString();
     // The boxes are drawn from this list, each with its frets as its tip.
-    shown.voicings = window->voicings();
-    const QList<ChordBoxView *> boxes = window->boxes();
+    shown.voicings = window.voicings();
+    const QList<ChordBoxView *> boxes = window.boxes();
     for (std::size_t i = 0; i < shown.voicings.size(); ++i) {
-        const auto *box
-            = child<ChordBoxView>(*window, ("ChordBox" + std::to_string(i + 1)).c_str());
+        const auto *box = child<ChordBoxView>(window, ("ChordBox" + std::to_string(i + 1)).c_str());
         if (box == nullptr
             || box->toolTip().toStdString() != naming::ShapeText(shown.voicings[i].frets))
             throw BadCommand("voicings: the Voicings window shows other boxes");
     }
     if (static_cast<std::size_t>(boxes.size()) != shown.voicings.size())
         throw BadCommand("voicings: the Voicings window shows other boxes");
-    QTest::keyClick(window, Qt::Key_Escape);
+    QTest::keyClick(&window, Qt::Key_Escape);
     return shown;
 }
 
 void WindowMenus::chooseVoicing(const std::string &symbol, int k, const voicings::Voicing &expected)
 {
-    chooseMenuItem("ShowVoicings");
-    VoicingsWindow *window = ShownWindow<VoicingsWindow>();
-    if (window == nullptr)
-        throw BadCommand("voicing: the Voicings window did not open");
-    (void)QTest::qWaitForWindowExposed(window, 1000);
-    typeInto(child<QLineEdit>(*window, "ChordName"), symbol);
-    auto *box = child<ChordBoxView>(*window, ("ChordBox" + std::to_string(k + 1)).c_str());
-    const auto &shown = window->voicings();
+    VoicingsWindow &window = voicingsOf("voicing", symbol);
+    auto *box = child<ChordBoxView>(window, ("ChordBox" + std::to_string(k + 1)).c_str());
+    const auto &shown = window.voicings();
     if (box == nullptr || static_cast<std::size_t>(k) >= shown.size()
         || shown[static_cast<std::size_t>(k)].frets != expected.frets)
         throw BadCommand("voicing: the Voicings window shows another voicing in box "
                          + std::to_string(k + 1));
-    window->findChild<QScrollArea *>()->ensureWidgetVisible(box);
+    window.findChild<QScrollArea *>()->ensureWidgetVisible(box);
     clickMiddle(box);
-    QTest::keyClick(window, Qt::Key_Escape);
+    QTest::keyClick(&window, Qt::Key_Escape);
 }
 
 } // namespace fretscape::cli

@@ -10,7 +10,8 @@
 
 namespace fretscape {
 class MainWindow;
-}
+class VoicingsWindow;
+} // namespace fretscape
 
 namespace fretscape::cli {
 
@@ -31,6 +32,9 @@ public:
 
 private:
     void chooseMenuItem(const char *objectName);
+    // The Voicings window opened from its menu with SYMBOL typed into its
+    // name field; COMMAND names the script's command if it does not open.
+    VoicingsWindow &voicingsOf(const std::string &command, const std::string &symbol);
 
     MainWindow &main_;
 };
