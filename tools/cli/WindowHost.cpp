@@ -116,21 +116,6 @@ void chooseEntry(QComboBox *combo, int index)
     QTest::keyClick(view, Qt::Key_Return);
 }
 
-// The open and save-as windows' Cancel button.
-void clickCancel(QDialog *dialog)
-{
-    clickMiddle(dialog->findChild<QPushButton *>(QStringLiteral("Command2")));
-}
-
-// A path typed in full into the path field above an open or save-as
-// window's lists, then Enter: a folder is shown, a file taken.
-void typePath(QDialog *dialog, const std::string &path)
-{
-    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("PathText"));
-    typeInto(field, path);
-    QTest::keyClick(field, Qt::Key_Return);
-}
-
 // Picks PATH in the open window as a user who types it; a refused file
 // leaves the window open.
 void pickInOpenWindow(OpenFileDialog *dialog, const std::string &path)

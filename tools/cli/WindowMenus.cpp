@@ -150,12 +150,9 @@ void WindowMenus::chooseChordFile(const std::string &folder, const std::string &
     // The folder typed above the lists, then the file picked in the file
     // list and OK pressed; a file the list does not show (missing, not of
     // the file type chosen, or in a folder that is not there) is typed in full.
-    auto *path = child<QLineEdit>(*dialog, "PathText");
     const bool folderThere = QFileInfo(QString::fromStdString(folder)).isDir();
-    if (folderThere) {
-        typeInto(path, folder);
-        QTest::keyClick(path, Qt::Key_Return);
-    }
+    if (folderThere)
+        typePath(dialog, folder);
     const QString fileName = QString::fromStdString(name);
     const QString full = QDir(QString::fromStdString(folder)).filePath(fileName);
     auto *files = child<QListView>(*dialog, "File1");
@@ -176,17 +173,13 @@ void WindowMenus::chooseChordFile(const std::string &folder, const std::string &
         click(files->viewport(), files->visualRect(row).center());
         picked = selected();
     }
-    if (picked) {
+    if (!picked && !name.empty())
+        typePath(dialog, full.toStdString());
+    else
         clickMiddle(child<QPushButton>(*dialog, "Command1"));
-    } else if (!name.empty()) {
-        typeInto(path, full.toStdString());
-        QTest::keyClick(path, Qt::Key_Return);
-    } else {
-        clickMiddle(child<QPushButton>(*dialog, "Command1"));
-    }
     // Refused: the window stays until the user cancels it.
     if (dialog != nullptr && dialog->isVisible())
-        clickMiddle(child<QPushButton>(*dialog, "Command2"));
+        clickCancel(dialog);
 }
 
 bool WindowMenus::loadNoteButtons(const std::string &path)
