@@ -218,14 +218,14 @@ public:
     {
         SaveAsDialog *dialog = ShownWindow<SaveAsDialog>();
         const std::string shown = ShownInLists(folder);
-        const bool blankName = QString::fromStdString(name).trimmed().isEmpty();
-        if (!QFileInfo(QString::fromStdString(shown)).isDir() && !blankName) {
+        const bool folderThere = QFileInfo(QString::fromStdString(shown)).isDir();
+        if (!folderThere && !QString::fromStdString(name).trimmed().isEmpty()) {
             // A folder the list cannot show: the whole path typed.
             typePath(dialog, JoinFolder(shown, name));
             return;
         }
         // The folder shown in the folder list, the name typed, OK.
-        if (QFileInfo(QString::fromStdString(shown)).isDir())
+        if (folderThere)
             typePath(dialog, shown);
         typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("Text1")), name);
         clickMiddle(dialog->findChild<QPushButton *>(QStringLiteral("Command1")));
