@@ -29,6 +29,17 @@ std::string textAfter(const std::string &text, int words)
     return text.substr(at + 1);
 }
 
+// "editor saveas FOLDER NAME": the folder is one word, the name all the rest.
+std::pair<std::string, std::string> saveAsArguments(const std::string &rest)
+{
+    const std::string arguments = textAfter(rest, 1);
+    const auto from = arguments.find_first_not_of(Blanks);
+    if (from == std::string::npos)
+        throw BadCommand("editor saveas: expected FOLDER NAME");
+    const auto to = arguments.find_first_of(Blanks, from);
+    return {arguments.substr(from, to - from), textAfter(arguments, 1)};
+}
+
 } // namespace
 
 std::string ShownInLists(const std::string &path)
@@ -357,15 +368,11 @@ void ChordFileWindows::RunInWindow(const std::vector<std::string> &words, const 
             throw BadCommand("editor kind: expected chord|scale");
         window.pressKind(words[1] == "chord");
     } else if (command == "saveas") {
-        const std::string arguments = textAfter(rest, 1);
-        const auto from = arguments.find_first_not_of(Blanks);
-        if (from == std::string::npos)
-            throw BadCommand("editor saveas: expected FOLDER NAME");
-        const auto to = arguments.find_first_of(Blanks, from);
+        const auto [folder, name] = saveAsArguments(rest);
         if (!window.saveAsShown())
             window.press(C::SaveAs);
         if (window.saveAsShown())
-            window.saveIn(arguments.substr(from, to - from), textAfter(arguments, 1));
+            window.saveIn(folder, name);
     } else if (command == "deletefile")
         simple(C::DeleteFile);
     else if (command == "close") {
@@ -483,14 +490,9 @@ void ChordFileWindows::PressKind(const std::vector<std::string> &words)
 
 void ChordFileWindows::SaveAs(const std::string &rest)
 {
-    const std::string arguments = textAfter(rest, 1);
-    const auto from = arguments.find_first_not_of(Blanks);
-    if (from == std::string::npos)
-        throw BadCommand("editor saveas: expected FOLDER NAME");
-    const auto to = arguments.find_first_of(Blanks, from);
+    const auto [typed, name] = saveAsArguments(rest);
     // The folder as the folder list shows it, in full.
-    const std::string folder = ShownInLists(arguments.substr(from, to - from));
-    const std::string name = textAfter(arguments, 1);
+    const std::string folder = ShownInLists(typed);
     if (!saveAs_) {
         editor_->editor.SaveAs();
         Settle();
