@@ -2,7 +2,6 @@
 
 #include "Driver.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -30,13 +29,15 @@ std::string textAfter(const std::string &text, int words)
     return text.substr(at + 1);
 }
 
-std::optional<int> number(const std::string &text)
+// "editor saveas FOLDER NAME": the folder is one word, the name all the rest.
+std::pair<std::string, std::string> saveAsArguments(const std::string &rest)
 {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
+    const std::string arguments = textAfter(rest, 1);
+    const auto from = arguments.find_first_not_of(Blanks);
+    if (from == std::string::npos)
+        throw BadCommand("editor saveas: expected FOLDER NAME");
+    const auto to = arguments.find_first_of(Blanks, from);
+    return {arguments.substr(from, to - from), textAfter(arguments, 1)};
 }
 
 } // namespace
@@ -47,6 +48,12 @@ std::string ShownInLists(const std::string &path)
     const std::string current = std::filesystem::current_path(ec).string();
     const char *home = std::getenv("HOME");
     return ShownPath(current, path, home != nullptr && *home != '\0' ? home : "/");
+}
+
+TypedPlace PlaceInLists(const std::string &path)
+{
+    const std::string shown = ShownInLists(path);
+    return PlaceOfTypedPath(shown, shown, "/").value_or(TypedPlace{shown, {}});
 }
 
 EditorShown ShownBy(const ChordFileEditor &e)
@@ -210,10 +217,9 @@ void ChordFileWindows::PickIn(OpenWindow &window, const std::string &path)
 // shown, a file picked from the folder it lies in.
 void ChordFileWindows::PickTyped(OpenWindow &window, const std::string &path)
 {
-    const std::string shown = ShownInLists(path);
-    const auto place = PlaceOfTypedPath(shown, shown, "/");
-    if (place && !place->name.empty())
-        window.picker.Pick(place->folder, "/", place->name);
+    const TypedPlace place = PlaceInLists(path);
+    if (!place.name.empty())
+        window.picker.Pick(place.folder, "/", place.name);
 }
 
 void ChordFileWindows::Open()
@@ -334,7 +340,7 @@ void ChordFileWindows::RunInWindow(const std::vector<std::string> &words, const 
                 pathToOpen_.reset();
         }
     } else if (command == "show") {
-        const auto n = words.size() == 2 ? number(words[1]) : std::nullopt;
+        const auto n = words.size() == 2 ? WholeNumber(words[1]) : std::nullopt;
         if (!n || *n < 1 || *n > window.entryCount())
             throw BadCommand("editor show: the chord list has no entry '"
                              + (words.size() > 1 ? words[1] : std::string()) + "'");
@@ -352,7 +358,7 @@ void ChordFileWindows::RunInWindow(const std::vector<std::string> &words, const 
     else if (command == "name")
         window.typeName(textAfter(rest, 1));
     else if (command == "key") {
-        const auto k = words.size() == 3 ? number(words[1]) : std::nullopt;
+        const auto k = words.size() == 3 ? WholeNumber(words[1]) : std::nullopt;
         if (!k || *k < 1 || *k >= EditorKeyCount || (words[2] != "on" && words[2] != "off"))
             throw BadCommand("editor key: expected K (1..11) on|off");
         if (window.keyShownOn(*k) != (words[2] == "on"))
@@ -362,15 +368,11 @@ void ChordFileWindows::RunInWindow(const std::vector<std::string> &words, const 
             throw BadCommand("editor kind: expected chord|scale");
         window.pressKind(words[1] == "chord");
     } else if (command == "saveas") {
-        const std::string arguments = textAfter(rest, 1);
-        const auto from = arguments.find_first_not_of(Blanks);
-        if (from == std::string::npos)
-            throw BadCommand("editor saveas: expected FOLDER NAME");
-        const auto to = arguments.find_first_of(Blanks, from);
+        const auto [folder, name] = saveAsArguments(rest);
         if (!window.saveAsShown())
             window.press(C::SaveAs);
         if (window.saveAsShown())
-            window.saveIn(arguments.substr(from, to - from), textAfter(arguments, 1));
+            window.saveIn(folder, name);
     } else if (command == "deletefile")
         simple(C::DeleteFile);
     else if (command == "close") {
@@ -458,7 +460,7 @@ void ChordFileWindows::PrintState(const EditorShown &e) const
 void ChordFileWindows::ShowEntry(const std::vector<std::string> &words)
 {
     const ChordFileEditor &e = editor_->editor;
-    const auto n = words.size() == 2 ? number(words[1]) : std::nullopt;
+    const auto n = words.size() == 2 ? WholeNumber(words[1]) : std::nullopt;
     if (!n || *n < 1 || *n > static_cast<int>(e.listEntries().size()))
         throw BadCommand("editor show: the chord list has no entry '"
                          + (words.size() > 1 ? words[1] : std::string()) + "'");
@@ -468,7 +470,7 @@ void ChordFileWindows::ShowEntry(const std::vector<std::string> &words)
 // A press in the middle of a key, as a user makes it.
 void ChordFileWindows::PressKey(const std::vector<std::string> &words)
 {
-    const auto k = words.size() == 3 ? number(words[1]) : std::nullopt;
+    const auto k = words.size() == 3 ? WholeNumber(words[1]) : std::nullopt;
     if (!k || *k < 1 || *k >= EditorKeyCount || (words[2] != "on" && words[2] != "off"))
         throw BadCommand("editor key: expected K (1..11) on|off");
     ChordFileEditor &e = editor_->editor;
@@ -488,14 +490,9 @@ void ChordFileWindows::PressKind(const std::vector<std::string> &words)
 
 void ChordFileWindows::SaveAs(const std::string &rest)
 {
-    const std::string arguments = textAfter(rest, 1);
-    const auto from = arguments.find_first_not_of(Blanks);
-    if (from == std::string::npos)
-        throw BadCommand("editor saveas: expected FOLDER NAME");
-    const auto to = arguments.find_first_of(Blanks, from);
+    const auto [typed, name] = saveAsArguments(rest);
     // The folder as the folder list shows it, in full.
-    const std::string folder = ShownInLists(arguments.substr(from, to - from));
-    const std::string name = textAfter(arguments, 1);
+    const std::string folder = ShownInLists(typed);
     if (!saveAs_) {
         editor_->editor.SaveAs();
         Settle();

@@ -29,6 +29,8 @@ struct EditorShown {
 // A script's path as the open and save-as windows' lists show it: in full,
 // taken from the current folder.
 std::string ShownInLists(const std::string &path);
+// The same path as picked in the lists: its folder and, for a file, its name.
+TypedPlace PlaceInLists(const std::string &path);
 
 // What the editor's model holds of it.
 EditorShown ShownBy(const ChordFileEditor &editor);

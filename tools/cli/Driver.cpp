@@ -8,7 +8,6 @@
 
 #include <array>
 #include <charconv>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -33,16 +32,10 @@ std::string escaped(std::string_view text)
     return out;
 }
 
+// A whole number that may be written with a "+".
 std::optional<int> parseInt(const std::string &text)
 {
-    std::string_view s = text;
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    int value = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc{} || end != s.data() + s.size() || s.empty())
-        return std::nullopt;
-    return value;
+    return WholeNumber(text.starts_with('+') ? text.substr(1) : text);
 }
 
 // A command that takes no argument.
@@ -178,6 +171,15 @@ std::string AfterFirstWord(const std::string &text)
     if (rest == std::string::npos)
         return {};
     return text.substr(rest, text.find_last_not_of(" \t\r") - rest + 1);
+}
+
+std::optional<int> WholeNumber(const std::string &text)
+{
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }
 
 std::optional<int> ParsePosition(const std::string &text, const Fretboard &board)
@@ -335,7 +337,7 @@ void Driver::addPlayCommands()
         if (call.rest.empty())
             throw BadCommand("exportsound: expected a file");
         // Named in full, as the save window gives it.
-        const TypedPlace place = fullPlace(call.rest);
+        const TypedPlace place = PlaceInLists(call.rest);
         const std::string path = JoinFolder(place.folder, place.name);
         if (input_.exportSound(path))
             return;
@@ -608,8 +610,6 @@ void Driver::combo(const Args &args)
     input_.chooseChord(*k);
 }
 
-// A path as the file windows show it: in full, from the folder the run
-// started in, without "." and ".." parts.
 bool Driver::replaceAllowed(const TypedPlace &place)
 {
     // The save window asks before it replaces a file, in the toolkit's words.
@@ -620,17 +620,9 @@ bool Driver::replaceAllowed(const TypedPlace &place)
         == MessageAnswer::Yes;
 }
 
-TypedPlace Driver::fullPlace(const std::string &path)
-{
-    std::error_code error;
-    const std::string here = std::filesystem::current_path(error).string();
-    const char *home = std::getenv("HOME");
-    return PlaceOfTypedPath(here, path, home ? home : "").value_or(TypedPlace{here, {}});
-}
-
 void Driver::load(const std::string &path)
 {
-    const TypedPlace place = fullPlace(path);
+    const TypedPlace place = PlaceInLists(path);
     if (!input_.chooseChordFile(place.folder, place.name))
         windows_.ChooseChordFile(JoinFolder(place.folder, place.name));
 }
@@ -654,7 +646,7 @@ void Driver::buttons(const Call &call)
     const std::string path = AfterFirstWord(call.rest);
     if (call.args.empty() || call.args[0] != "load" || path.empty())
         throw BadCommand("buttons: expected load PATH or builtin");
-    const TypedPlace place = fullPlace(path);
+    const TypedPlace place = PlaceInLists(path);
     const std::string full = JoinFolder(place.folder, place.name);
     if (!input_.loadNoteButtons(full))
         model_.LoadNoteButtonSet(full);

@@ -59,7 +59,6 @@ private:
     std::ostream &out_;
 };
 
-// The settings window of a host's own, worked as a user works it.
 // What "settings state" prints of the settings window: as a window shows
 // it, or as the settings' own logic holds it.
 struct SettingsShown {
@@ -70,6 +69,7 @@ struct SettingsShown {
     ColourValue pendingText = 0, pendingBack = 0;
 };
 
+// The settings window of a host's own, worked as a user works it.
 class SettingsInput
 {
 public:
@@ -308,7 +308,6 @@ private:
     void mode(const Args &args);
     void interval(const Args &args);
     void combo(const Args &args);
-    static TypedPlace fullPlace(const std::string &path);
     // Whether the file the save window was given may be replaced: asked
     // when there is one.
     bool replaceAllowed(const TypedPlace &place);
@@ -355,6 +354,9 @@ private:
 std::vector<std::string> SplitWords(const std::string &text);
 // The text after the first word, without the blanks around it.
 std::string AfterFirstWord(const std::string &text);
+// The whole number the text is, digits with an optional "-"; nothing for
+// any other text or a number out of range.
+std::optional<int> WholeNumber(const std::string &text);
 
 // Reads the drivers' invocation (options, then the script from -c, --script
 // or standard input) and runs it; returns the exit status.

@@ -3,7 +3,6 @@
 
 #include "Driver.h"
 
-#include <charconv>
 #include <ostream>
 
 namespace fretscape::cli {
@@ -37,16 +36,13 @@ void Driver::addTuningCommands()
         model_.SetTuning(tuning);
     };
     commands_["capo"] = [this](const Call &call) {
-        int fret = -1;
-        const std::string text = call.args.size() == 1 ? call.args[0] : std::string();
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), fret);
-        if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || fret < 0
-            || fret > HighestCapoFret)
+        const auto fret = call.args.size() == 1 ? WholeNumber(call.args[0]) : std::nullopt;
+        if (!fret || *fret < 0 || *fret > HighestCapoFret)
             throw BadCommand("capo: expected a fret from 0 to " + std::to_string(HighestCapoFret));
-        if (input_.chooseCapo(fret))
+        if (input_.chooseCapo(*fret))
             return;
         Tuning tuning = model_.board().tuning();
-        tuning.Capo = fret;
+        tuning.Capo = *fret;
         model_.SetTuning(tuning);
     };
 }

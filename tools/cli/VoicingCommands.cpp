@@ -11,23 +11,9 @@
 #include "voicings/ChordSymbol.h"
 #include "voicings/Placement.h"
 
-#include <charconv>
 #include <ostream>
 
 namespace fretscape::cli {
-
-namespace {
-
-std::optional<int> Number(const std::string &text)
-{
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
 
 void Driver::addVoicingCommands()
 {
@@ -47,7 +33,7 @@ void Driver::addVoicingCommands()
             throw BadCommand("voicings: expected CHORD [N]");
         std::optional<int> count;
         if (call.args.size() == 2) {
-            count = Number(call.args[1]);
+            count = WholeNumber(call.args[1]);
             if (!count || *count < 0)
                 throw BadCommand("voicings: expected a number N, not '" + call.args[1] + "'");
         }
@@ -82,11 +68,12 @@ void Driver::addVoicingCommands()
             out_ << naming::ShapeText(voicings_[i].frets) << '\t'
                  << voicings::FingersText(voicings_[i]) << '\t' << voicingsName_ << '\n';
     };
+    // The place in the listing of the voicing numbered TEXT (from 1).
     const auto listed = [this](const std::string &command, const std::string &text) {
-        const auto k = Number(text);
+        const auto k = WholeNumber(text);
         if (!k || *k < 1 || static_cast<std::size_t>(*k) > voicings_.size())
             throw BadCommand(command + ": the last voicings listing has no voicing '" + text + "'");
-        return voicings_[static_cast<std::size_t>(*k - 1)];
+        return *k - 1;
     };
     // Its frets would sound another chord on a guitar tuned otherwise.
     const auto sameTuning = [this](const std::string &command) {
@@ -98,22 +85,22 @@ void Driver::addVoicingCommands()
     commands_["voicing"] = [this, listed, sameTuning](const Call &call) {
         if (call.args.size() != 1)
             throw BadCommand("voicing: expected K");
-        const voicings::Voicing &chosen = listed("voicing", call.args[0]);
+        const int k = listed("voicing", call.args[0]);
+        const voicings::Voicing chosen = voicings_[static_cast<std::size_t>(k)];
         sameTuning("voicing");
-        // The window's boxes are counted from 0.
-        if (!input_.chooseVoicing(voicingsSymbol_, *Number(call.args[0]) - 1, chosen))
+        if (!input_.chooseVoicing(voicingsSymbol_, k, chosen))
             placeVoicing(chosen.frets, voicingsRoot_);
     };
     commands_["diagram"] = [this, listed, sameTuning](const Call &call) {
         if (call.args.size() < 2)
             throw BadCommand("diagram: expected K FILE");
-        const voicings::Voicing voicing = listed("diagram", call.args[0]);
+        const int k = listed("diagram", call.args[0]);
+        const voicings::Voicing voicing = voicings_[static_cast<std::size_t>(k)];
         sameTuning("diagram");
         // Named in full, as the save window gives it.
-        const TypedPlace place = fullPlace(AfterFirstWord(call.rest));
+        const TypedPlace place = PlaceInLists(AfterFirstWord(call.rest));
         std::string path = JoinFolder(place.folder, place.name);
-        const auto saved
-            = input_.saveDiagram(voicingsSymbol_, *Number(call.args[0]) - 1, voicing, path);
+        const auto saved = input_.saveDiagram(voicingsSymbol_, k, voicing, path);
         if (saved.done) {
             if (saved.said)
                 text_.message(*saved.said, MessageIcon::Information, MessageButtons::Ok);

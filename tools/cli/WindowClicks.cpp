@@ -1,9 +1,11 @@
 #include "WindowClicks.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
@@ -77,6 +79,18 @@ void typeInto(QLineEdit *field, const std::string &text)
     if (!field->text().isEmpty())
         QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, QString::fromStdString(text));
+}
+
+void typePath(QDialog *dialog, const std::string &path)
+{
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("PathText"));
+    typeInto(field, path);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+void clickCancel(QDialog *dialog)
+{
+    clickMiddle(dialog->findChild<QPushButton *>(QStringLiteral("Command2")));
 }
 
 } // namespace fretscape::cli

@@ -34,6 +34,12 @@ void chooseFromMenuBar(QMenuBar *bar, QAction *action);
 // A click into the field, everything in it selected and replaced by TEXT typed.
 void typeInto(QLineEdit *field, const std::string &text);
 
+// The program's own open and save-as windows: a path typed in full into
+// the path field above their lists, then Enter (a folder is shown, a file
+// taken); their Cancel button.
+void typePath(QDialog *dialog, const std::string &path);
+void clickCancel(QDialog *dialog);
+
 // Works a window of kind W as soon as it shows. A modal window runs an
 // event loop of its own until it closes, so the work is done from there;
 // it is given up when this object goes.

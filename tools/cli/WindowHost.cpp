@@ -116,31 +116,6 @@ void chooseEntry(QComboBox *combo, int index)
     QTest::keyClick(view, Qt::Key_Return);
 }
 
-// The open and save-as windows' Cancel button.
-void clickCancel(QDialog *dialog)
-{
-    clickMiddle(dialog->findChild<QPushButton *>(QStringLiteral("Command2")));
-}
-
-// A field's text replaced by typing: clicked, all selected, erased, typed.
-void typeInto(QLineEdit *field, const QString &text)
-{
-    clickMiddle(field);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    if (!field->text().isEmpty())
-        QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-}
-
-// A path typed in full into the path field above an open or save-as
-// window's lists, then Enter: a folder is shown, a file taken.
-void typePath(QDialog *dialog, const std::string &path)
-{
-    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("PathText"));
-    typeInto(field, QString::fromStdString(path));
-    QTest::keyClick(field, Qt::Key_Return);
-}
-
 // Picks PATH in the open window as a user who types it; a refused file
 // leaves the window open.
 void pickInOpenWindow(OpenFileDialog *dialog, const std::string &path)
@@ -193,8 +168,7 @@ public:
     }
     void typeName(const std::string &text) override
     {
-        typeInto(editor()->surface()->findChild<QLineEdit *>(QStringLiteral("Text1")),
-                 QString::fromStdString(text));
+        typeInto(editor()->surface()->findChild<QLineEdit *>(QStringLiteral("Text1")), text);
     }
     void pressKey(int key) override
     {
@@ -244,17 +218,16 @@ public:
     {
         SaveAsDialog *dialog = ShownWindow<SaveAsDialog>();
         const std::string shown = ShownInLists(folder);
-        const bool blankName = QString::fromStdString(name).trimmed().isEmpty();
-        if (!QFileInfo(QString::fromStdString(shown)).isDir() && !blankName) {
+        const bool folderThere = QFileInfo(QString::fromStdString(shown)).isDir();
+        if (!folderThere && !QString::fromStdString(name).trimmed().isEmpty()) {
             // A folder the list cannot show: the whole path typed.
             typePath(dialog, JoinFolder(shown, name));
             return;
         }
         // The folder shown in the folder list, the name typed, OK.
-        if (QFileInfo(QString::fromStdString(shown)).isDir())
+        if (folderThere)
             typePath(dialog, shown);
-        typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("Text1")),
-                 QString::fromStdString(name));
+        typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("Text1")), name);
         clickMiddle(dialog->findChild<QPushButton *>(QStringLiteral("Command1")));
     }
     bool openShown() override { return ShownWindow<OpenFileDialog>() != nullptr; }

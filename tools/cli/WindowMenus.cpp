@@ -153,12 +153,9 @@ void WindowMenus::chooseChordFile(const std::string &folder, const std::string &
     // The folder typed above the lists, then the file picked in the file
     // list and OK pressed; a file the list does not show (missing, not of
     // the file type chosen, or in a folder that is not there) is typed in full.
-    auto *path = child<QLineEdit>(*dialog, "PathText");
     const bool folderThere = QFileInfo(QString::fromStdString(folder)).isDir();
-    if (folderThere) {
-        typeInto(path, folder);
-        QTest::keyClick(path, Qt::Key_Return);
-    }
+    if (folderThere)
+        typePath(dialog, folder);
     const QString fileName = QString::fromStdString(name);
     const QString full = QDir(QString::fromStdString(folder)).filePath(fileName);
     auto *files = child<QListView>(*dialog, "File1");
@@ -179,17 +176,13 @@ void WindowMenus::chooseChordFile(const std::string &folder, const std::string &
         click(files->viewport(), files->visualRect(row).center());
         picked = selected();
     }
-    if (picked) {
+    if (!picked && !name.empty())
+        typePath(dialog, full.toStdString());
+    else
         clickMiddle(child<QPushButton>(*dialog, "Command1"));
-    } else if (!name.empty()) {
-        typeInto(path, full.toStdString());
-        QTest::keyClick(path, Qt::Key_Return);
-    } else {
-        clickMiddle(child<QPushButton>(*dialog, "Command1"));
-    }
     // Refused: the window stays until the user cancels it.
     if (dialog != nullptr && dialog->isVisible())
-        clickMiddle(child<QPushButton>(*dialog, "Command2"));
+        clickCancel(dialog);
 }
 
 bool WindowMenus::loadNoteButtons(const std::string &path)
@@ -232,32 +225,37 @@ void WindowMenus::exportSound(const std::string &path)
     chooseMenuItem("ExportSound");
 }
 
-WindowInput::ShownVoicings WindowMenus::showVoicings(const std::string &symbol)
+VoicingsWindow &WindowMenus::voicingsOf(const std::string &command, const std::string &symbol)
 {
     chooseMenuItem("ShowVoicings");
     VoicingsWindow *window = ShownWindow<VoicingsWindow>();
     if (window == nullptr)
-        throw BadCommand("voicings: the Voicings window did not open");
+        throw BadCommand(command + ": the Voicings window did not open");
     (void)QTest::qWaitForWindowExposed(window, 1000);
     typeInto(child<QLineEdit>(*window, "ChordName"), symbol);
+    return *window;
+}
+
+WindowInput::ShownVoicings WindowMenus::showVoicings(const std::string &symbol)
+{
+    VoicingsWindow &window = voicingsOf("voicings", symbol);
     WindowInput::ShownVoicings shown;
     // A symbol the window cannot read is named in its message line.
-    if (window->chordName().isEmpty())
-        shown.refusal = window->message().toStdString();
-    shown.name = window->chordName().toStdString();
+    if (window.chordName().isEmpty())
+        shown.refusal = window.message().toStdString();
+    shown.name = window.chordName().toStdString();
     // The boxes are drawn from this list, each with its frets as its tip.
-    shown.voicings = window->voicings();
-    const QList<ChordBoxView *> boxes = window->boxes();
+    shown.voicings = window.voicings();
+    const QList<ChordBoxView *> boxes = window.boxes();
     for (std::size_t i = 0; i < shown.voicings.size(); ++i) {
-        const auto *box
-            = child<ChordBoxView>(*window, ("ChordBox" + std::to_string(i + 1)).c_str());
+        const auto *box = child<ChordBoxView>(window, ("ChordBox" + std::to_string(i + 1)).c_str());
         if (box == nullptr
             || box->toolTip().toStdString() != naming::ShapeText(shown.voicings[i].frets))
             throw BadCommand("voicings: the Voicings window shows other boxes");
     }
     if (static_cast<std::size_t>(boxes.size()) != shown.voicings.size())
         throw BadCommand("voicings: the Voicings window shows other boxes");
-    QTest::keyClick(window, Qt::Key_Escape);
+    QTest::keyClick(&window, Qt::Key_Escape);
     return shown;
 }
 
@@ -265,29 +263,25 @@ std::pair<VoicingsWindow *, ChordBoxView *>
 WindowMenus::voicingBox(const char *command, const std::string &symbol, int k,
                         const voicings::Voicing &expected)
 {
-    chooseMenuItem("ShowVoicings");
-    VoicingsWindow *window = ShownWindow<VoicingsWindow>();
-    if (window == nullptr)
-        throw BadCommand(std::string(command) + ": the Voicings window did not open");
-    (void)QTest::qWaitForWindowExposed(window, 1000);
-    typeInto(child<QLineEdit>(*window, "ChordName"), symbol);
-    auto *box = child<ChordBoxView>(*window, ("ChordBox" + std::to_string(k + 1)).c_str());
-    const auto &shown = window->voicings();
+    VoicingsWindow &window = voicingsOf(command, symbol);
+    auto *box = child<ChordBoxView>(window, ("ChordBox" + std::to_string(k + 1)).c_str());
+    const auto &shown = window.voicings();
     if (box == nullptr || static_cast<std::size_t>(k) >= shown.size()
         || shown[static_cast<std::size_t>(k)].frets != expected.frets)
         throw BadCommand(std::string(command)
                          + ": the Voicings window shows another voicing in box "
                          + std::to_string(k + 1));
     // Boxes put into a shown window show, and take their places, a moment later.
-    window->findChild<QScrollArea *>()->ensureWidgetVisible(box);
+    auto *scroll = window.findChild<QScrollArea *>();
+    scroll->ensureWidgetVisible(box);
     (void)QTest::qWaitFor(
-        [window, box] {
+        [&window, box] {
             return box->isVisible()
-                && window->childAt(box->mapTo(window, box->rect().center())) == box;
+                && window.childAt(box->mapTo(&window, box->rect().center())) == box;
         },
         1000);
-    window->findChild<QScrollArea *>()->ensureWidgetVisible(box);
-    return {window, box};
+    scroll->ensureWidgetVisible(box);
+    return {&window, box};
 }
 
 void WindowMenus::chooseVoicing(const std::string &symbol, int k, const voicings::Voicing &expected)

@@ -39,8 +39,10 @@ public:
 
 private:
     void chooseMenuItem(const char *objectName);
-    // The Voicings window opened from the menu with SYMBOL typed, and its box
-    // K, which must show EXPECTED; COMMAND names the command in an error.
+    // The Voicings window opened from its menu with SYMBOL typed into its
+    // name field; COMMAND names the script's command if it does not open.
+    VoicingsWindow &voicingsOf(const std::string &command, const std::string &symbol);
+    // The same, and its box K, which must show EXPECTED.
     std::pair<VoicingsWindow *, ChordBoxView *> voicingBox(const char *command,
                                                            const std::string &symbol, int k,
                                                            const voicings::Voicing &expected);
