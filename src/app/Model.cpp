@@ -20,8 +20,8 @@ Model::Model(const WindowRoles &roles, MidiOutput *midi)
     : roles_(roles), switches_(roles.surface), chordSets_(roles.surface, roles.messages),
       playback_(board_, switches_, roles.surface, roles.sound, roles.messages, midi),
       appearance_(roles.pictures, roles.messages), painter_(board_, switches_, roles.neck),
-      entry_(board_, switches_), presses_(board_, switches_, entry_, painter_, roles.neck,
-                                          roles.controls, chordSets_.table(), playback_),
+      entry_(board_), presses_(board_, switches_, entry_, painter_, roles.neck, roles.controls,
+                               chordSets_.table(), playback_),
       piano_(board_, switches_, entry_, roles.keyboard),
       moves_(board_, entry_, painter_, switches_, roles.neck, roles.messages, playback_),
       session_(board_, switches_, entry_, painter_, chordSets_.table(), roles.surface,
@@ -385,7 +385,7 @@ void Model::ResetNeck()
         }
     }
     entry_.ClearDroneMarks();
-    entry_.TakeAwayIntervalDisplay();
+    switches_.TakeAwayIntervals();
     piano_.Update();
 }
 

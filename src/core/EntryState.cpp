@@ -2,8 +2,6 @@
 
 #include "core/EntryState.h"
 
-#include "core/Switches.h"
-
 namespace fretscape {
 
 void EntryState::PlaceTonic(const NeckCell &c)
@@ -95,21 +93,6 @@ void EntryState::Restore(const NeckReferences &kept)
     bassPlaced_ = kept.BassPlaced;
     rootFret_ = kept.RootFret;
     rootString_ = kept.RootString;
-}
-
-void EntryState::EnableIntervalDisplay()
-{
-    switches_.OfferIntervals(true);
-}
-
-void EntryState::TakeAwayIntervalDisplay()
-{
-    if (switches_.On(SwitchId::Intervals)) {
-        switches_.SetValue(SwitchId::Intervals, false);
-        switches_.SetValue(SwitchId::NoteNames, true);
-        switches_.Draw(SwitchId::NoteNames);
-    }
-    switches_.OfferIntervals(false);
 }
 
 } // namespace fretscape

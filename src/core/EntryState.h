@@ -1,14 +1,12 @@
 #pragma once
 // The entry mode and the references that presses make and searches keep:
 // where the tonic, the bass and the root are and whether they were placed,
-// the drones left in logical-move mode, and whether intervals may be shown.
+// and the drones left in logical-move mode.
 
 #include "core/Fretboard.h"
 #include "core/Frontend.h"
 
 namespace fretscape {
-
-class Switchboard;
 
 // Where the tonic, the bass and the root are, and whether they were placed:
 // what a search keeps and "Your chord" brings back.
@@ -24,7 +22,7 @@ struct NeckReferences {
 class EntryState
 {
 public:
-    EntryState(Fretboard &board, Switchboard &switches) : board_(board), switches_(switches) { }
+    explicit EntryState(Fretboard &board) : board_(board) { }
 
     EntryMode mode() const { return mode_; }
     bool Is(EntryMode mode) const { return mode_ == mode; }
@@ -70,14 +68,8 @@ public:
     // Only where the tonic and the bass were, not whether they are set.
     void RestorePositions(const NeckReferences &kept);
 
-    // "Display intervals" offered once a tonic exists, or taken away leaving
-    // the notes as drawn.
-    void EnableIntervalDisplay();
-    void TakeAwayIntervalDisplay();
-
 private:
     Fretboard &board_;
-    Switchboard &switches_;
 
     EntryMode mode_ = EntryMode::Pencil;
     bool tonicPlaced_ = false;

@@ -184,4 +184,14 @@ void Switchboard::OfferIntervals(bool offered)
     Draw(SwitchId::Intervals);
 }
 
+void Switchboard::TakeAwayIntervals()
+{
+    if (On(SwitchId::Intervals)) {
+        SetValue(SwitchId::Intervals, false);
+        SetValue(SwitchId::NoteNames, true);
+        Draw(SwitchId::NoteNames);
+    }
+    OfferIntervals(false);
+}
+
 } // namespace fretscape

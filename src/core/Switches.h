@@ -131,6 +131,9 @@ public:
     bool FallBackToNoteNames();
     // "Display intervals" offered (enabled) or not, and drawn.
     void OfferIntervals(bool offered);
+    // "Display intervals" no longer offered, leaving the notes as drawn: when
+    // it was on, "Display note names" is on instead.
+    void TakeAwayIntervals();
 
 private:
     MainSwitches switches_;

@@ -62,7 +62,7 @@ bool EntryModes::NoOther(bool NeckCell::*role, const NeckCell &cell) const
 void EntryModes::TonicFromPress(const NeckCell &c)
 {
     state_.MakeTonicReferenceByPress(c);
-    state_.EnableIntervalDisplay();
+    switches_.OfferIntervals(true);
 }
 
 // ---------------------------------------------------------------------------
@@ -381,7 +381,7 @@ void EntryModes::AllNotesRightPress(NeckCell &c)
     const bool bass = board_.BassSet;
     const auto takeTonic = [&] {
         state_.MakeTonicReference(c);
-        state_.EnableIntervalDisplay();
+        switches_.OfferIntervals(true);
     };
     if (!c.Active) {
         if (!tonic) {
@@ -520,7 +520,7 @@ void EntryModes::LogicalMovePress(MouseButton button, NeckCell &c, int chosenEnt
 void EntryModes::IntervalModePress(NeckCell &c)
 {
     state_.PlaceTonic(c);
-    state_.EnableIntervalDisplay();
+    switches_.OfferIntervals(true);
     ClearActiveNotes();
     for (int k = 0; k < IntervalSwitchCount; ++k) {
         if (!switches_.On(IntervalShowSwitch(k)))

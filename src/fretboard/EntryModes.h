@@ -35,11 +35,10 @@ public:
     // After the user ticked or unticked interval switch k.
     void IntervalSwitchChanged(int k);
 
+private:
     // "Display intervals" taken away when the last tonic goes, the notes
     // then shown with names.
     void DisableIntervalDisplay();
-
-private:
     // No cell but this one has the role (&NeckCell::Tonic, &NeckCell::Bass).
     bool NoOther(bool NeckCell::*role, const NeckCell &cell) const;
     NoteLetter TonicLetter() const;

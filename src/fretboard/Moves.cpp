@@ -8,6 +8,7 @@
 #include "core/Switches.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace fretscape {
@@ -139,7 +140,7 @@ std::vector<MovePress> Moves::MoveRoot(bool up)
 // With "Move tonic", the tonic reference goes along to the next allowed
 // letter: from the lower octave going up, from the upper one going down, so
 // that it has room.
-void Moves::MoveTonicAlong(bool right, const std::function<int(int, int)> &nextFret)
+void Moves::MoveTonicAlong(bool right, const std::string &letters)
 {
     int from = board_.TonicFret;
     if (right && from > 11)
@@ -147,7 +148,7 @@ void Moves::MoveTonicAlong(bool right, const std::function<int(int, int)> &nextF
     if (!right && from < 11)
         from += 12;
     // Where no fret takes it, the reference stays where it was.
-    const int to = nextFret(board_.TonicString, from);
+    const int to = NextFret(letters, right, board_.TonicString, from);
     if (to >= 0) {
         board_.TonicFret = static_cast<std::int16_t>(to);
         board_.TonicPosition = static_cast<std::int16_t>(PositionIndexOf(board_.TonicString, to));
@@ -209,11 +210,9 @@ void Moves::SlideNotes(bool right)
     const std::string letters = SlideLetters();
     if (!CanSlide(letters, right))
         return;
-    const auto nextFret
-        = [&](int string, int fret) { return NextFret(letters, right, string, fret); };
     sound_.Invalidate();
     if (entry_.tonicPlaced() && switches_.On(SwitchId::MoveTonic))
-        MoveTonicAlong(right, nextFret);
+        MoveTonicAlong(right, letters);
 
     const NoteLetter tonicLetter = board_.tonicCell().NoteLetter;
     const NoteLetter bassLetter = board_.bassCell().NoteLetter;
@@ -224,7 +223,7 @@ void Moves::SlideNotes(bool right)
             NeckCell &s = board_.cell(string, fret);
             if (!s.Active)
                 continue;
-            NeckCell &t = board_.cell(string, nextFret(string, fret));
+            NeckCell &t = board_.cell(string, NextFret(letters, right, string, fret));
             s.Active = s.Tonic = s.Bass = s.Ordinary = false;
             LeaveBehind(s, s.Drone);
             t.Active = t.Shown = true;

@@ -5,7 +5,6 @@
 #include "core/Fretboard.h"
 #include "core/Frontend.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,7 +83,7 @@ private:
     void SlideNotes(bool right);
     void CarryNotes(bool up);
     void LeaveBehind(NeckCell &source, bool droneThere);
-    void MoveTonicAlong(bool right, const std::function<int(int, int)> &nextFret);
+    void MoveTonicAlong(bool right, const std::string &letters);
 
     Fretboard &board_;
     const EntryState &entry_;

@@ -62,7 +62,7 @@ void SearchSession::BeginSearch()
 {
     // Without a tonic the list's chords cannot be shown by intervals.
     if (!entry_.TonicKnown() && chordListMode_)
-        entry_.TakeAwayIntervalDisplay();
+        switches_.TakeAwayIntervals();
     if (chordListMode_)
         LeaveChordListMode();
 }
@@ -218,7 +218,7 @@ void SearchSession::EnterChordListMode()
     chordListMode_ = true;
     lists_.resultListChanged();
     if (!switches_[SwitchId::Intervals].Enabled)
-        entry_.EnableIntervalDisplay();
+        switches_.OfferIntervals(true);
     surface_.refreshWindow();
 }
 
@@ -246,7 +246,7 @@ void SearchSession::ChordListFirstPress(NeckCell &c)
     entry_.SetRoot(StringOf(c.PositionIndex), FretOf(c.PositionIndex));
     entry_.ForgetBass();
     if (!switches_[SwitchId::Intervals].Enabled)
-        entry_.EnableIntervalDisplay();
+        switches_.OfferIntervals(true);
     // With no entry chosen in the list there is no chord to lay out, only the tonic.
     if (chosen_ >= 0 && chosen_ < chords_.ChordCount())
         Lay(chords_.record(chosen_ + 1), entry_.rootString(), entry_.rootFret(), std::nullopt);
@@ -265,7 +265,7 @@ bool SearchSession::Choose(int k)
         return true;
     }
     if (!switches_[SwitchId::Intervals].Enabled)
-        entry_.EnableIntervalDisplay();
+        switches_.OfferIntervals(true);
     // Results are shown in the pencil mode; "Your chord" returns to the search's mode.
     if (searchMode_ == entry_.mode() && !entry_.Is(EntryMode::Pencil))
         ReturnToPencil();
@@ -367,9 +367,9 @@ void SearchSession::BringBackYourChord()
     board_.RestoreFrom(savedBoard_);
     entry_.Restore(kept_);
     if (!board_.TonicSet && !entry_.tonicPlaced())
-        entry_.TakeAwayIntervalDisplay();
+        switches_.TakeAwayIntervals();
     else
-        entry_.EnableIntervalDisplay();
+        switches_.OfferIntervals(true);
     painter_.RedrawPlacedNotes();
 }
 

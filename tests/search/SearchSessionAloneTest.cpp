@@ -88,7 +88,7 @@ struct SessionAlone {
     UnseenNeck neck;
     Fretboard board;
     Switchboard switches{window};
-    EntryState entry{board, switches};
+    EntryState entry{board};
     NeckPainter painter{board, switches, neck};
     ChordTable chords{BuiltInChordSet()};
     SearchSession session{board, switches, entry, painter, chords, window, window, window, window};
