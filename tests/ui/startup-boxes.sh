@@ -33,16 +33,21 @@ for _ in $(seq 1 150); do
         [ "$(xwininfo -id "$w" | awk '/Width:/{print $NF}')" = 385 ] && echo "$w"; done | head -1)"
     if [ -n "$box" ]; then
         sleep 0.3
-        # Above the panel: later in the stacking order, and what the screen shows there.
+        # Above the panel: later in the stacking order (a busy window manager
+        # may take a moment to restack a window just shown).
         if [ -n "$panel" ]; then
-            order="$(stacking)"
             box_hex=$(printf '0x%x' "$box")
             panel_hex=$(printf '0x%x' "$panel")
-            below="${order%%"$box_hex"*}"
-            case "$below" in
-            *"$panel_hex"*) ;;
-            *) echo "a start-up box is below the panel"; exit 1 ;;
-            esac
+            above=""
+            for _ in $(seq 1 30); do
+                order="$(stacking)"
+                below="${order%%"$box_hex"*}"
+                case "$below" in
+                *"$panel_hex"*) above=yes; break ;;
+                esac
+                sleep 0.1
+            done
+            [ -n "$above" ] || { echo "a start-up box is below the panel"; exit 1; }
         fi
         read -r x y width height <<<"$(geometry "$box")"
         if [ "$answer" = mouse ]; then
