@@ -29,11 +29,8 @@ TEST(CliGolden, EveryScriptPrintsItsRecordedOutput)
         const fs::path expected = fs::path(entry.path()).replace_extension(".out");
         const auto r = test::RunCli("--script " + test::Quoted(entry.path().filename().string()),
                                     copy.path());
-        std::string out = r.out;
-        const std::string run = copy.path();
-        for (auto at = out.find(run); at != std::string::npos; at = out.find(run, at))
-            out.replace(at, run.size(), "<run>");
-        EXPECT_EQ(out + "status " + std::to_string(r.status) + "\n",
+        EXPECT_EQ(test::WithRunFolder(r.out, copy.path()) + "status " + std::to_string(r.status)
+                      + "\n",
                   test::TempFolder::read(expected.string()))
             << entry.path().filename();
     }

@@ -25,8 +25,7 @@ BothRuns RunBoth(const std::string &script, const test::TempFolder &driverFolder
                  const test::TempFolder &windowFolder)
 {
     const auto unfolded = [](test::CliResult r, const std::string &folder) {
-        for (auto at = r.out.find(folder); at != std::string::npos; at = r.out.find(folder, at))
-            r.out.replace(at, folder.size(), "<run>");
+        r.out = test::WithRunFolder(std::move(r.out), folder);
         return r;
     };
     const std::string args = "-c " + test::Quoted(script);

@@ -43,6 +43,15 @@ inline CliResult RunCli(const std::string &arguments, const std::string &folder 
 }
 
 // Single-quotes a text for the shell.
+// The output with the folder a run started in written "<run>", as the
+// golden outputs have it: paths are shown in full.
+inline std::string WithRunFolder(std::string out, const std::string &folder)
+{
+    for (auto at = out.find(folder); at != std::string::npos; at = out.find(folder, at))
+        out.replace(at, folder.size(), "<run>");
+    return out;
+}
+
 inline std::string Quoted(const std::string &text)
 {
     std::string q = "'";
