@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <sys/wait.h>
+#include <vector>
 
 namespace fretscape {
 namespace {
@@ -43,6 +44,15 @@ ToolRun RunTool(const std::string &table, const std::string &folder)
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// The lines the reader found fault with, in order.
+std::vector<int> ProblemLines(const chordlib::Table &table)
+{
+    std::vector<int> lines;
+    for (const auto &problem : table.Problems)
+        lines.push_back(problem.Line);
+    return lines;
 }
 
 int Bit(char letter)
@@ -364,10 +374,7 @@ TEST(ChordLibrary, TheCheckRejectsEveryMalformedRecord)
     EXPECT_EQ(table.Entries[0].Name, "Twenty characters ok");
     EXPECT_EQ(table.Entries[1].Name, "Chromatic");
     EXPECT_FALSE(table.Entries[1].Chord);
-    std::vector<int> lines;
-    for (const auto &problem : table.Problems)
-        lines.push_back(problem.Line);
-    EXPECT_EQ(lines, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(ProblemLines(table), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
 TEST(ChordLibrary, TheToolWritesNothingFromAFaultyTable)
@@ -386,21 +393,15 @@ TEST(ChordLibrary, TheToolWritesNothingFromAFaultyTable)
     EXPECT_FALSE(std::filesystem::exists(out + "/" + chordlib::ScaleFileName));
 }
 
-} // namespace
-} // namespace fretscape
-
-namespace fretscape {
-namespace {
-
 TEST(ChordLibrary, SymbolAndCommonMarkAreOptionalColumnsOfAChordLine)
 {
-    const auto table = chordlib::ReadTable("major | 135  | chord |      | common // C\n"
-                                           "7     | 135x | chord | 7    | rare\n"
-                                           "new   | 13s7 | chord\n" // no columns
-                                           "m     | 1m5  | chord | m    | often\n"
-                                           "m7    | 1m5x | chord | m 7  | common\n"
-                                           "dom   | 1p3  | chord | 7    | common\n"
-                                           "Ionian | 1234567 | scale | x | common\n");
+    const auto table = ReadTable("major | 135  | chord |      | common // C\n"
+                                 "7     | 135x | chord | 7    | rare\n"
+                                 "new   | 13s7 | chord\n" // no columns
+                                 "m     | 1m5  | chord | m    | often\n"
+                                 "m7    | 1m5x | chord | m 7  | common\n"
+                                 "dom   | 1p3  | chord | 7    | common\n"
+                                 "Ionian | 1234567 | scale | x | common\n");
     ASSERT_EQ(table.Entries.size(), 3u);
     EXPECT_EQ(table.Entries[0].Symbol, "");
     EXPECT_TRUE(table.Entries[0].Common);
@@ -409,11 +410,8 @@ TEST(ChordLibrary, SymbolAndCommonMarkAreOptionalColumnsOfAChordLine)
     // A line without the columns is written by its name and is rare.
     EXPECT_EQ(table.Entries[2].Symbol, "new");
     EXPECT_FALSE(table.Entries[2].Common);
-    std::vector<int> lines;
-    for (const auto &problem : table.Problems)
-        lines.push_back(problem.Line);
     // A bad mark, a blank in a symbol, a repeated symbol, columns on a scale.
-    EXPECT_EQ(lines, (std::vector<int>{4, 5, 6, 7}));
+    EXPECT_EQ(ProblemLines(table), (std::vector<int>{4, 5, 6, 7}));
 }
 
 // The namer carries the table inside the program: it must read exactly the

@@ -562,8 +562,12 @@ void Driver::press(const Args &args)
     const auto position = ParsePosition(args[1], model_.board());
     if (!position)
         throw BadCommand("press: '" + args[1] + "' is not a position on the neck");
+    pressCell(button, model_.board().cellAt(*position));
+}
+
+void Driver::pressCell(MouseButton button, const NeckCell &c)
+{
     // Where the button is shown: on a left-handed neck, mirrored.
-    const NeckCell &c = model_.board().cellAt(*position);
     input_.pressNeck(button, model_.pictures().ShownX(c.ButtonX), c.ButtonY);
 }
 

@@ -305,6 +305,8 @@ private:
     void answer(const Args &args);
     void press(const Args &args);
     void pressXY(const Args &args);
+    // A press on the note button of C where the window shows it.
+    void pressCell(MouseButton button, const NeckCell &c);
     void mode(const Args &args);
     void interval(const Args &args);
     void combo(const Args &args);

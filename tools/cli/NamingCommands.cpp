@@ -47,8 +47,7 @@ void Driver::markShape(const naming::Shape &shape)
         const int fret = shape[static_cast<std::size_t>(s - 1)];
         if (fret == naming::Muted)
             continue;
-        const NeckCell &c = model_.board().cell(s, fret);
-        input_.pressNeck(MouseButton::Left, model_.pictures().ShownX(c.ButtonX), c.ButtonY);
+        pressCell(MouseButton::Left, model_.board().cell(s, fret));
     }
 }
 

@@ -15,18 +15,32 @@
 
 namespace fretscape::cli {
 
+namespace {
+
+// TEXT read as a chord symbol, with the chords the loaded chord set adds; a
+// symbol that cannot be read is told in a message, as the window tells it.
+std::optional<voicings::ChordSymbol> ReadSymbol(const std::string &text, Model &model,
+                                                TextFrontend &frontend)
+{
+    const auto dictionary = naming::ChordDictionary::LibraryWith(model.chordSets().table());
+    auto parsed = voicings::ParseChordSymbol(text, dictionary);
+    if (const auto *message = std::get_if<std::string>(&parsed)) {
+        frontend.message(*message, MessageIcon::Information, MessageButtons::Ok);
+        return std::nullopt;
+    }
+    return std::get<voicings::ChordSymbol>(std::move(parsed));
+}
+
+} // namespace
+
 void Driver::addVoicingCommands()
 {
     commands_["chordname"] = [this](const Call &call) {
-        const auto dictionary = naming::ChordDictionary::LibraryWith(model_.chordSets().table());
-        const auto parsed = voicings::ParseChordSymbol(call.rest, dictionary);
-        if (const auto *message = std::get_if<std::string>(&parsed)) {
-            text_.message(*message, MessageIcon::Information, MessageButtons::Ok);
+        const auto symbol = ReadSymbol(call.rest, model_, text_);
+        if (!symbol)
             return;
-        }
-        const auto &symbol = std::get<voicings::ChordSymbol>(parsed);
-        out_ << symbol.RootName << '\t' << naming::IntervalList(symbol.Mask) << '\t'
-             << symbol.BassName << '\n';
+        out_ << symbol->RootName << '\t' << naming::IntervalList(symbol->Mask) << '\t'
+             << symbol->BassName << '\n';
     };
     commands_["voicings"] = [this](const Call &call) {
         if (call.args.empty() || call.args.size() > 2)
@@ -45,18 +59,13 @@ void Driver::addVoicingCommands()
             voicings_ = std::move(shown->voicings);
             voicingsName_ = shown->name;
         } else {
-            const auto dictionary
-                = naming::ChordDictionary::LibraryWith(model_.chordSets().table());
-            const auto parsed = voicings::ParseChordSymbol(call.args[0], dictionary);
-            if (const auto *message = std::get_if<std::string>(&parsed)) {
-                text_.message(*message, MessageIcon::Information, MessageButtons::Ok);
+            const auto symbol = ReadSymbol(call.args[0], model_, text_);
+            if (!symbol)
                 return;
-            }
-            const auto &symbol = std::get<voicings::ChordSymbol>(parsed);
-            voicings_ = voicings::FindVoicings(symbol.Root, symbol.Mask, symbol.Bass,
+            voicings_ = voicings::FindVoicings(symbol->Root, symbol->Mask, symbol->Bass,
                                                model_.board().tuning());
-            voicingsName_ = symbol.Text;
-            voicingsRoot_ = symbol.Root;
+            voicingsName_ = symbol->Text;
+            voicingsRoot_ = symbol->Root;
         }
         voicingsSymbol_ = call.args[0];
         voicingsTuning_ = model_.board().tuning();
@@ -125,11 +134,9 @@ void Driver::placeVoicing(const naming::Shape &shape, int root)
     input_.pressModeButton(EntryMode::Pencil);
     input_.pressButton(Control::ClearButton);
     for (const voicings::ShapePress &press :
-         voicings::PressesFor(shape, root, model_.board().tuning())) {
-        const NeckCell &c = model_.board().cell(press.string, press.fret);
-        input_.pressNeck(press.right ? MouseButton::Right : MouseButton::Left,
-                         model_.pictures().ShownX(c.ButtonX), c.ButtonY);
-    }
+         voicings::PressesFor(shape, root, model_.board().tuning()))
+        pressCell(press.right ? MouseButton::Right : MouseButton::Left,
+                  model_.board().cell(press.string, press.fret));
     if (model_.switches().On(SwitchId::AutoPlay))
         input_.pressButton(Control::PlayButton);
 }

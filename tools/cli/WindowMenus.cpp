@@ -26,6 +26,8 @@
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <functional>
+
 namespace fretscape::cli {
 
 namespace {
@@ -57,6 +59,27 @@ QModelIndex shownFile(QListView &list, const QString &name)
         },
         ListingMilliseconds);
     return found;
+}
+
+// A click on the row of NAME in a file list, as a user picks a file there,
+// until PICKED says it took; BEFORE runs ahead of each click. The list may
+// still be sorting itself as its folder is read: a row that moved before
+// the click is looked up again.
+bool clickFileRow(QListView &list, const QString &name, const std::function<bool()> &picked,
+                  const std::function<void()> &before = {})
+{
+    for (int tries = 0; tries < 3; ++tries) {
+        if (before)
+            before();
+        const QModelIndex row = shownFile(list, name);
+        if (!row.isValid())
+            return false;
+        list.scrollTo(row);
+        click(list.viewport(), list.visualRect(row).center());
+        if (picked())
+            return true;
+    }
+    return false;
 }
 
 // A press on a button of a file dialog of the toolkit's. Its name field
@@ -106,20 +129,11 @@ void typeInFileDialog(QFileDialog &dialog, const QString &path)
     if (file.dir().exists()) {
         enter(file.absolutePath());
         // A file that is there is picked in the list: a click selects it
-        // alone and shows its name in the field. The list may still be
-        // sorting itself as its folder is read: a row that moved is looked
-        // up again.
+        // alone and shows its name in the field.
         auto *list = dialog.findChild<QListView *>(QStringLiteral("listView"));
-        bool picked = false;
-        for (int tries = 0; tries < 3 && list && file.isFile() && !picked; ++tries) {
-            closeCompletions();
-            const QModelIndex row = shownFile(*list, file.fileName());
-            if (!row.isValid())
-                break;
-            list->scrollTo(row);
-            click(list->viewport(), list->visualRect(row).center());
-            picked = field->text() == file.fileName();
-        }
+        const auto named = [field, &file] { return field->text() == file.fileName(); };
+        const bool picked = list != nullptr && file.isFile()
+            && clickFileRow(*list, file.fileName(), named, closeCompletions);
         if (picked)
             pressInFileDialog(accept);
         else
@@ -159,23 +173,12 @@ void WindowMenus::chooseChordFile(const std::string &folder, const std::string &
     const QString fileName = QString::fromStdString(name);
     const QString full = QDir(QString::fromStdString(folder)).filePath(fileName);
     auto *files = child<QListView>(*dialog, "File1");
-    // The list may still be sorting itself as the folder is read: a row
-    // that moved before the click is looked up again.
     const auto selected = [files, &fileName] {
         const QModelIndexList rows = files->selectionModel()->selectedIndexes();
         return rows.size() == 1 && rows.first().data().toString() == fileName;
     };
-    bool picked = false;
-    for (int tries = 0;
-         tries < 3 && folderThere && !name.empty() && QFileInfo(full).isFile() && !picked;
-         ++tries) {
-        const QModelIndex row = shownFile(*files, fileName);
-        if (!row.isValid())
-            break;
-        files->scrollTo(row);
-        click(files->viewport(), files->visualRect(row).center());
-        picked = selected();
-    }
+    const bool picked = folderThere && !name.empty() && QFileInfo(full).isFile()
+        && clickFileRow(*files, fileName, selected);
     if (!picked && !name.empty())
         typePath(dialog, full.toStdString());
     else
