@@ -25,6 +25,9 @@ template<typename Check> bool RunWithFullDisk(rlim_t maxFileBytes, Check check)
             ::_exit(2);
         ::_exit(check() ? 0 : 1);
     }
+    // No child: the check did not run, so it did not hold.
+    if (child < 0)
+        return false;
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -50,6 +53,8 @@ template<typename Check> int RunOnFullTmpfs(const std::string &folder, long byte
             ::_exit(CannotMount);
         ::_exit(check() ? 0 : 1);
     }
+    if (child < 0)
+        return -1;
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

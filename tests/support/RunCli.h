@@ -42,16 +42,20 @@ inline CliResult RunCli(const std::string &arguments, const std::string &folder 
     return RunProgram(FRETSCAPE_CLI, arguments, folder);
 }
 
-// Single-quotes a text for the shell.
 // The output with the folder a run started in written "<run>", as the
 // golden outputs have it: paths are shown in full.
 inline std::string WithRunFolder(std::string out, const std::string &folder)
 {
-    for (auto at = out.find(folder); at != std::string::npos; at = out.find(folder, at))
-        out.replace(at, folder.size(), "<run>");
+    if (folder.empty())
+        return out;
+    const std::string run = "<run>";
+    for (auto at = out.find(folder); at != std::string::npos;
+         at = out.find(folder, at + run.size()))
+        out.replace(at, folder.size(), run);
     return out;
 }
 
+// Single-quotes a text for the shell.
 inline std::string Quoted(const std::string &text)
 {
     std::string q = "'";
