@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QTimer>
 
 #include <functional>
@@ -30,6 +31,12 @@ void clickMiddle(QWidget *widget);
 // Through the menu bar: the menu opened, each submenu on the way opened by
 // a click on its item, then the item clicked.
 void chooseFromMenuBar(QMenuBar *bar, QAction *action);
+
+// The item named OBJECTNAME of a window's own menu bar, chosen through it.
+template<typename Window> void chooseMenuItem(Window &window, const char *objectName)
+{
+    chooseFromMenuBar(window.menuBar(), window.menuAction(QString::fromLatin1(objectName)));
+}
 
 // A click into the field, everything in it selected and replaced by TEXT typed.
 void typeInto(QLineEdit *field, const std::string &text);

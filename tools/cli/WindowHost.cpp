@@ -142,16 +142,14 @@ public:
     bool isOpen() override { return editor() != nullptr; }
     void open() override
     {
-        chooseFromMenuBar(main_.menuBar(), main_.menuAction(QStringLiteral("VelgAkkFil")));
+        chooseMenuItem(main_, "VelgAkkFil");
         if (EditorWindow *window = editor())
             (void)QTest::qWaitForWindowExposed(window, 1000);
     }
     void press(Control control) override
     {
         EditorWindow &window = *editor();
-        const auto item = [&window](const char *name) {
-            chooseFromMenuBar(window.menuBar(), window.menuAction(QString::fromLatin1(name)));
-        };
+        const auto item = [&window](const char *name) { chooseMenuItem(window, name); };
         switch (control) {
         case Control::New: item("JeppNyAkkord"); break;
         case Control::Open: item("OpenCHO"); break;
@@ -307,7 +305,7 @@ public:
     {
         if (isOpen())
             return;
-        chooseFromMenuBar(main_.menuBar(), main_.menuAction(QStringLiteral("Oppsettmeny")));
+        chooseMenuItem(main_, "Oppsettmeny");
         if (SettingsWindow *window = settings())
             (void)QTest::qWaitForWindowExposed(window, 1000);
     }
@@ -421,9 +419,9 @@ public:
             shown.push_back(lines->data(lines->index(k, 0)).toString().toStdString());
         return shown;
     }
-    void useBuiltInChordSet() override { chooseMenuItem("VelgInnebyget"); }
-    void useBuiltInButtons() override { chooseMenuItem("ButtonChoose"); }
-    void setLeftHanded(bool) override { chooseMenuItem("LeftHandedNeck"); }
+    void useBuiltInChordSet() override { chooseMenuItem(window_, "VelgInnebyget"); }
+    void useBuiltInButtons() override { chooseMenuItem(window_, "ButtonChoose"); }
+    void setLeftHanded(bool) override { chooseMenuItem(window_, "LeftHandedNeck"); }
     void pointerOnSurface(int x, int y) override { rest(window_.surface(), QPoint(x, y)); }
     void pointerOnControl(const std::string &objectName) override
     {
@@ -480,7 +478,7 @@ public:
     {
         AboutWindow *about = ShownWindow<AboutWindow>();
         if (!about) {
-            chooseMenuItem("About");
+            chooseMenuItem(window_, "About");
             about = ShownWindow<AboutWindow>();
         }
         if (!about)
@@ -591,11 +589,6 @@ private:
     static void choose(QWidget *widget, int index)
     {
         chooseEntry(static_cast<QComboBox *>(widget), index);
-    }
-
-    void chooseMenuItem(const char *objectName)
-    {
-        chooseFromMenuBar(window_.menuBar(), window_.menuAction(QString::fromLatin1(objectName)));
     }
 
     // The pointer moved there and left to rest while the timers run.

@@ -151,14 +151,9 @@ void typeInFileDialog(QFileDialog &dialog, const QString &path)
 
 } // namespace
 
-void WindowMenus::chooseMenuItem(const char *objectName)
-{
-    chooseFromMenuBar(main_.menuBar(), main_.menuAction(QString::fromLatin1(objectName)));
-}
-
 void WindowMenus::chooseChordFile(const std::string &folder, const std::string &name)
 {
-    chooseMenuItem("EditAkkFil");
+    chooseMenuItem(main_, "EditAkkFil");
     // The window deletes itself once closed, maybe while a message shows.
     const QPointer<OpenFileDialog> dialog = ShownWindow<OpenFileDialog>();
     if (dialog == nullptr)
@@ -195,13 +190,13 @@ bool WindowMenus::loadNoteButtons(const std::string &path)
         return false;
     const WhenShown<QFileDialog> picking(
         [&path](QFileDialog &dialog) { typeInFileDialog(dialog, QString::fromStdString(path)); });
-    chooseMenuItem("LoadButtonsFrom");
+    chooseMenuItem(main_, "LoadButtonsFrom");
     return true;
 }
 
 void WindowMenus::chooseTuning(const std::string &key)
 {
-    chooseMenuItem(("Tuning-" + key).c_str());
+    chooseMenuItem(main_, ("Tuning-" + key).c_str());
 }
 
 void WindowMenus::typeTuning(const std::string &notes)
@@ -213,24 +208,24 @@ void WindowMenus::typeTuning(const std::string &notes)
         if (dialog.isVisible())
             dialog.reject();
     });
-    chooseMenuItem("Tuning-custom");
+    chooseMenuItem(main_, "Tuning-custom");
 }
 
 void WindowMenus::chooseCapo(int fret)
 {
-    chooseMenuItem(("Capo-" + std::to_string(fret)).c_str());
+    chooseMenuItem(main_, ("Capo-" + std::to_string(fret)).c_str());
 }
 
 void WindowMenus::exportSound(const std::string &path)
 {
     const WhenShown<QFileDialog> saving(
         [&path](QFileDialog &dialog) { typeInFileDialog(dialog, QString::fromStdString(path)); });
-    chooseMenuItem("ExportSound");
+    chooseMenuItem(main_, "ExportSound");
 }
 
 VoicingsWindow &WindowMenus::voicingsOf(const std::string &command, const std::string &symbol)
 {
-    chooseMenuItem("ShowVoicings");
+    chooseMenuItem(main_, "ShowVoicings");
     VoicingsWindow *window = ShownWindow<VoicingsWindow>();
     if (window == nullptr)
         throw BadCommand(command + ": the Voicings window did not open");

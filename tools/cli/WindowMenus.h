@@ -38,7 +38,6 @@ public:
                                            const std::string &path);
 
 private:
-    void chooseMenuItem(const char *objectName);
     // The Voicings window opened from its menu with SYMBOL typed into its
     // name field; COMMAND names the script's command if it does not open.
     VoicingsWindow &voicingsOf(const std::string &command, const std::string &symbol);
