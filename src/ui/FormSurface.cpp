@@ -59,7 +59,7 @@ void FormSurface::appearanceChanged()
 
 void FormSurface::repaintBackground(Rect area)
 {
-    const QRect rect(area.x, area.y, area.width, area.height);
+    const QRect rect = qRect(area);
     backgrounds_.restore(image(), rect);
     if (rect.intersects(helpBarArea()))
         helpBarText_.clear();
@@ -72,7 +72,7 @@ void FormSurface::repaintBackground(Rect area)
 
 void FormSurface::paintTextPatch(Rect area, std::string_view text)
 {
-    const QRect rect(area.x, area.y, area.width, area.height);
+    const QRect rect = qRect(area);
     backgrounds_.paintTextPatch(image(), rect, qs(text));
     update(rect);
 }

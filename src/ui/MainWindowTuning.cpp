@@ -4,6 +4,7 @@
 #include "ui/MainWindow.h"
 #include "ui/NameLine.h"
 #include "ui/NeckView.h"
+#include "ui/QtValues.h"
 #include "ui/VoicingsWindow.h"
 
 #include <QActionGroup>
@@ -19,11 +20,8 @@ void MainWindow::buildTuningMenus(QMenu *neck)
     tuning->setObjectName(QStringLiteral("TuningMenu"));
     auto *tunings = new QActionGroup(tuning);
     for (const TuningPreset &preset : TuningPresets()) {
-        QAction *a = tuning->addAction(
-            QString::fromUtf8(preset.name.data(), static_cast<qsizetype>(preset.name.size())));
-        a->setObjectName(
-            QStringLiteral("Tuning-")
-            + QString::fromLatin1(preset.key.data(), static_cast<qsizetype>(preset.key.size())));
+        QAction *a = tuning->addAction(qs(preset.name));
+        a->setObjectName(QStringLiteral("Tuning-") + qs(preset.key));
         a->setCheckable(true);
         tunings->addAction(a);
         const std::array<int, 6> pitches = preset.pitches;

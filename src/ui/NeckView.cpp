@@ -73,8 +73,7 @@ void NeckView::setMirrored(bool mirrored)
     if (mirrored == mirrored_)
         return;
     mirrored_ = mirrored;
-    shownClean_ = shownClean(ratio_);
-    paintView();
+    repaintClean();
 }
 
 void NeckView::setShade(int x)
@@ -82,6 +81,13 @@ void NeckView::setShade(int x)
     if (x == shade_)
         return;
     shade_ = x;
+    repaintClean();
+}
+
+// The neck's look changed: the clean neck is cut anew and the marks drawn
+// over it again.
+void NeckView::repaintClean()
+{
     shownClean_ = shownClean(ratio_);
     paintView();
 }

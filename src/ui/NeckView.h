@@ -108,6 +108,7 @@ private:
     QImage shownClean(int ratio) const;
     void paintMark(QPainter &p, const Mark &mark, const QImage &shownClean) const;
     void paintView();
+    void repaintClean();
 
     const NoteButtonSet *buttons_ = nullptr;
     const NeckPictures *sizes_ = nullptr;

@@ -1,9 +1,11 @@
 #pragma once
-// The model's texts and colours as Qt takes them.
+// The model's texts, colours and rectangles as Qt takes them.
 
+#include "core/Layout.h"
 #include "settings/SettingsFile.h"
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 
 #include <string_view>
@@ -19,6 +21,11 @@ inline QString qs(std::string_view text)
 inline QColor qColour(ColourValue c)
 {
     return {RedOf(c), GreenOf(c), BlueOf(c)};
+}
+
+inline QRect qRect(Rect r)
+{
+    return {r.x, r.y, r.width, r.height};
 }
 
 } // namespace fretscape

@@ -21,12 +21,8 @@ namespace {
 constexpr Qt::WindowFlags FixedWindow = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
     | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
-QRect qtRect(Rect r)
-{
-    return {r.x, r.y, r.width, r.height};
-}
-const QRect PictureSample = qtRect(SettingsDialog::PictureSample);
-const QRect ColourSample = qtRect(SettingsDialog::ColourSample);
+const QRect PictureSample = qRect(SettingsDialog::PictureSample);
+const QRect ColourSample = qRect(SettingsDialog::ColourSample);
 constexpr std::array<const char *, 3> SampleTexts
     = {"A B C a b c", "1 2 3 4 5", "This is a colour sample"};
 

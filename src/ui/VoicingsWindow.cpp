@@ -1,5 +1,6 @@
 #include "ui/VoicingsWindow.h"
 
+#include "ui/QtValues.h"
 #include "voicings/ChordBox.h"
 #include "voicings/ChordSymbol.h"
 
@@ -28,11 +29,6 @@ namespace fretscape {
 namespace {
 
 constexpr int BoxesPerRow = 6;
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 
@@ -238,14 +234,16 @@ void VoicingsWindow::exportBoxes()
 
 void VoicingsWindow::boxMenu(int k, const QPoint &at)
 {
+    // Drawn before the menu runs its own event loop, which may bring other voicings.
+    const QString name = name_;
+    const QByteArray box = QByteArray::fromStdString(
+        voicings::ChordBoxesSvg({voicings_[static_cast<std::size_t>(k)]}, name.toStdString()));
     QMenu menu(this);
     QAction *save = menu.addAction(QStringLiteral("&Save this box..."));
     save->setObjectName(QStringLiteral("SaveBox"));
     if (menu.exec(at) != save)
         return;
-    const voicings::Voicing &voicing = voicings_[static_cast<std::size_t>(k)];
-    saveDrawingAs(
-        QByteArray::fromStdString(voicings::ChordBoxesSvg({voicing}, name_.toStdString())), name_);
+    saveDrawingAs(box, name);
 }
 
 void VoicingsWindow::saveDrawingAs(const QByteArray &drawing, const QString &suggested)

@@ -11,11 +11,8 @@ trap 'kill "$app" "$wm" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 openbox > /dev/null 2>&1 &
 wm=$!
-cp "$build/fretscape" "$work/"
 source "$(dirname "${BASH_SOURCE[0]}")/main-window.sh"
-first_run_settings "$work/Fretscape.ini"
-(cd "$work" && exec ./fretscape) > "$work/out.log" 2>&1 &
-app=$!
+start_program "$build" "$work"
 
 main="$(main_window "$work/out.log")"
 

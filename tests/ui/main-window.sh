@@ -9,6 +9,16 @@ first_run_settings() {
         > "$1"
 }
 
+# start_program BUILD WORK: starts the program of the build folder from a copy
+# in WORK, with a first-run settings file, its output in WORK/out.log; its
+# process id is left in $app.
+start_program() {
+    cp "$1/fretscape" "$2/"
+    first_run_settings "$2/Fretscape.ini"
+    (cd "$2" && exec ./fretscape) > "$2/out.log" 2>&1 &
+    app=$!
+}
+
 # wait_for_window_manager: waits up to 5 s for a window manager to take the screen.
 wait_for_window_manager() {
     for _ in $(seq 1 50); do

@@ -7,11 +7,8 @@ build="$(cd "$1" && pwd)"
 work="$(mktemp -d)"
 trap 'kill "$app" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-cp "$build/fretscape" "$work/"
 source "$(dirname "${BASH_SOURCE[0]}")/main-window.sh"
-first_run_settings "$work/Fretscape.ini"
-(cd "$work" && exec ./fretscape) > "$work/out.log" 2>&1 &
-app=$!
+start_program "$build" "$work"
 
 main="$(main_window "$work/out.log")"
 eval "$(xdotool getwindowgeometry --shell "$main")"
