@@ -43,14 +43,20 @@ std::string_view IntervalDisplayName(IntervalLetter letter);
 // The interval letter of ((pitch of to) - (pitch of from)) reduced to 0..11.
 IntervalLetter IntervalBetween(int fromPosition, int toPosition);
 
+// A pitch or a count of semitones reduced to 0..11, negative ones too.
+constexpr int PitchClassOf(int semitones)
+{
+    return ((semitones % 12) + 12) % 12;
+}
+
 // The letter of a pitch class (any integer, reduced modulo 12).
 constexpr NoteLetter NoteLetterOf(int semitone)
 {
-    return NoteLetters[static_cast<std::size_t>(((semitone % 12) + 12) % 12)];
+    return NoteLetters[static_cast<std::size_t>(PitchClassOf(semitone))];
 }
 constexpr IntervalLetter IntervalLetterOf(int semitones)
 {
-    return IntervalLetters[static_cast<std::size_t>(((semitones % 12) + 12) % 12)];
+    return IntervalLetters[static_cast<std::size_t>(PitchClassOf(semitones))];
 }
 
 } // namespace fretscape

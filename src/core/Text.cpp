@@ -185,4 +185,18 @@ std::vector<std::string_view> BarFields(std::string_view line)
     }
 }
 
+std::vector<std::string_view> Words(std::string_view text, std::string_view blanks)
+{
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto start = text.find_first_not_of(blanks, at);
+        if (start == std::string_view::npos)
+            break;
+        const auto end = std::min(text.find_first_of(blanks, start), text.size());
+        words.push_back(text.substr(start, end - start));
+        at = end;
+    }
+    return words;
+}
+
 } // namespace fretscape

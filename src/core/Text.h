@@ -37,6 +37,8 @@ std::string_view TrimSpace(std::string_view text);
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 // The fields of a table line written "a | b | c", each trimmed of space.
 std::vector<std::string_view> BarFields(std::string_view line);
+// The words of a text, split at runs of the given blank characters.
+std::vector<std::string_view> Words(std::string_view text, std::string_view blanks = " \t\r\n");
 
 // Reads the number at the start of a text: an optional sign and digits, with
 // blanks between digits ignored and a fraction rounded (half to even);

@@ -3,7 +3,6 @@
 #include "core/Notes.h"
 #include "core/Text.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <vector>
@@ -106,16 +105,7 @@ std::optional<int> ParsePitchName(std::string_view text)
 
 TuningParse ParseTuningNotes(std::string_view text)
 {
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t from = text.find_first_not_of(" \t\r\n", at);
-        if (from == std::string_view::npos)
-            break;
-        const std::size_t to = std::min(text.find_first_of(" \t\r\n", from), text.size());
-        words.push_back(text.substr(from, to - from));
-        at = to;
-    }
+    const std::vector<std::string_view> words = Words(text);
     if (words.size() != 6)
         return {std::nullopt,
                 "A tuning is six notes with octaves, low string first, such as "

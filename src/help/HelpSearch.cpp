@@ -1,5 +1,7 @@
 #include "help/HelpSearch.h"
 
+#include "core/Text.h"
+
 #include <algorithm>
 
 namespace fretscape {
@@ -19,15 +21,8 @@ std::string folded(std::string_view text)
 std::vector<std::string> wordsOf(std::string_view query)
 {
     std::vector<std::string> words;
-    std::size_t at = 0;
-    while (at < query.size()) {
-        const std::size_t start = query.find_first_not_of(" \t\r\n", at);
-        if (start == std::string_view::npos)
-            break;
-        const std::size_t end = std::min(query.find_first_of(" \t\r\n", start), query.size());
-        words.push_back(folded(query.substr(start, end - start)));
-        at = end;
-    }
+    for (const std::string_view word : Words(query))
+        words.push_back(folded(word));
     return words;
 }
 

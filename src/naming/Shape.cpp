@@ -1,6 +1,7 @@
 #include "naming/Shape.h"
 
-#include <algorithm>
+#include "core/Text.h"
+
 #include <charconv>
 
 namespace fretscape::naming {
@@ -23,15 +24,7 @@ std::optional<int> Fret(std::string_view field, int highestFret)
 
 std::optional<Shape> ParseShape(std::string_view text, int highestFret)
 {
-    std::vector<std::string_view> fields;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto start = text.find_first_not_of(" \t", at);
-        if (start == std::string_view::npos)
-            break;
-        const auto end = std::min(text.find_first_of(" \t", start), text.size());
-        fields.push_back(text.substr(start, end - start));
-        at = end;
-    }
+    std::vector<std::string_view> fields = Words(text, " \t");
     if (fields.size() == 1 && fields[0].size() == 6) {
         const std::string_view word = fields[0];
         fields.clear();

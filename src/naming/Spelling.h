@@ -3,16 +3,15 @@
 // semitones above C (C = 0 ... B = 11); interval sets are 12-bit masks with
 // bit n for the tone n semitones above the root.
 
+#include "core/Notes.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace fretscape::naming {
 
-inline constexpr int PitchClassOf(int midiPitch)
-{
-    return ((midiPitch % 12) + 12) % 12;
-}
+using fretscape::PitchClassOf;
 
 // The pitch classes an interval set sounds on a root.
 inline constexpr int PitchClassesOf(int root, int mask)

@@ -53,7 +53,7 @@ ResultPlaces PlacesOfResult(const ResultEntry &entry)
         return {{1, t}, std::nullopt};
     // The first fret at or above `from` on a string whose note is of class t.
     const auto firstFret
-        = [t](int string, int from) { return from + ((t - PitchOf(string, from)) % 12 + 12) % 12; };
+        = [t](int string, int from) { return from + PitchClassOf(t - PitchOf(string, from)); };
     const int j = b >= 10 ? 100 : firstFret(1, b);
     const int i = firstFret(2, b >= 5 ? b - 5 : 0);
     if (std::abs(b - j) < std::abs(b - i))

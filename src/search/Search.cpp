@@ -1,5 +1,6 @@
 #include "search/Search.h"
 
+#include "core/Notes.h"
 #include "core/Text.h"
 
 #include <algorithm>
@@ -135,7 +136,7 @@ private:
             }
             return true;
         }
-        const int kb = ((b - t) % 12 + 12) % 12;
+        const int kb = PitchClassOf(b - t);
         const auto notKb = [&](int c) { return !more || !has(c, kb); };
         const auto withKb = [&](int c) { return more || has(c, kb); };
         return fixedTonic(RotateDown((m0 & ~(1 << b)) | (1 << t), t), notKb, b)
@@ -206,7 +207,7 @@ private:
 
 std::string_view noteName(int pitchClass)
 {
-    return NoteNameTable[static_cast<std::size_t>(((pitchClass % 12) + 12) % 12)];
+    return NoteNameTable[static_cast<std::size_t>(PitchClassOf(pitchClass))];
 }
 
 // The texts polychord lines are made of, a note name followed by a record's
@@ -268,7 +269,7 @@ public:
 
     std::uint32_t id(int pitchClass, std::uint32_t nameIndex) const
     {
-        const auto p = static_cast<std::size_t>(((pitchClass % 12) + 12) % 12);
+        const auto p = static_cast<std::size_t>(PitchClassOf(pitchClass));
         return canonical_[p * names_.size() + nameIndex];
     }
     std::uint32_t idOfRecord(int pitchClass, int record) const
