@@ -13,9 +13,24 @@
 
 namespace fretscape::cli {
 
+void waitSettled(QWidget *window)
+{
+    if (!window->isVisible())
+        return;
+    if (QWindow *handle = window->windowHandle())
+        (void)QTest::qWaitForWindowExposed(handle, 1000);
+    (void)QTest::qWaitFor(
+        [window] {
+            const QSize needed = window->minimumSize().expandedTo(window->minimumSizeHint());
+            return window->width() >= needed.width() && window->height() >= needed.height();
+        },
+        2000);
+}
+
 void click(QWidget *widget, QPoint at, Qt::MouseButton button)
 {
     QWidget *top = widget->window();
+    waitSettled(top);
     QWindow *handle = top->windowHandle();
     const QPoint inTop = widget->mapTo(top, at);
     const bool reachable = handle != nullptr && widget->isVisible() && widget->rect().contains(at)

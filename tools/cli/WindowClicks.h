@@ -21,6 +21,11 @@ class QWidget;
 
 namespace fretscape::cli {
 
+// Until a window that has just opened shows at its size. Under a window
+// manager the size its layout asks for comes back a moment after it shows,
+// and until then its buttons lie elsewhere (or nowhere).
+void waitSettled(QWidget *window);
+
 // A click at a place of a widget, delivered to its window as the window
 // system delivers it: whatever is shown there gets it. A widget that the
 // user cannot reach there (hidden, or the place lies outside it) gets the

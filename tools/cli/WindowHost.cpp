@@ -256,6 +256,7 @@ private:
     {
         QWidget *control = widget(window, name);
         const QPoint at = control->mapTo(&window, control->rect().center());
+        waitSettled(&window);
         if (window.windowHandle() != nullptr)
             QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     }
@@ -284,6 +285,7 @@ void drag(QSlider *slider, int value)
     const bool tracking = slider->hasTracking();
     slider->setTracking(false);
     QWidget *top = slider->window();
+    waitSettled(top);
     const QPoint at = slider->mapTo(top, handle.center());
     QTest::mousePress(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     // The handle moves while held; a 91-pixel slider cannot reach each of

@@ -308,6 +308,7 @@ std::optional<std::string> WindowMenus::saveDiagram(const std::string &symbol, i
     // A right-click on the box, its press and release queued together: the
     // menu opens on the press, and the release must not hold the button
     // down through the menu and the save window.
+    waitSettled(window);
     QWindow *handle = window->windowHandle();
     const QPointF at = box->mapTo(window, box->rect().center());
     const QPointF global = window->mapToGlobal(at);
