@@ -4,7 +4,7 @@
 # with ten marked notes ("Exact search" off), the pointer moving over the
 # window, and a ping (_NET_WM_PING) every 10 ms. Prints the longest answer
 # and the window's peak memory. $1 is the build folder:
-#   xvfb-run -a -s "-screen 0 1024x768x24" bench/xvfb-pings.sh build
+#   xvfb-run -a -s "-noreset -screen 0 1024x768x24" bench/xvfb-pings.sh build
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 seconds="${2:-20}"

@@ -7,11 +7,11 @@
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 work="$(mktemp -d)"
+app="" wm=""
 trap 'kill "$app" "$wm" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-openbox > /dev/null 2>&1 &
-wm=$!
 source "$(dirname "${BASH_SOURCE[0]}")/main-window.sh"
+start_window_manager
 start_program "$build" "$work"
 
 main="$(main_window "$work/out.log")"

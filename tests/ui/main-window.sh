@@ -19,12 +19,24 @@ start_program() {
     app=$!
 }
 
-# wait_for_window_manager: waits up to 5 s for a window manager to take the screen.
-wait_for_window_manager() {
-    for _ in $(seq 1 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
+# start_window_manager: starts openbox and waits until it has taken the
+# screen; its process id is left in $wm. A window manager that could not
+# start (the server busy, say) is started again; after 20 s the script fails
+# rather than test the windows without one.
+start_window_manager() {
+    local try
+    for try in 1 2 3 4; do
+        openbox >/dev/null 2>&1 &
+        wm=$!
+        for _ in $(seq 1 50); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            kill -0 "$wm" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$wm" 2>/dev/null || true
     done
+    echo "the window manager did not start" >&2
+    exit 1
 }
 
 # main_window LOG: waits up to 10 s for the main window, answering any

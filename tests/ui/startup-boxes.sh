@@ -7,11 +7,10 @@
 set -uo pipefail
 program="$1" answer="$2"
 work="$(mktemp -d)"
-openbox >/dev/null 2>&1 &
-wm=$!
+app="" wm=""
 trap 'kill "$app" "$wm" 2>/dev/null; rm -rf "$work"' EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/main-window.sh"
-wait_for_window_manager
+start_window_manager
 cp "$program" "$work/"
 (cd "$work" && exec ./"$(basename "$program")") >"$work/out.log" 2>&1 &
 app=$!

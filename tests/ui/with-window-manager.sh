@@ -2,9 +2,8 @@
 # Runs a command on the X server of xvfb-run with openbox managing its
 # windows, as on a desktop.
 set -uo pipefail
-openbox >/dev/null 2>&1 &
-wm=$!
+wm=""
 trap 'kill "$wm" 2>/dev/null' EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/main-window.sh"
-wait_for_window_manager
+start_window_manager
 "$@"
