@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +103,16 @@ std::optional<TypedPlace> typedPlace(const QLineEdit &path, const QString &shown
 {
     return PlaceOfTypedPath(shown.toStdString(), path.text().toStdString(),
                             QDir::homePath().toStdString());
+}
+
+// The lists move to the typed path's folder. A folder that is not there
+// stays unshown: the pick or save refuses it with its message, and the lists
+// and the typed text stay as they were, to be mended.
+void showTypedFolder(FolderBrowser &browser, const TypedPlace &place)
+{
+    const QString folder = QString::fromStdString(place.folder);
+    if (QFileInfo(folder).isDir())
+        browser.setFolder(folder);
 }
 
 // A folder tree showing only the names.
@@ -217,7 +228,7 @@ void OpenFileDialog::pathTyped()
     const auto place = typedPlace(*path_, folder_);
     if (!place)
         return;
-    browser_->setFolder(QString::fromStdString(place->folder));
+    showTypedFolder(*browser_, *place);
     if (place->name.empty())
         return;
     picker_.Pick(place->folder, browser_->drive().toStdString(), place->name);
@@ -325,7 +336,7 @@ void SaveAsDialog::pathTyped()
     const auto place = typedPlace(*path_, browser_->folder());
     if (!place)
         return;
-    browser_->setFolder(QString::fromStdString(place->folder));
+    showTypedFolder(*browser_, *place);
     if (!place->name.empty())
         saver_.Save(place->folder, place->name);
 }

@@ -649,6 +649,13 @@ private slots:
         QVERIFY(open->isVisible());
         // Relative to the folder shown, which is the typed file's folder now.
         QCOMPARE(field->text(), work->path());
+        typePath(open, work->filePath(QStringLiteral("missing/a.cho")));
+        QCOMPARE(messageTexts().size(), 2);
+        QCOMPARE(messageTexts().last(),
+                 QStringLiteral("Could not load the file. It contains zero chords!"));
+        QCOMPARE(field->text(), work->filePath(QStringLiteral("missing/a.cho")));
+        QCOMPARE(static_cast<QFileSystemModel *>(files->model())->filePath(files->rootIndex()),
+                 work->path());
         typePath(open, QStringLiteral("a.cho"));
         QVERIFY(dialog("FinnFil") == nullptr);
         QCOMPARE(window->model().chordSets().table().ChordCount(), 2);
@@ -663,7 +670,17 @@ private slots:
         typePath(saveAs, work->filePath(QStringLiteral("sub")));
         QCOMPARE(child<QLineEdit>(saveAs, "PathText")->text(),
                  work->filePath(QStringLiteral("sub")));
-        typePath(saveAs, QStringLiteral("typed"));
+        // A folder that is not there is refused; the lists and the typed
+        // text stay for the user to mend.
+        const QString missing = work->filePath(QStringLiteral("missing/typed"));
+        typePath(saveAs, missing);
+        QCOMPARE(messageTexts().last(), QStringLiteral("Not ok drive, directory or filename"));
+        QCOMPARE(child<QLineEdit>(saveAs, "PathText")->text(), missing);
+        auto *folders = child<QTreeView>(saveAs, "Dir1");
+        QCOMPARE(
+            static_cast<QFileSystemModel *>(folders->model())->filePath(folders->currentIndex()),
+            work->filePath(QStringLiteral("sub")));
+        typePath(saveAs, work->filePath(QStringLiteral("sub/typed")));
         QVERIFY(dialog("LagreSom") == nullptr);
         QCOMPARE(read(work->filePath(QStringLiteral("sub/typed.cho"))).size(), 33);
         QCOMPARE(editor()->editor().workingFilePath(),
