@@ -10,7 +10,6 @@
 #include <QActionGroup>
 #include <QInputDialog>
 #include <QMenu>
-#include <QMessageBox>
 
 namespace fretscape {
 
@@ -75,8 +74,7 @@ void MainWindow::chooseCustomTuning()
     }
     const TuningParse parsed = ParseTuningNotes(text.toStdString());
     if (!parsed.pitches) {
-        QMessageBox::information(this, QStringLiteral("Fretscape"),
-                                 QString::fromStdString(parsed.error));
+        messages_.message(parsed.error, MessageIcon::Information);
         showTuning();
         return;
     }

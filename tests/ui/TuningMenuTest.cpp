@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -179,26 +178,22 @@ private slots:
 
     void aCustomTuningOutOfReachIsRefused()
     {
-        // The dialog and the message are modal: a timer answers them as they show.
+        // The dialog is modal: a timer types into it as it shows.
         QTimer poll;
-        bool refused = false;
         connect(&poll, &QTimer::timeout, this, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (auto *dialog = qobject_cast<QInputDialog *>(modal)) {
+            if (auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+                poll.stop();
                 auto *field = dialog->findChild<QLineEdit *>();
                 field->selectAll();
                 QTest::keyClicks(field, QStringLiteral("D2 A2 D3 G3 B3 C5"));
                 QTest::keyClick(field, Qt::Key_Return);
-            } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                refused = box->text().contains(QStringLiteral("String 6 cannot be tuned to C5"));
-                box->accept();
-                poll.stop();
             }
         });
         poll.start(20);
         choose("TuningMenu", "Tuning-custom");
-        QTRY_VERIFY(!poll.isActive());
-        QVERIFY(refused);
+        QVERIFY(!poll.isActive());
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.first().contains(QStringLiteral("String 6 cannot be tuned to C5")));
         QVERIFY(window->model().board().tuning().standardPitches());
         QVERIFY(window->menuAction(QStringLiteral("Tuning-standard"))->isChecked());
     }
