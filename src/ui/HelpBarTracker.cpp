@@ -29,6 +29,8 @@ HelpBarTracker::HelpBarTracker(Model &model, QWidget *window, QWidget *surface)
     const auto byTarget = [](const auto &a, const auto &b) { return a.second < b.second; };
     std::sort(controls_.begin(), controls_.end(), byTarget);
     std::sort(lists_.begin(), lists_.end(), byTarget);
+    // Found by name among the window's timers, as a script that waits for a poll looks for it.
+    timer_.setParent(this);
     timer_.setObjectName(QStringLiteral("Timer2"));
     timer_.setInterval(100);
     connect(&timer_, &QTimer::timeout, this, &HelpBarTracker::poll);

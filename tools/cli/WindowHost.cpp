@@ -593,14 +593,23 @@ private:
         chooseEntry(static_cast<QComboBox *>(widget), index);
     }
 
-    // The pointer moved there and left to rest while the timers run.
+    // The pointer moved there and left to rest while the timers run, until
+    // the help bar has polled it at rest however busy the machine is.
     void rest(QWidget *widget, QPoint at)
     {
+        auto *poll = window_.findChild<QTimer *>(QStringLiteral("Timer2"));
+        int ticks = 0;
+        QMetaObject::Connection counting;
+        if (poll != nullptr)
+            counting = QObject::connect(poll, &QTimer::timeout, [&ticks] { ++ticks; });
         QWidget *top = widget->window();
         const QPoint inTop = widget->mapTo(top, at);
         QCursor::setPos(top->mapToGlobal(inTop));
         QTest::mouseMove(top->windowHandle(), inTop);
         QTest::qWait(PointerRestMilliseconds);
+        (void)QTest::qWaitFor(
+            [poll, &ticks] { return poll == nullptr || !poll->isActive() || ticks >= 2; }, 2000);
+        QObject::disconnect(counting);
     }
 
     MainWindow &window_;
