@@ -67,10 +67,7 @@ public:
     int lastKey() const { return last_; }
     int keyCount() const { return last_ - first_ + 1; }
     bool contains(int key) const { return key >= first_ && key <= last_; }
-    bool standardRange() const
-    {
-        return first_ == StandardFirstKey && last_ == StandardLastKey;
-    }
+    bool standardRange() const { return first_ == StandardFirstKey && last_ == StandardLastKey; }
     const std::vector<int> &whiteKeys() const { return whites_; }
     const std::vector<int> &blackKeys() const { return blacks_; }
 

@@ -88,8 +88,9 @@ QImage CleanKeyboard(const PianoLayout &layout, QSize size, int ratio)
     painter.fillRect(QRect(0, height - 1, edge(whites.size()) + 2, 1), outline);
 
     for (const int key : layout.blackKeys())
-        paintBlackKey(painter, QRect(pixels(layout.keyLeft(key)), 0,
-                                     pixels(layout.blackWidth()), pixels(BlackKeyHeightTwips)));
+        paintBlackKey(painter,
+                      QRect(pixels(layout.keyLeft(key)), 0, pixels(layout.blackWidth()),
+                            pixels(BlackKeyHeightTwips)));
     painter.end();
     return keyboard;
 }

@@ -1,8 +1,8 @@
 #include "ui/KeyboardView.h"
 
 #include "ui/Artwork.h"
-#include "ui/KeyboardArt.h"
 #include "ui/BackgroundSurfaces.h"
+#include "ui/KeyboardArt.h"
 #include "ui/MouseButtons.h"
 
 #include <QMouseEvent>
@@ -126,9 +126,8 @@ void KeyboardView::paint(QPainter &painter) const
     TwipsPainter p(painter, layout.standardRange() ? 1.0 : layout.scaled(1000) / 1000.0);
     const PianoKeys &keys = keys_;
     const auto at = [&keys](int key) -> const PianoKey & { return keys.at(key); };
-    const auto shown = [&](int key) {
-        return layout.contains(key) && (at(key).marked || at(key).candidate);
-    };
+    const auto shown
+        = [&](int key) { return layout.contains(key) && (at(key).marked || at(key).candidate); };
     const auto greyed = [&](int key) { return layout.contains(key) && !at(key).playable; };
     const auto &whites = layout.whiteKeys();
 
@@ -145,8 +144,8 @@ void KeyboardView::paint(QPainter &painter) const
         for (const int black : {key - 1, key + 1}) {
             if (layout.contains(black) && !IsWhiteKey(black)) {
                 QPainterPath blackKey;
-                blackKey.addRect(QRectF(layout.keyLeft(black), 0, layout.blackWidth(),
-                                        BlackKeyHeightTwips));
+                blackKey.addRect(
+                    QRectF(layout.keyLeft(black), 0, layout.blackWidth(), BlackKeyHeightTwips));
                 face = face.subtracted(blackKey);
             }
         }
@@ -211,8 +210,7 @@ void KeyboardView::paint(QPainter &painter) const
         const int y = height - (k.marked ? 300 : 350);
         const int length = static_cast<int>(k.label.size());
         const int x = layout.keyLeft(key)
-            + layout.scaled(k.labelIsNoteName ? 120 - 75 * (length - 1)
-                                              : 110 - 50 * (length - 1));
+            + layout.scaled(k.labelIsNoteName ? 120 - 75 * (length - 1) : 110 - 50 * (length - 1));
         p.text(x, y, QString::fromStdString(k.label));
     }
 }

@@ -72,10 +72,10 @@ TEST(PianoLayout, SpansTheNeckAndTheStandardRangeFromWhiteKeyToWhiteKey)
         int first, last, whites;
     };
     const Case cases[] = {
-        {"standard", Standard, 4, 50, 28},    {"open E", OpenE, 4, 50, 28},
-        {"drop D", DropD, 2, 50, 29},         {"drop C", DropC, 0, 50, 30},
-        {"all down", AllDown, -3, 50, 32},    {"all up", AllUp, 4, 57, 32},
-        {"low C#", LowCSharp, 0, 50, 30},     {"high F", HighF, 4, 52, 29},
+        {"standard", Standard, 4, 50, 28}, {"open E", OpenE, 4, 50, 28},
+        {"drop D", DropD, 2, 50, 29},      {"drop C", DropC, 0, 50, 30},
+        {"all down", AllDown, -3, 50, 32}, {"all up", AllUp, 4, 57, 32},
+        {"low C#", LowCSharp, 0, 50, 30},  {"high F", HighF, 4, 52, 29},
     };
     for (const Case &c : cases) {
         for (const int capo : {0, 5}) {
