@@ -132,7 +132,8 @@ void KeyboardView::paint(QPainter &painter) const
     const auto &whites = layout.whiteKeys();
 
     // Keys the neck cannot sound are greyed as the neck is under a capo: the
-    // white keys around the black ones, then the black keys.
+    // white keys around the black ones here, the black keys once they are
+    // painted (a coloured neighbour has them painted again).
     const QColor shade(96, 96, 96, 160);
     const int step = layout.scaled(WhiteKeyStepTwips);
     for (const int key : whites) {
@@ -150,11 +151,6 @@ void KeyboardView::paint(QPainter &painter) const
             }
         }
         p.fill(face, shade);
-    }
-    for (const int key : layout.blackKeys()) {
-        if (greyed(key))
-            p.box(layout.keyLeft(key), 0, layout.keyLeft(key) + layout.blackWidth(),
-                  BlackKeyHeightTwips, shade);
     }
 
     // White keys: a coloured box inside the key with a line on its left edge
@@ -200,6 +196,10 @@ void KeyboardView::paint(QPainter &painter) const
         } else if (shown(key - 1) || shown(key + 1)) {
             blackLook(x, Qt::black);
         }
+    }
+    for (const int key : layout.blackKeys()) {
+        if (greyed(key))
+            p.box(layout.keyLeft(key), 0, layout.keyLeft(key) + BW, BlackKeyHeightTwips, shade);
     }
     // Labels, a little higher on candidate-only keys.
     for (int key = layout.firstKey(); key <= layout.lastKey(); ++key) {

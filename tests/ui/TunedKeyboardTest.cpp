@@ -65,9 +65,12 @@ private:
     {
         QTest::mouseClick(keyboard(), button, {}, keyPlace(key));
     }
+    // The neck's shade over a white key or a black one: a middle grey, neither
+    // ivory nor black.
     static bool greyish(const QColor &c)
     {
-        return c.red() < 180 && qAbs(c.red() - c.blue()) < 40 && qAbs(c.red() - c.green()) < 40;
+        return c.red() > 50 && c.red() < 180 && qAbs(c.red() - c.blue()) < 40
+            && qAbs(c.red() - c.green()) < 40;
     }
 
 private slots:
