@@ -5,6 +5,7 @@
 #include "core/EntryState.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fretscape {
 
@@ -42,14 +43,17 @@ bool within(int from, int value, int to)
 
 bool IsWhiteKey(int key)
 {
-    return std::find(WhiteKeyTable.begin(), WhiteKeyTable.end(), key) != WhiteKeyTable.end();
+    // Key 0 is a C.
+    constexpr std::array<bool, 12> white
+        = {true, false, true, false, true, true, false, true, false, true, false, true};
+    return white[static_cast<std::size_t>((key % 12 + 12) % 12)];
 }
 
 int KeyLeftTwips(int key)
 {
     const auto white = std::find(WhiteKeyTable.begin(), WhiteKeyTable.end(), key);
     if (white != WhiteKeyTable.end())
-        return 360 * static_cast<int>(white - WhiteKeyTable.begin());
+        return WhiteKeyStepTwips * static_cast<int>(white - WhiteKeyTable.begin());
     // A black key starts 135 twips before the white key that follows it.
     return KeyLeftTwips(key + 1) - 135;
 }
@@ -57,7 +61,7 @@ int KeyLeftTwips(int key)
 std::optional<int> PianoKeyAt(int x, int y)
 {
     if (within(0, x, 330) && within(0, y, 1110))
-        return FirstKey;
+        return StandardFirstKey;
     const bool upper = within(0, y, 675);
     const bool lower = within(675, y, 1110);
     for (const KeyZones &k : KeyHitTable) {
@@ -86,7 +90,7 @@ std::optional<int> PianoKeyToPosition(const Fretboard &board, int key)
 {
     std::optional<int> best;
     for (int string = 1; string <= StringCount; ++string) {
-        const int fret = key - FirstKey - board.cell(string, 0).Pitch;
+        const int fret = PitchOfKey(key) - board.cell(string, 0).Pitch;
         if (fret >= board.tuning().Capo && fret < FretCount && (!best || fret <= FretOf(*best)))
             best = PositionIndexOf(string, fret);
     }
@@ -95,26 +99,91 @@ std::optional<int> PianoKeyToPosition(const Fretboard &board, int key)
 
 // ---------------------------------------------------------------------------
 
+PianoLayout::PianoLayout(const Tuning &tuning)
+{
+    const auto [low, high]
+        = std::minmax_element(tuning.OpenPitches.begin(), tuning.OpenPitches.end());
+    // Key numbers are MIDI notes at the default octave, less 36.
+    constexpr int midiOfKey = LowestMidiNote - StandardFirstKey;
+    first_ = std::min(StandardFirstKey, *low - midiOfKey);
+    last_ = std::max(StandardLastKey, *high + FretCount - 1 - midiOfKey);
+    // The keyboard ends on white keys, as the standard one does.
+    if (!IsWhiteKey(first_))
+        --first_;
+    if (!IsWhiteKey(last_))
+        ++last_;
+    listKeys();
+}
+
+void PianoLayout::listKeys()
+{
+    whites_.clear();
+    blacks_.clear();
+    for (int key = first_; key <= last_; ++key)
+        (IsWhiteKey(key) ? whites_ : blacks_).push_back(key);
+}
+
+int PianoLayout::scaled(int twips) const
+{
+    if (standardRange())
+        return twips;
+    return static_cast<int>(std::lround(twips * static_cast<double>(WhiteKeyTable.size())
+                                        / static_cast<double>(whites_.size())));
+}
+
+int PianoLayout::keyLeft(int key) const
+{
+    if (standardRange())
+        return KeyLeftTwips(key);
+    const auto white = std::find(whites_.begin(), whites_.end(), key);
+    if (white != whites_.end())
+        return scaled(WhiteKeyStepTwips * static_cast<int>(white - whites_.begin()));
+    // A black key starts a little before the white key that follows it.
+    return keyLeft(key + 1) - scaled(135);
+}
+
+std::optional<int> PianoLayout::keyAt(int x, int y) const
+{
+    if (standardRange())
+        return PianoKeyAt(x, y);
+    // The upper zone holds the black keys and the white keys between them;
+    // the lower zone only the white keys.
+    const bool upper = within(0, y, 675);
+    const bool lower = within(675, y, 1110);
+    if (!upper && !lower)
+        return std::nullopt;
+    if (upper) {
+        for (const int key : blacks_) {
+            const int left = keyLeft(key);
+            if (x >= left && x <= left + blackWidth()) // edges answer to neither key
+                return within(left, x, left + blackWidth()) ? std::optional<int>(key)
+                                                            : std::nullopt;
+        }
+    }
+    for (const int key : whites_) {
+        const int left = keyLeft(key);
+        if (within(left, x, left + scaled(WhiteKeyStepTwips)))
+            return key;
+    }
+    return std::nullopt;
+}
+
 void PianoKeyboard::Redraw()
 {
-    PianoKeys keys{};
+    const PianoLayout layout = this->layout();
+    PianoKeys keys(layout);
     struct Found {
         bool drone = false, tonic = false, bass = false, ordinary = false, candidate = false;
     };
-    std::array<Found, KeyCount> found{};
+    std::vector<Found> found(static_cast<std::size_t>(layout.keyCount()));
     const auto eachCell = [this](auto &&visit) {
         for (int string = StringCount; string >= 1; --string)
             for (int fret = FretCount - 1; fret >= 0; --fret)
                 visit(board_.cell(string, fret));
     };
-    // Notes of a lowered tuning below the keyboard's lowest key are not shown.
-    Found outside;
+    // Every pitch of the neck has its key.
     const auto at = [&](const NeckCell &c) -> Found & {
-        if (c.Pitch < 0 || c.Pitch >= KeyCount) {
-            outside = {};
-            return outside;
-        }
-        return found[static_cast<std::size_t>(c.Pitch)];
+        return found[static_cast<std::size_t>(c.Pitch + StandardFirstKey - layout.firstKey())];
     };
     eachCell([&](const NeckCell &c) {
         if (c.Tonic)
@@ -137,9 +206,11 @@ void PianoKeyboard::Redraw()
                 at(c).candidate = true;
         });
     }
-    for (int i = 0; i < KeyCount; ++i) {
-        const Found &f = found[static_cast<std::size_t>(i)];
-        PianoKey &key = keys[static_cast<std::size_t>(i)];
+    for (int k = layout.firstKey(); k <= layout.lastKey(); ++k) {
+        const Found &f = found[static_cast<std::size_t>(k - layout.firstKey())];
+        PianoKey &key = keys.at(k);
+        const auto position = PianoKeyToPosition(board_, k);
+        key.playable = position.has_value();
         key.marked = f.drone || f.tonic || f.bass || f.ordinary;
         key.candidate = f.candidate;
         if (f.drone)
@@ -152,7 +223,7 @@ void PianoKeyboard::Redraw()
             key.colour = Role::Ordinary;
         if (!key.marked && !key.candidate)
             continue;
-        NeckCell &c = board_.cellAt(PianoKeyToPosition(board_, i + FirstKey).value_or(0));
+        NeckCell &c = board_.cellAt(position.value_or(0));
         if (switches_.On(SwitchId::NoteNames)) {
             key.label = NoteDisplayName(c.NoteLetter);
             key.labelIsNoteName = true;

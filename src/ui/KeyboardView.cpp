@@ -2,10 +2,14 @@
 
 #include "ui/Artwork.h"
 #include "ui/BackgroundSurfaces.h"
+#include "ui/KeyboardArt.h"
 #include "ui/MouseButtons.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
 
 namespace fretscape {
 
@@ -27,8 +31,11 @@ QColor roleColour(Role role)
 class TwipsPainter
 {
 public:
-    explicit TwipsPainter(QPainter &p) : p_(p)
+    // Labels on narrower keys take a smaller font, scaled as the keys are.
+    TwipsPainter(QPainter &p, double fontScale) : p_(p)
     {
+        if (fontScale != 1.0)
+            font_.setPixelSize(static_cast<int>(std::lround(font_.pixelSize() * fontScale)));
         p_.save();
         p_.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
     }
@@ -40,6 +47,7 @@ public:
     {
         p_.fillRect(QRectF(x1, y1, x2 - x1, y2 - y1), fill);
     }
+    void fill(const QPainterPath &area, const QColor &colour) { p_.fillPath(area, colour); }
     void outline(int x1, int y1, int x2, int y2, const QColor &colour, int width = 1)
     {
         p_.setPen(pen(colour, width));
@@ -90,6 +98,10 @@ KeyboardView::KeyboardView(QWidget *parent) : BackedWidget(parent)
 void KeyboardView::paintKeys(const PianoKeys &keys)
 {
     keys_ = keys;
+    const PianoLayout &layout = keys_.layout();
+    const int ratio = DrawingRatio(clean_.devicePixelRatio());
+    if (!layout.standardRange() && !(wideClean_.layout == layout && wideClean_.ratio == ratio))
+        wideClean_ = {layout, ratio, CleanKeyboard(layout, ViewSize, ratio)};
     QPainter p(&backing_);
     paint(p);
     update();
@@ -97,35 +109,64 @@ void KeyboardView::paintKeys(const PianoKeys &keys)
 
 void KeyboardView::paint(QPainter &painter) const
 {
+    const PianoLayout &layout = keys_.layout();
     // A picture at a finer ratio than the screen's (a saved picture at twice
     // the size) takes the keyboard's finer artwork too.
     const int ratio = painter.device() != nullptr ? DrawingRatio(*painter.device()) : 1;
-    painter.drawImage(QPoint(0, 0),
-                      ratio == DrawingRatio(clean_.devicePixelRatio())
-                          ? clean_
-                          : ArtImage(QStringLiteral("keyboard.png"), ratio));
-    TwipsPainter p(painter);
+    if (layout.standardRange())
+        painter.drawImage(QPoint(0, 0),
+                          ratio == DrawingRatio(clean_.devicePixelRatio())
+                              ? clean_
+                              : ArtImage(QStringLiteral("keyboard.png"), ratio));
+    else
+        painter.drawImage(QPoint(0, 0),
+                          wideClean_.layout == layout && ratio == wideClean_.ratio
+                              ? wideClean_.picture
+                              : CleanKeyboard(layout, ViewSize, ratio));
+    TwipsPainter p(painter, layout.standardRange() ? 1.0 : layout.scaled(1000) / 1000.0);
     const PianoKeys &keys = keys_;
-    const auto at = [&keys](int key) -> const PianoKey & {
-        return keys[static_cast<std::size_t>(key - FirstKey)];
-    };
-    const auto shown = [&](int key) {
-        return key >= FirstKey && key <= LastKey && (at(key).marked || at(key).candidate);
-    };
+    const auto at = [&keys](int key) -> const PianoKey & { return keys.at(key); };
+    const auto shown
+        = [&](int key) { return layout.contains(key) && (at(key).marked || at(key).candidate); };
+    const auto greyed = [&](int key) { return layout.contains(key) && !at(key).playable; };
+    const auto &whites = layout.whiteKeys();
+
+    // Keys the neck cannot sound are greyed as the neck is under a capo: the
+    // white keys around the black ones here, the black keys once they are
+    // painted (a coloured neighbour has them painted again).
+    const QColor shade(96, 96, 96, 160);
+    const int step = layout.scaled(WhiteKeyStepTwips);
+    for (const int key : whites) {
+        if (!greyed(key))
+            continue;
+        const int x = layout.keyLeft(key);
+        QPainterPath face;
+        face.addRect(QRectF(x, 0, step, WhiteKeyHeightTwips));
+        for (const int black : {key - 1, key + 1}) {
+            if (layout.contains(black) && !IsWhiteKey(black)) {
+                QPainterPath blackKey;
+                blackKey.addRect(
+                    QRectF(layout.keyLeft(black), 0, layout.blackWidth(), BlackKeyHeightTwips));
+                face = face.subtracted(blackKey);
+            }
+        }
+        p.fill(face, shade);
+    }
 
     // White keys: a coloured box inside the key with a line on its left edge
     // unless the key to its left is coloured too; a candidate is pale grey.
-    constexpr int W = WhiteKeyWidthTwips - 35, H = WhiteKeyHeightTwips;
-    for (std::size_t i = 0; i < WhiteKeyTable.size(); ++i) {
-        const int key = WhiteKeyTable[i];
+    const int W = layout.scaled(WhiteKeyWidthTwips - 35), H = WhiteKeyHeightTwips;
+    const int inset = layout.scaled(10);
+    for (std::size_t i = 0; i < whites.size(); ++i) {
+        const int key = whites[i];
         const PianoKey &k = at(key);
-        const int x = KeyLeftTwips(key);
+        const int x = layout.keyLeft(key);
         if (k.marked && k.colour) {
-            p.box(x + 10, 0, x + W - 10, H, roleColour(*k.colour));
-            if (key == FirstKey)
-                p.line(x + 5, 0, x + 5, H, Qt::black, 3);
-            else if (!at(WhiteKeyTable[i - 1]).marked)
-                p.line(x + 10, 0, x + 10, H, Qt::black, 3);
+            p.box(x + inset, 0, x + W - inset, H, roleColour(*k.colour));
+            if (i == 0)
+                p.line(x + layout.scaled(5), 0, x + layout.scaled(5), H, Qt::black, 3);
+            else if (!at(whites[i - 1]).marked)
+                p.line(x + inset, 0, x + inset, H, Qt::black, 3);
             p.outline(x, 0, x + W, H, Qt::black);
         } else if (k.candidate) {
             p.box(x, 0, x + W, H - 100, QColor(230, 230, 230));
@@ -133,19 +174,20 @@ void KeyboardView::paint(QPainter &painter) const
         }
     }
     // Black keys, painted again where a neighbour's box covered them.
-    constexpr int BW = BlackKeyWidthTwips, BH = BlackKeyHeightTwips - 50;
+    const int BW = layout.blackWidth(), BH = BlackKeyHeightTwips - 50;
+    const int rim = layout.scaled(30);
     const auto blackLook = [&](int x, const QColor &face) {
         p.box(x, 0, x + BW, BH, Qt::black);
         if (face != Qt::black)
-            p.box(x + 30, 0, x + BW - 30, BH - 30, face);
+            p.box(x + rim, 0, x + BW - rim, BH - 30, face);
         p.outline(x, 0, x + BW, BH, Qt::black);
-        p.line(x + 30, 10, x + 30, BH - 30, Qt::white);
-        p.line(x + 30, BH - 30, x + BW - 30, BH - 30, Qt::white);
-        p.line(x + BW - 30, 10, x + BW - 30, BH - 30, QColor(150, 150, 150));
+        p.line(x + rim, 10, x + rim, BH - 30, Qt::white);
+        p.line(x + rim, BH - 30, x + BW - rim, BH - 30, Qt::white);
+        p.line(x + BW - rim, 10, x + BW - rim, BH - 30, QColor(150, 150, 150));
     };
-    for (const int key : BlackKeyTable) {
+    for (const int key : layout.blackKeys()) {
         const PianoKey &k = at(key);
-        const int x = KeyLeftTwips(key);
+        const int x = layout.keyLeft(key);
         if (k.marked && k.colour) {
             p.box(x, 0, x + BW, BH, roleColour(*k.colour));
             p.outline(x, 0, x + BW, BH, Qt::black);
@@ -155,16 +197,20 @@ void KeyboardView::paint(QPainter &painter) const
             blackLook(x, Qt::black);
         }
     }
+    for (const int key : layout.blackKeys()) {
+        if (greyed(key))
+            p.box(layout.keyLeft(key), 0, layout.keyLeft(key) + BW, BlackKeyHeightTwips, shade);
+    }
     // Labels, a little higher on candidate-only keys.
-    for (int key = FirstKey; key <= LastKey; ++key) {
+    for (int key = layout.firstKey(); key <= layout.lastKey(); ++key) {
         const PianoKey &k = at(key);
         if (!shown(key) || k.label.empty())
             continue;
         const int height = IsWhiteKey(key) ? WhiteKeyHeightTwips : BlackKeyHeightTwips;
         const int y = height - (k.marked ? 300 : 350);
         const int length = static_cast<int>(k.label.size());
-        const int x = KeyLeftTwips(key)
-            + (k.labelIsNoteName ? 120 - 75 * (length - 1) : 110 - 50 * (length - 1));
+        const int x = layout.keyLeft(key)
+            + layout.scaled(k.labelIsNoteName ? 120 - 75 * (length - 1) : 110 - 50 * (length - 1));
         p.text(x, y, QString::fromStdString(k.label));
     }
 }
@@ -175,9 +221,15 @@ void KeyboardView::mousePressEvent(QMouseEvent *event)
         return;
     const QPoint pos = event->position().toPoint();
     // The keys' hit areas are given in twips.
-    if (const auto key = PianoKeyAt(static_cast<int>(pos.x() * TwipsPerPixel),
-                                    static_cast<int>(pos.y() * TwipsPerPixel)))
+    if (const auto key = pressLayout().keyAt(static_cast<int>(pos.x() * TwipsPerPixel),
+                                             static_cast<int>(pos.y() * TwipsPerPixel)))
         onPress(ModelButton(event->button()), *key);
+}
+
+PianoLayout KeyboardView::pressLayout() const
+{
+    // While shown this is the layout painted; while hidden the tuning's.
+    return piano_ != nullptr ? piano_->layout() : keys_.layout();
 }
 
 void KeyboardView::redrawPiano()

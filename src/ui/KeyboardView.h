@@ -27,6 +27,10 @@ public:
     // picture at another resolution, or a drawing.
     void paint(QPainter &p) const;
 
+    const PianoKeys &keys() const { return keys_; }
+    // The keys a press finds.
+    PianoLayout pressLayout() const;
+
     // Mouse presses on a key.
     std::function<void(MouseButton button, int key)> onPress;
 
@@ -45,6 +49,12 @@ protected:
 private:
     const PianoKeyboard *piano_ = nullptr;
     QImage clean_;
+    // The clean keyboard of the last wider range, kept for repaints.
+    struct WideClean {
+        PianoLayout layout;
+        int ratio = 0;
+        QImage picture;
+    } wideClean_;
     PianoKeys keys_{};
 };
 

@@ -328,8 +328,11 @@ void Driver::addPlayCommands()
             throw BadCommand("key: expected left|right K");
         const MouseButton button = mouseButtonOf("key", call.args[0]);
         const auto k = parseInt(call.args[1]);
-        if (!k || *k < FirstKey || *k > LastKey)
-            throw BadCommand("key: expected a key from 4 to 50");
+        // Key numbers stay with their pitches; the range is the keys shown.
+        const PianoLayout keys = model_.piano().layout();
+        if (!k || !keys.contains(*k))
+            throw BadCommand("key: expected a key from " + std::to_string(keys.firstKey()) + " to "
+                             + std::to_string(keys.lastKey()));
         input_.pressKey(button, *k);
     };
     // File > Export sound... with FILE chosen in its file dialog.

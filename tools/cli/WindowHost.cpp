@@ -391,9 +391,10 @@ public:
     }
     void pressKey(MouseButton button, int key) override
     {
-        const int left = KeyLeftTwips(key);
+        const PianoLayout keys = window_.keyboardView()->pressLayout();
+        const int left = keys.keyLeft(key);
         const bool white = IsWhiteKey(key);
-        const int width = white ? WhiteKeyWidthTwips : BlackKeyWidthTwips;
+        const int width = white ? keys.whiteWidth() : keys.blackWidth();
         // Below the black keys on a white one.
         const int y
             = white ? (BlackKeyHeightTwips + WhiteKeyHeightTwips) / 2 : BlackKeyHeightTwips / 2;
