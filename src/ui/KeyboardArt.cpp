@@ -57,7 +57,7 @@ void paintBlackKey(QPainter &painter, const QRect &key)
     gloss.setColorAt(0.2, QColor(255, 255, 255, 34));
     gloss.setColorAt(0.7, QColor(255, 255, 255, 10));
     gloss.setColorAt(1.0, QColor(255, 255, 255, 0));
-    painter.fillRect(QRect(top.left() + 2, 0, std::max(2, top.width() / 4), top.height()), gloss);
+    painter.fillRect(QRect(top.left() + 3, 0, 4, top.height()), gloss);
     // The sloped front of the key catches the light.
     const QRect front(key.left() + 1, top.bottom() + 1, key.width() - 2, 6);
     QLinearGradient lip(0, front.top(), 0, front.bottom() + 1);

@@ -1,6 +1,7 @@
 #pragma once
-// The clean keyboard of a range wider than the standard one: the built-in
-// keyboard's look, drawn with the narrower keys of the layout.
+// The clean keyboard of a layout: the built-in keyboard picture is drawn by
+// it at build time, and a range widened by a tuning at run time, with the
+// narrower keys of its layout.
 
 #include "fretboard/Piano.h"
 

@@ -7,6 +7,8 @@
 #include "Palette.h"
 #include "Wood.h"
 
+#include "ui/KeyboardArt.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -129,94 +131,10 @@ QImage renderInfoPanel(int scale)
     return panel;
 }
 
-namespace {
-
-constexpr int KeyboardWidth = 677;
-constexpr int KeyboardHeight = 82;
-constexpr int WhiteKeys = 28;
-constexpr int WhiteKeyPitch = 24;
-constexpr int WhiteKeyWidth = 26; // neighbours share a 2 pixel outline
-constexpr int BlackKeyWidth = 19;
-constexpr int BlackKeyHeight = 49;
-constexpr int BlackKeyLead = 9; // a black key starts this far left of its white key
-// The white keys a black key lies just before.
-constexpr std::array<int, 19> BlackKeyPlaces
-    = {2, 3, 4, 6, 7, 9, 10, 11, 13, 14, 16, 17, 18, 20, 21, 23, 24, 25, 27};
-
-void paintWhiteKey(QPainter &painter, int index)
-{
-    const int left = index * WhiteKeyPitch;
-    const QRect inside(left + 2, 0, WhiteKeyWidth - 4, KeyboardHeight - 1);
-    QLinearGradient ivory(0, 0, 0, KeyboardHeight);
-    ivory.setColorAt(0.0, QColor(236, 230, 216));
-    ivory.setColorAt(0.06, QColor(250, 247, 238));
-    ivory.setColorAt(0.80, QColor(246, 242, 230));
-    ivory.setColorAt(0.90, QColor(232, 226, 210));
-    ivory.setColorAt(1.0, QColor(204, 196, 178));
-    painter.fillRect(inside, ivory);
-    // Each key is lit a touch more on its left than on its right.
-    QLinearGradient side(inside.left(), 0, inside.right() + 1, 0);
-    side.setColorAt(0.0, QColor(255, 255, 250, 70));
-    side.setColorAt(0.25, QColor(255, 255, 250, 0));
-    side.setColorAt(0.85, QColor(120, 100, 70, 0));
-    side.setColorAt(1.0, QColor(120, 100, 70, 28));
-    painter.fillRect(inside, side);
-}
-
-void paintBlackKey(QPainter &painter, int place)
-{
-    const QRect key(place * WhiteKeyPitch - BlackKeyLead, 0, BlackKeyWidth, BlackKeyHeight);
-
-    // A soft shadow on the white keys below the front edge.
-    QLinearGradient shadow(0, key.bottom() + 1, 0, key.bottom() + 4);
-    shadow.setColorAt(0.0, QColor(60, 50, 40, 70));
-    shadow.setColorAt(1.0, QColor(60, 50, 40, 0));
-    painter.fillRect(QRect(key.left() + 1, key.bottom() + 1, key.width() - 2, 3), shadow);
-
-    painter.fillRect(key, QColor(4, 4, 5));
-    const QRect top = key.adjusted(1, 0, -1, -7);
-    QLinearGradient body(top.left(), 0, top.right() + 1, 0);
-    body.setColorAt(0.0, QColor(34, 33, 36));
-    body.setColorAt(0.25, QColor(62, 60, 64));
-    body.setColorAt(0.45, QColor(28, 27, 30));
-    body.setColorAt(1.0, QColor(12, 12, 14));
-    painter.fillRect(top, body);
-    // The gloss: a light streak down the upper part of the key.
-    QLinearGradient gloss(0, 0, 0, top.bottom());
-    gloss.setColorAt(0.0, QColor(255, 255, 255, 0));
-    gloss.setColorAt(0.2, QColor(255, 255, 255, 34));
-    gloss.setColorAt(0.7, QColor(255, 255, 255, 10));
-    gloss.setColorAt(1.0, QColor(255, 255, 255, 0));
-    painter.fillRect(QRect(top.left() + 3, 0, 4, top.height()), gloss);
-    // The sloped front of the key catches the light.
-    const QRect front(key.left() + 1, top.bottom() + 1, key.width() - 2, 6);
-    QLinearGradient lip(0, front.top(), 0, front.bottom() + 1);
-    lip.setColorAt(0.0, QColor(88, 86, 92));
-    lip.setColorAt(1.0, QColor(30, 30, 34));
-    painter.fillRect(front, lip);
-}
-
-} // namespace
-
 QImage renderKeyboard(int scale)
 {
-    QImage keyboard = canvas(QSize(KeyboardWidth, KeyboardHeight), QImage::Format_RGB32, scale);
-    // Beyond the last key: the dark cheek of the case.
-    keyboard.fill(QColor(40, 26, 20));
-    // Keys are pixel exact: no anti-aliasing, so later boxes line up.
-    QPainter painter(&keyboard);
-
-    for (int i = 0; i < WhiteKeys; ++i)
-        paintWhiteKey(painter, i);
-    const QColor outline(150, 144, 134);
-    for (int i = 0; i <= WhiteKeys; ++i)
-        painter.fillRect(QRect(i * WhiteKeyPitch, 0, 2, KeyboardHeight), outline);
-    painter.fillRect(QRect(0, KeyboardHeight - 1, WhiteKeys * WhiteKeyPitch + 2, 1), outline);
-
-    for (const int place : BlackKeyPlaces)
-        paintBlackKey(painter, place);
-    painter.end();
-    return keyboard;
+    // The same drawing the program makes for a keyboard widened by a tuning.
+    return CleanKeyboard(PianoLayout{}, QSize(677, 82), scale);
 }
 
 } // namespace fretscape::art
