@@ -6,6 +6,8 @@
 #include "ui/NeckView.h"
 
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStringList>
 #include <QtTest>
 
@@ -54,6 +56,20 @@ inline MainWindowOptions WindowOptions(const QString &folder, QStringList &messa
     window->startUp();
     window->show();
     return QTest::qWaitForWindowExposed(window.get());
+}
+
+// Opens a submenu of the window's menus (the Tuning or Capo menu) and clicks
+// one of its items.
+inline void ChooseFromSubmenu(MainWindow &window, const char *menuName, const char *itemName)
+{
+    auto *menu = window.menuBar()->findChild<QMenu *>(QString::fromLatin1(menuName));
+    QVERIFY(menu);
+    QAction *item = window.menuAction(QString::fromLatin1(itemName));
+    QVERIFY(item);
+    menu->popup(window.mapToGlobal(QPoint(20, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    QTRY_VERIFY(!menu->isVisible());
 }
 
 // A press in the middle of the note button of string s, fret f.

@@ -37,17 +37,9 @@ private:
                 press(s, shape[s - 1] - '0');
         }
     }
-    // Opens a submenu of the Guitar neck menu and clicks one of its items.
     void choose(const char *menuName, const char *itemName)
     {
-        auto *menu = window->menuBar()->findChild<QMenu *>(QString::fromLatin1(menuName));
-        QVERIFY(menu);
-        QAction *item = window->menuAction(QString::fromLatin1(itemName));
-        QVERIFY(item);
-        menu->popup(window->mapToGlobal(QPoint(20, 20)));
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-        QTRY_VERIFY(!menu->isVisible());
+        test::ChooseFromSubmenu(*window, menuName, itemName);
     }
     QByteArray settingsAfterClosing()
     {
