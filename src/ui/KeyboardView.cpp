@@ -228,7 +228,7 @@ void KeyboardView::mousePressEvent(QMouseEvent *event)
 
 PianoLayout KeyboardView::pressLayout() const
 {
-    // While shown this is the layout painted; while hidden the tuning's.
+    // The tuning's keys, which the keyboard shows from its next redraw on.
     return piano_ != nullptr ? piano_->layout() : keys_.layout();
 }
 
