@@ -355,6 +355,7 @@ void Model::SetTuning(const Tuning &tuning)
     // The marks would name other notes, or lie under the capo: start afresh.
     ResetNeck();
     board_.SetTuning(tuning);
+    roles_.controls.tuningChanged();
     roles_.neck.refreshNeck();
     piano_.Update();
 }

@@ -112,6 +112,8 @@ public:
     virtual void showModeButtons(EntryMode active) = 0;
     virtual void setControlVisible(Control control, bool visible) = 0;
     virtual void setControlEnabled(Control control, bool enabled) = 0;
+    // The neck's tuning or capo changed: whatever names or marks them follows.
+    virtual void tuningChanged() = 0;
 
 protected:
     ~ControlDisplay() = default;
@@ -262,6 +264,7 @@ public:
     void showModeButtons(EntryMode) override { }
     void setControlVisible(Control, bool) override { }
     void setControlEnabled(Control, bool) override { }
+    void tuningChanged() override { }
     void chordComboChanged() override { }
     void resultListChanged() override { }
     void resultLinesAdded() override { }

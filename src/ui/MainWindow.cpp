@@ -453,7 +453,7 @@ void MainWindow::startUp(const Model::StartUpOptions &options)
     model_.StartUp(options);
     fretNumbers_->setVisible(model_.appearance().fretNumbers());
     menuAction(QStringLiteral("FretNumbers"))->setChecked(model_.appearance().fretNumbers());
-    showTuning();
+    tuningChanged();
     helpBarTracker_ = new HelpBarTracker(model_, this, surface_);
     helpBarTracker_->setPolling(model_.appearance().helpText());
 }

@@ -134,6 +134,9 @@ public:
     void showModeButtons(EntryMode active) override;
     void setControlVisible(Control c, bool visible) override;
     void setControlEnabled(Control c, bool enabled) override;
+    // The title names a tuning that is not standard and the capo; the frets
+    // below the capo are greyed; the menus tick what is in use.
+    void tuningChanged() override;
     // StartUpDisplay
     DisplayFacts displayFacts() override;
     void showInfoPanel(const std::array<std::string, 3> &texts) override;
@@ -175,7 +178,6 @@ private:
     void buildTuningMenus(QMenu *neck);
     void chooseCustomTuning();
     void applyTuning(const Tuning &tuning);
-    void showTuning();
     // As choosing a chord box does: the voicing's notes marked, its lowest root the tonic.
     void placeVoicing(const naming::Shape &shape, int root);
     // The roles' widgets told what they show of the model, once it is made.

@@ -69,13 +69,13 @@ void MainWindow::chooseCustomTuning()
             "Six notes with octaves, from the lowest string (such as D2 A2 D3 G3 B3 E4):"),
         QLineEdit::Normal, QString::fromStdString(PitchesText(current.OpenPitches)), &ok);
     if (!ok) {
-        showTuning();
+        tuningChanged();
         return;
     }
     const TuningParse parsed = ParseTuningNotes(text.toStdString());
     if (!parsed.pitches) {
         messages_.message(parsed.error, MessageIcon::Information);
-        showTuning();
+        tuningChanged();
         return;
     }
     Tuning t = current;
@@ -86,12 +86,12 @@ void MainWindow::chooseCustomTuning()
 void MainWindow::applyTuning(const Tuning &tuning)
 {
     model_.SetTuning(tuning);
-    showTuning();
+    // Refused while a search runs: the menus tick again what is in use.
+    if (!(model_.board().tuning() == tuning))
+        tuningChanged();
 }
 
-// The title names a tuning that is not standard and the capo; the frets
-// below the capo are greyed; the menus tick what is in use.
-void MainWindow::showTuning()
+void MainWindow::tuningChanged()
 {
     const Tuning &t = model_.board().tuning();
     QStringList parts;

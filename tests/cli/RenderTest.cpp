@@ -307,5 +307,34 @@ TEST(Render, TheChosenPictureCoversTheWholeWindow)
     }
 }
 
+// The capo chosen through the driver greys the neck below it in the
+// picture, as choosing it from the window's menu does, and no more than that.
+TEST(Render, TheCapoGreysTheNeckBelowItInThePictures)
+{
+    test::TempFolder folder;
+    const auto r
+        = test::RunCli("-c "
+                       + test::Quoted("capo 3; snapshot neck " + folder.file("capo.png")
+                                      + "; capo 0; snapshot neck " + folder.file("open.png")));
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::optional<Ppm> necks[2];
+    for (const int i : {0, 1}) {
+        const std::string png = folder.file(i == 0 ? "capo.png" : "open.png");
+        ASSERT_EQ(std::system(("convert '" + png + "' '" + png + ".ppm'").c_str()), 0);
+        necks[i] = Ppm::read(png + ".ppm");
+        ASSERT_TRUE(necks[i].has_value());
+    }
+    const auto brightness = [](Rgb c) { return c.r + c.g + c.b; };
+    // Between the nut and the second fret, on the wood between two strings:
+    // a grey veil over the dark wood.
+    for (const int x : {40, 90}) {
+        SCOPED_TRACE(x);
+        EXPECT_GT(std::abs(brightness(necks[0]->at(x, 60)) - brightness(necks[1]->at(x, 60))), 60);
+    }
+    // Above the capo fret the neck is as it was.
+    const Rgb above = necks[0]->at(600, 60), open = necks[1]->at(600, 60);
+    EXPECT_EQ(std::tie(above.r, above.g, above.b), std::tie(open.r, open.g, open.b));
+}
+
 } // namespace
 } // namespace fretscape

@@ -53,6 +53,7 @@ public:
             disabled.insert(control);
         lastCall = "enabled";
     }
+    void tuningChanged() override { lastCall = "tuning"; }
 
     void chordComboChanged() override { lastCall = "chord combo"; }
     void resultListChanged() override { lastCall = "results changed"; }

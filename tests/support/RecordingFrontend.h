@@ -81,6 +81,7 @@ public:
         calls.push_back("control " + std::to_string(static_cast<int>(c))
                         + (enabled ? " enabled" : " disabled"));
     }
+    void tuningChanged() override { calls.emplace_back("tuning changed"); }
     MessageAnswer message(std::string_view text, MessageIcon, MessageButtons buttons) override
     {
         messages.emplace_back(text);
