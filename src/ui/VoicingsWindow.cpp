@@ -248,18 +248,23 @@ void VoicingsWindow::boxMenu(int k, const QPoint &at)
 
 void VoicingsWindow::saveDrawingAs(const QByteArray &drawing, const QString &suggested)
 {
-    QString filter;
-    QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save chord boxes"),
-        suggested.isEmpty() ? QString() : suggested + ".svg",
-        QStringLiteral("SVG drawing (*.svg);;PNG picture (*.png)"), &filter);
-    if (path.isEmpty())
+    QFileDialog dialog(this, QStringLiteral("Save chord boxes"),
+                       suggested.isEmpty() ? QString() : suggested + ".svg",
+                       QStringLiteral("SVG drawing (*.svg);;PNG picture (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name without an extension gets the kind chosen before the window asks
+    // about replacing a file, so that the file asked about is the one written.
+    dialog.setDefaultSuffix(QStringLiteral("svg"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+        dialog.setDefaultSuffix(filter.contains(QStringLiteral("png")) ? QStringLiteral("png")
+                                                                       : QStringLiteral("svg"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString path = dialog.selectedFiles().constFirst();
     const bool png = path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)
-        || (!path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) && filter.contains("png"));
-    // A name without an extension gets the kind's (a dot in a folder's name does not count).
-    if (!QFileInfo(path).fileName().contains('.'))
-        path += png ? QStringLiteral(".png") : QStringLiteral(".svg");
+        || (!path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)
+            && dialog.selectedNameFilter().contains(QStringLiteral("png")));
     if (!(png ? savePng(drawing, path) : saveSvg(drawing, path)))
         message_->setText(QStringLiteral("Could not write %1.").arg(path));
 }

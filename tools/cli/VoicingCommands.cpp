@@ -107,9 +107,9 @@ void Driver::addVoicingCommands()
         const voicings::Voicing voicing = voicings_[static_cast<std::size_t>(k)];
         sameTuning("diagram");
         // Named in full, as the save window gives it.
-        const TypedPlace place = PlaceInLists(AfterFirstWord(call.rest));
-        std::string path = JoinFolder(place.folder, place.name);
-        const auto saved = input_.saveDiagram(voicingsSymbol_, k, voicing, path);
+        TypedPlace place = PlaceInLists(AfterFirstWord(call.rest));
+        const auto saved
+            = input_.saveDiagram(voicingsSymbol_, k, voicing, JoinFolder(place.folder, place.name));
         if (saved.done) {
             if (saved.said)
                 text_.message(*saved.said, MessageIcon::Information, MessageButtons::Ok);
@@ -118,11 +118,13 @@ void Driver::addVoicingCommands()
         // A folder's name only opens that folder in the save window.
         if (place.name.empty())
             return;
+        // A name without an extension gets the drawing's, before the save
+        // window asks about replacing: the file asked about is the one written.
+        if (place.name.find('.') == std::string::npos)
+            place.name += ".svg";
+        const std::string path = JoinFolder(place.folder, place.name);
         if (!replaceAllowed(place))
             return;
-        // A name without an extension gets the drawing's.
-        if (place.name.find('.') == std::string::npos)
-            path += ".svg";
         if (ReplaceFile(path, voicings::ChordBoxesSvg({voicing}, voicingsName_), {}))
             text_.message("Could not write " + path + ".", MessageIcon::Information,
                           MessageButtons::Ok);
