@@ -46,7 +46,7 @@ bool IsWhiteKey(int key)
     // Key 0 is a C.
     constexpr std::array<bool, 12> white
         = {true, false, true, false, true, true, false, true, false, true, false, true};
-    return white[static_cast<std::size_t>((key % 12 + 12) % 12)];
+    return white[static_cast<std::size_t>(PitchClassOf(key))];
 }
 
 int KeyLeftTwips(int key)
