@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace fretscape {
 
@@ -232,7 +233,7 @@ void PianoKeyboard::Redraw()
             key.label = IntervalDisplayName(c.IntervalLabel);
         }
     }
-    keys_ = keys;
+    keys_ = std::move(keys);
     frontend_.redrawPiano();
 }
 
