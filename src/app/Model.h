@@ -144,7 +144,6 @@ public:
     // it. One settings window at a time.
     SettingsDialog &NewSettingsDialog(SettingsFrontend &window)
     {
-        settingsWindow_ = &window;
         return settingsDialog_.emplace(appearance_, window);
     }
     // The logic of the settings window last opened: none before the first,
@@ -157,10 +156,8 @@ public:
     // A settings window is gone; the logic it showed goes with it.
     void SettingsWindowGone(const SettingsFrontend &window)
     {
-        if (settingsWindow_ != &window)
-            return;
-        settingsDialog_.reset();
-        settingsWindow_ = nullptr;
+        if (settingsDialog_ && settingsDialog_->shownBy(window))
+            settingsDialog_.reset();
     }
     // Paints the keyboard with the current notes, shown or not (for printing).
     void RedrawPiano() { piano_.Redraw(); }
@@ -214,7 +211,6 @@ private:
     FilePlaces filePlaces_;
     SlidingPuzzle puzzle_;
     std::optional<SettingsDialog> settingsDialog_;
-    const SettingsFrontend *settingsWindow_ = nullptr;
     // The chord list is refilled by a file picked in the open window; that
     // choice is not a user's.
     bool ignoreComboChoice_ = false;

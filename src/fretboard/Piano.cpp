@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace fretscape {
 
@@ -46,7 +47,7 @@ bool IsWhiteKey(int key)
     // Key 0 is a C.
     constexpr std::array<bool, 12> white
         = {true, false, true, false, true, true, false, true, false, true, false, true};
-    return white[static_cast<std::size_t>((key % 12 + 12) % 12)];
+    return white[static_cast<std::size_t>(PitchClassOf(key))];
 }
 
 int KeyLeftTwips(int key)
@@ -232,7 +233,7 @@ void PianoKeyboard::Redraw()
             key.label = IntervalDisplayName(c.IntervalLabel);
         }
     }
-    keys_ = keys;
+    keys_ = std::move(keys);
     frontend_.redrawPiano();
 }
 

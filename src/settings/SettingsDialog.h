@@ -62,6 +62,8 @@ public:
     }
 
     bool isOpen() const { return open_; }
+    // Whether this is the logic the given window shows.
+    bool shownBy(const SettingsFrontend &window) const { return &frontend_ == &window; }
     ColourValue pendingText() const { return pendingText_; }
     ColourValue pendingBack() const { return pendingBack_; }
     bool pictureChanged() const { return pictureChanged_; }

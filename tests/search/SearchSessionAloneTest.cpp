@@ -73,20 +73,10 @@ public:
     }
 };
 
-// The painter draws on the neck, which the session itself never touches.
-class UnseenNeck final : public NeckDisplay
-{
-public:
-    void drawNotePicture(int, int, NotePicture) override { }
-    void eraseNoteButton(int, int) override { }
-    void resetNeckView() override { }
-    void refreshNeck() override { }
-    void mirrorNeck(bool) override { }
-};
-
 struct SessionAlone {
     SessionWindow window;
-    UnseenNeck neck;
+    // The painter draws on the neck, which the session itself never touches.
+    SilentFrontend neck;
     Fretboard board;
     Switchboard switches{window};
     EntryState entry{board};
