@@ -9,9 +9,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace fretscape::test {
 
@@ -57,6 +59,36 @@ inline MainWindowOptions WindowOptions(const QString &folder, QStringList &messa
     window->show();
     return QTest::qWaitForWindowExposed(window.get());
 }
+
+// The base of a Qt test class of the main window: each test makes a fresh
+// folder and opens the window over it; the window's message boxes are
+// recorded in `messages`.
+class WindowTest : public QObject
+{
+protected:
+    // A fresh folder holding SETTINGS as its settings file (none if nullopt).
+    [[nodiscard]] bool makeFolder(const std::optional<QString> &settings = FirstRunSettings())
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        return !settings || WriteSettings(folder->path(), *settings);
+    }
+    // The window started over the folder, with no message recorded yet.
+    [[nodiscard]] bool openWindow()
+    {
+        messages.clear();
+        return StartWindow(window, WindowOptions(folder->path(), messages));
+    }
+    // The window closed, then its folder removed.
+    void closeWindowAndFolder()
+    {
+        window.reset();
+        folder.reset();
+    }
+
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<MainWindow> window;
+    QStringList messages;
+};
 
 // Opens a submenu of the window's menus (the Tuning or Capo menu) and clicks
 // one of its items.

@@ -20,15 +20,11 @@
 
 using namespace fretscape;
 
-class TuningMenuTest : public QObject
+class TuningMenuTest : public test::WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<QTemporaryDir> folder;
-    QStringList messages;
-
     void press(int s, int f) { test::PressNote(*window, s, f); }
     void mark(const char *shape)
     {
@@ -51,16 +47,10 @@ private:
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        messages.clear();
-        QVERIFY(test::WriteSettings(folder->path(), test::FirstRunSettings()));
-        QVERIFY(test::StartWindow(window, test::WindowOptions(folder->path(), messages)));
+        QVERIFY(makeFolder());
+        QVERIFY(openWindow());
     }
-    void cleanup()
-    {
-        window.reset();
-        folder.reset();
-    }
+    void cleanup() { closeWindowAndFolder(); }
 
     void aStandardSessionWritesTheSettingsFileAsBefore()
     {
