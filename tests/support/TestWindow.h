@@ -85,24 +85,24 @@ protected:
         folder.reset();
     }
 
+    // Opens a submenu of the window's menus (the Tuning or Capo menu) and
+    // clicks one of its items.
+    void choose(const char *menuName, const char *itemName)
+    {
+        auto *menu = window->menuBar()->findChild<QMenu *>(QString::fromLatin1(menuName));
+        QVERIFY(menu);
+        QAction *item = window->menuAction(QString::fromLatin1(itemName));
+        QVERIFY(item);
+        menu->popup(window->mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        QTRY_VERIFY(!menu->isVisible());
+    }
+
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<MainWindow> window;
     QStringList messages;
 };
-
-// Opens a submenu of the window's menus (the Tuning or Capo menu) and clicks
-// one of its items.
-inline void ChooseFromSubmenu(MainWindow &window, const char *menuName, const char *itemName)
-{
-    auto *menu = window.menuBar()->findChild<QMenu *>(QString::fromLatin1(menuName));
-    QVERIFY(menu);
-    QAction *item = window.menuAction(QString::fromLatin1(itemName));
-    QVERIFY(item);
-    menu->popup(window.mapToGlobal(QPoint(20, 20)));
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-    QTRY_VERIFY(!menu->isVisible());
-}
 
 // A press in the middle of the note button of string s, fret f.
 inline void PressNote(MainWindow &window, int s, int f, Qt::MouseButton button = Qt::LeftButton)

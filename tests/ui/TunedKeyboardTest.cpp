@@ -20,10 +20,6 @@ class TunedKeyboardTest : public test::WindowTest
 
 private:
     KeyboardView *keyboard() const { return window->keyboardView(); }
-    void choose(const char *menuName, const char *itemName)
-    {
-        test::ChooseFromSubmenu(*window, menuName, itemName);
-    }
     // The middle of a key in view pixels: below the black keys on a white key.
     QPoint keyPlace(int key) const
     {

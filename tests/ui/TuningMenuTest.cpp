@@ -33,10 +33,6 @@ private:
                 press(s, shape[s - 1] - '0');
         }
     }
-    void choose(const char *menuName, const char *itemName)
-    {
-        test::ChooseFromSubmenu(*window, menuName, itemName);
-    }
     QByteArray settingsAfterClosing()
     {
         window->close();
