@@ -9,9 +9,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace fretscape::test {
 
@@ -58,19 +60,49 @@ inline MainWindowOptions WindowOptions(const QString &folder, QStringList &messa
     return QTest::qWaitForWindowExposed(window.get());
 }
 
-// Opens a submenu of the window's menus (the Tuning or Capo menu) and clicks
-// one of its items.
-inline void ChooseFromSubmenu(MainWindow &window, const char *menuName, const char *itemName)
+// The base of a Qt test class of the main window: each test makes a fresh
+// folder and opens the window over it; the window's message boxes are
+// recorded in `messages`.
+class WindowTest : public QObject
 {
-    auto *menu = window.menuBar()->findChild<QMenu *>(QString::fromLatin1(menuName));
-    QVERIFY(menu);
-    QAction *item = window.menuAction(QString::fromLatin1(itemName));
-    QVERIFY(item);
-    menu->popup(window.mapToGlobal(QPoint(20, 20)));
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-    QTRY_VERIFY(!menu->isVisible());
-}
+protected:
+    // A fresh folder holding SETTINGS as its settings file (none if nullopt).
+    [[nodiscard]] bool makeFolder(const std::optional<QString> &settings = FirstRunSettings())
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        return !settings || WriteSettings(folder->path(), *settings);
+    }
+    // The window started over the folder, with no message recorded yet.
+    [[nodiscard]] bool openWindow()
+    {
+        messages.clear();
+        return StartWindow(window, WindowOptions(folder->path(), messages));
+    }
+    // The window closed, then its folder removed.
+    void closeWindowAndFolder()
+    {
+        window.reset();
+        folder.reset();
+    }
+
+    // Opens a submenu of the window's menus (the Tuning or Capo menu) and
+    // clicks one of its items.
+    void choose(const char *menuName, const char *itemName)
+    {
+        auto *menu = window->menuBar()->findChild<QMenu *>(QString::fromLatin1(menuName));
+        QVERIFY(menu);
+        QAction *item = window->menuAction(QString::fromLatin1(itemName));
+        QVERIFY(item);
+        menu->popup(window->mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        QTRY_VERIFY(!menu->isVisible());
+    }
+
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<MainWindow> window;
+    QStringList messages;
+};
 
 // A press in the middle of the note button of string s, fret f.
 inline void PressNote(MainWindow &window, int s, int f, Qt::MouseButton button = Qt::LeftButton)

@@ -20,15 +20,11 @@
 
 using namespace fretscape;
 
-class MainWindowTest : public QObject
+class MainWindowTest : public test::WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<QTemporaryDir> folder;
-    QStringList messages;
-
     QColor surfacePixel(int x, int y) { return window->surface()->image().pixelColor(x, y); }
     QColor neckPixel(int x, int y) { return window->neckView()->view().pixelColor(x, y); }
     static QColor grey(int level) { return {level, level, level}; }
@@ -38,16 +34,10 @@ private slots:
 
     void init()
     {
-        if (!folder)
-            folder = std::make_unique<QTemporaryDir>();
-        messages.clear();
-        QVERIFY(test::StartWindow(window, test::WindowOptions(folder->path(), messages)));
+        QVERIFY(makeFolder(std::nullopt));
+        QVERIFY(openWindow());
     }
-    void cleanup()
-    {
-        window.reset();
-        folder.reset();
-    }
+    void cleanup() { closeWindowAndFolder(); }
 
     void controlsStandWhereTheLayoutPutsThem_data()
     {
@@ -476,7 +466,7 @@ private slots:
                   + "\nBackground Active=True\n"
                     "Chordfile=Built-in\nText Colour= 0\nGuitar Neck=Built-in\nButtons=Built-in\n");
         ini.close();
-        init();
+        QVERIFY(openWindow());
         QVERIFY(messages.isEmpty());
         QCOMPARE(surfacePixel(10, 440), QColor(Qt::red)); // tile (0, 8)
         QCOMPARE(surfacePixel(60, 440), QColor(Qt::blue));

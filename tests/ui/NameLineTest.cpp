@@ -14,15 +14,11 @@
 
 using namespace fretscape;
 
-class NameLineTest : public QObject
+class NameLineTest : public test::WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<QTemporaryDir> folder;
-    QStringList messages;
-
     // A left press in the middle of the note button of string s, fret f.
     void press(int s, int f, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -46,17 +42,11 @@ private slots:
     void initTestCase() { RegisterLayoutFonts(); }
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        messages.clear();
         // With the help bar on, as a first run leaves it.
-        QVERIFY(test::WriteSettings(folder->path(), test::FirstRunSettings()));
-        QVERIFY(test::StartWindow(window, test::WindowOptions(folder->path(), messages)));
+        QVERIFY(makeFolder());
+        QVERIFY(openWindow());
     }
-    void cleanup()
-    {
-        window.reset();
-        folder.reset();
-    }
+    void cleanup() { closeWindowAndFolder(); }
 
     void namesWhatIsMarkedAndLeavesTheSearchAsItWas()
     {

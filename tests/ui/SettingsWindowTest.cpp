@@ -17,20 +17,12 @@
 
 using namespace fretscape;
 
-class SettingsWindowTest : public QObject
+class SettingsWindowTest : public test::WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<MainWindow> window;
-    QStringList messages;
-
-    void start()
-    {
-        messages.clear();
-        QVERIFY(test::StartWindow(window, test::WindowOptions(folder->path(), messages)));
-    }
+    void start() { QVERIFY(openWindow()); }
     static QImage onScreen(const QWidget *w)
     {
         return w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
@@ -69,16 +61,8 @@ private:
 
 private slots:
     void initTestCase() { RegisterLayoutFonts(); }
-    void init()
-    {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(test::WriteSettings(folder->path(), test::FirstRunSettings()));
-    }
-    void cleanup()
-    {
-        window.reset();
-        folder.reset();
-    }
+    void init() { QVERIFY(makeFolder()); }
+    void cleanup() { closeWindowAndFolder(); }
 
     void aTextColourAndATiledPictureReachTheWindowAndTheSettingsFile()
     {

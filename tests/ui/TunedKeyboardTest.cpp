@@ -14,20 +14,12 @@
 
 using namespace fretscape;
 
-class TunedKeyboardTest : public QObject
+class TunedKeyboardTest : public test::WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<QTemporaryDir> folder;
-    QStringList messages;
-
     KeyboardView *keyboard() const { return window->keyboardView(); }
-    void choose(const char *menuName, const char *itemName)
-    {
-        test::ChooseFromSubmenu(*window, menuName, itemName);
-    }
     // The middle of a key in view pixels: below the black keys on a white key.
     QPoint keyPlace(int key) const
     {
@@ -68,18 +60,12 @@ private:
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        messages.clear();
-        QVERIFY(test::WriteSettings(folder->path(), test::FirstRunSettings()));
-        QVERIFY(test::StartWindow(window, test::WindowOptions(folder->path(), messages)));
+        QVERIFY(makeFolder());
+        QVERIFY(openWindow());
         QTest::mouseClick(window->control(Control::PianoButton), Qt::LeftButton);
         QVERIFY(keyboard()->isVisible());
     }
-    void cleanup()
-    {
-        window.reset();
-        folder.reset();
-    }
+    void cleanup() { closeWindowAndFolder(); }
 
     void inDropCTheLowCIsOnTheKeyboardAndPlaysTheNeck()
     {

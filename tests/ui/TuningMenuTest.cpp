@@ -20,15 +20,11 @@
 
 using namespace fretscape;
 
-class TuningMenuTest : public QObject
+class TuningMenuTest : public test::WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<QTemporaryDir> folder;
-    QStringList messages;
-
     void press(int s, int f) { test::PressNote(*window, s, f); }
     void mark(const char *shape)
     {
@@ -36,10 +32,6 @@ private:
             if (shape[s - 1] != 'x')
                 press(s, shape[s - 1] - '0');
         }
-    }
-    void choose(const char *menuName, const char *itemName)
-    {
-        test::ChooseFromSubmenu(*window, menuName, itemName);
     }
     QByteArray settingsAfterClosing()
     {
@@ -51,16 +43,10 @@ private:
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        messages.clear();
-        QVERIFY(test::WriteSettings(folder->path(), test::FirstRunSettings()));
-        QVERIFY(test::StartWindow(window, test::WindowOptions(folder->path(), messages)));
+        QVERIFY(makeFolder());
+        QVERIFY(openWindow());
     }
-    void cleanup()
-    {
-        window.reset();
-        folder.reset();
-    }
+    void cleanup() { closeWindowAndFolder(); }
 
     void aStandardSessionWritesTheSettingsFileAsBefore()
     {

@@ -19,15 +19,11 @@
 
 using namespace fretscape;
 
-class VoicingsWindowTest : public QObject
+class VoicingsWindowTest : public test::WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<QTemporaryDir> folder;
-    QStringList messages;
-
     VoicingsWindow *voicings() const
     {
         return window->findChild<VoicingsWindow *>(QStringLiteral("Voicings"));
@@ -44,16 +40,14 @@ private slots:
     void initTestCase() { RegisterLayoutFonts(); }
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        messages.clear();
-        QVERIFY(test::StartWindow(window, test::WindowOptions(folder->path(), messages)));
+        QVERIFY(makeFolder(std::nullopt));
+        QVERIFY(openWindow());
     }
     void cleanup()
     {
         if (voicings())
             voicings()->close();
-        window.reset();
-        folder.reset();
+        closeWindowAndFolder();
     }
 
     void typedSymbolShowsItsBoxesAndABoxPlacesItsVoicing()

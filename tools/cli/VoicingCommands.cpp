@@ -12,6 +12,7 @@
 #include "voicings/Placement.h"
 
 #include <ostream>
+#include <utility>
 
 namespace fretscape::cli {
 
@@ -77,35 +78,29 @@ void Driver::addVoicingCommands()
             out_ << naming::ShapeText(voicings_[i].frets) << '\t'
                  << voicings::FingersText(voicings_[i]) << '\t' << voicingsName_ << '\n';
     };
-    // The place in the listing of the voicing numbered TEXT (from 1).
+    // The voicing numbered TEXT (from 1) in the last listing, and its place
+    // there. Its frets would sound another chord on a guitar tuned otherwise.
     const auto listed = [this](const std::string &command, const std::string &text) {
         const auto k = WholeNumber(text);
         if (!k || *k < 1 || static_cast<std::size_t>(*k) > voicings_.size())
             throw BadCommand(command + ": the last voicings listing has no voicing '" + text + "'");
-        return *k - 1;
-    };
-    // Its frets would sound another chord on a guitar tuned otherwise.
-    const auto sameTuning = [this](const std::string &command) {
         if (model_.board().tuning() != voicingsTuning_)
             throw BadCommand(command
                              + ": the tuning or capo changed since the last voicings "
                                "listing; list the voicings again");
+        return std::pair{*k - 1, voicings_[static_cast<std::size_t>(*k - 1)]};
     };
-    commands_["voicing"] = [this, listed, sameTuning](const Call &call) {
+    commands_["voicing"] = [this, listed](const Call &call) {
         if (call.args.size() != 1)
             throw BadCommand("voicing: expected K");
-        const int k = listed("voicing", call.args[0]);
-        const voicings::Voicing chosen = voicings_[static_cast<std::size_t>(k)];
-        sameTuning("voicing");
+        const auto [k, chosen] = listed("voicing", call.args[0]);
         if (!input_.chooseVoicing(voicingsSymbol_, k, chosen))
             placeVoicing(chosen.frets, voicingsRoot_);
     };
-    commands_["diagram"] = [this, listed, sameTuning](const Call &call) {
+    commands_["diagram"] = [this, listed](const Call &call) {
         if (call.args.size() < 2)
             throw BadCommand("diagram: expected K FILE");
-        const int k = listed("diagram", call.args[0]);
-        const voicings::Voicing voicing = voicings_[static_cast<std::size_t>(k)];
-        sameTuning("diagram");
+        const auto [k, voicing] = listed("diagram", call.args[0]);
         // Named in full, as the save window gives it.
         TypedPlace place = PlaceInLists(AfterFirstWord(call.rest));
         const auto saved
