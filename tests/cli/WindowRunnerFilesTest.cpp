@@ -156,5 +156,21 @@ TEST(WindowRunnerFiles, ReplacingAChordBoxIsAskedAndAFailureSaidAlike)
     EXPECT_EQ(test::TempFolder::read(folders.window.file("box.svg")), "an older drawing");
 }
 
+// A bare name is written with the drawing's extension: the question is
+// about that file, and "no" keeps it.
+TEST(WindowRunnerFiles, ABareNameAsksAboutTheFileItWrites)
+{
+    const BothFolders folders;
+    folders.each(
+        [](const test::TempFolder &folder) { folder.write("box.svg", "an older drawing"); });
+    const BothRuns runs = folders.run("voicings C 1; answer no; diagram 1 box");
+    EXPECT_EQ(runs.driver.out,
+              "x32010\tx32010\tC\n"
+              "question: box.svg already exists.\\nDo you want to replace it?\n");
+    EXPECT_EQ(runs.window.out, runs.driver.out);
+    EXPECT_EQ(test::TempFolder::read(folders.driver.file("box.svg")), "an older drawing");
+    EXPECT_EQ(test::TempFolder::read(folders.window.file("box.svg")), "an older drawing");
+}
+
 } // namespace
 } // namespace fretscape
