@@ -4,6 +4,7 @@
 #include "ui/BackgroundSurfaces.h"
 #include "ui/KeyboardArt.h"
 #include "ui/MouseButtons.h"
+#include "ui/PixelRatio.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,8 +15,6 @@
 namespace fretscape {
 
 namespace {
-
-constexpr double TwipsPerPixel = 15.0;
 
 QColor roleColour(Role role)
 {
