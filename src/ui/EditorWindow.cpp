@@ -216,15 +216,7 @@ void EditorWindow::drawSwitch(QPainter &p, const FormSwitch &sw, SwitchKind kind
 {
     const SwitchLook look{main_.backgrounds().textColour(), surface_->font()};
     PaintSwitch(p, sw, kind, SwitchDrawMode::Draw, look);
-    drawnSwitches_[{sw.X, sw.Y}] = DrawnSwitch{sw.Value, sw.Enabled};
-}
-
-std::optional<EditorWindow::DrawnSwitch> EditorWindow::drawnSwitch(const FormSwitch &sw) const
-{
-    const auto it = drawnSwitches_.find({sw.X, sw.Y});
-    if (it == drawnSwitches_.end())
-        return std::nullopt;
-    return it->second;
+    drawnSwitches_.painted(sw, SwitchDrawMode::Draw);
 }
 
 void EditorWindow::paintStrip(const QRect &strip, std::string_view text)

@@ -6,6 +6,7 @@
 
 #include "chordfiles/ChordFileEditor.h"
 #include "ui/BackedWidget.h"
+#include "ui/SwitchPainter.h"
 
 #include <QMainWindow>
 
@@ -49,11 +50,11 @@ public:
     {
         return paintedValues_[static_cast<std::size_t>(which)];
     }
-    struct DrawnSwitch {
-        bool on = false;
-        bool enabled = true;
-    };
-    std::optional<DrawnSwitch> drawnSwitch(const FormSwitch &sw) const;
+    using DrawnSwitch = fretscape::DrawnSwitch;
+    std::optional<DrawnSwitch> drawnSwitch(const FormSwitch &sw) const
+    {
+        return drawnSwitches_.find(sw);
+    }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -92,7 +93,7 @@ private:
     std::array<QPushButton *, 2> inactiveArrows_{};
     std::map<EditorControl, QObject *> controls_;
     std::array<QString, 3> paintedValues_;
-    std::map<std::pair<int, int>, DrawnSwitch> drawnSwitches_;
+    DrawnSwitches drawnSwitches_;
 };
 
 // "C&hord file editor...": beeps while a search runs; otherwise disables the

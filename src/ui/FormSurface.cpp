@@ -4,7 +4,6 @@
 #include "ui/BackgroundSurfaces.h"
 #include "ui/MainWindow.h"
 #include "ui/QtValues.h"
-#include "ui/SwitchPainter.h"
 
 #include <QPainter>
 
@@ -29,20 +28,7 @@ void FormSurface::paintSwitch(const FormSwitch &sw, SwitchKind kind, SwitchDrawM
     QPainter p(&picture);
     PaintSwitch(p, sw, kind, mode, look);
     update();
-    DrawnSwitch &drawn = drawnSwitches_[{sw.X, sw.Y}];
-    drawn.on = sw.Value;
-    if (mode == SwitchDrawMode::Draw) {
-        drawn.enabled = sw.Enabled;
-        drawn.shown = true;
-    }
-}
-
-std::optional<FormSurface::DrawnSwitch> FormSurface::drawnSwitch(const FormSwitch &sw) const
-{
-    const auto it = drawnSwitches_.find({sw.X, sw.Y});
-    if (it == drawnSwitches_.end())
-        return std::nullopt;
-    return it->second;
+    drawnSwitches_.painted(sw, mode);
 }
 
 void FormSurface::appearanceChanged()
@@ -63,10 +49,7 @@ void FormSurface::repaintBackground(Rect area)
     backgrounds_.restore(image(), rect);
     if (rect.intersects(helpBarArea()))
         helpBarText_.clear();
-    for (auto &[place, drawn] : drawnSwitches_) {
-        if (rect.contains(place.first, place.second))
-            drawn.shown = false;
-    }
+    drawnSwitches_.paintedOver(rect);
     update();
 }
 

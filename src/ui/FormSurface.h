@@ -4,14 +4,13 @@
 
 #include "core/Frontend.h"
 #include "ui/BackedWidget.h"
+#include "ui/SwitchPainter.h"
 
 #include <QColor>
 #include <QString>
 
 #include <functional>
-#include <map>
 #include <optional>
-#include <utility>
 
 namespace fretscape {
 
@@ -30,15 +29,12 @@ public:
     // The text colour changed: the other widgets on the surface follow it.
     std::function<void(const QColor &)> onTextColour;
 
-    // A switch as last painted: its mark, its caption black or grey, and
-    // whether it is there at all (painted over by the background since).
-    // Nothing for a switch never painted.
-    struct DrawnSwitch {
-        bool on = false;
-        bool enabled = true;
-        bool shown = false;
-    };
-    std::optional<DrawnSwitch> drawnSwitch(const FormSwitch &sw) const;
+    // A switch as last painted; nothing for a switch never painted.
+    using DrawnSwitch = fretscape::DrawnSwitch;
+    std::optional<DrawnSwitch> drawnSwitch(const FormSwitch &sw) const
+    {
+        return drawnSwitches_.find(sw);
+    }
     // The text the help bar shows now; empty when it is clear.
     const QString &helpBarText() const { return helpBarText_; }
 
@@ -56,8 +52,7 @@ private:
     BackgroundSurfaces &backgrounds_;
     const Appearance *appearance_ = nullptr;
     QString helpBarText_;
-    // By the switch's place (box corner or centre).
-    std::map<std::pair<int, int>, DrawnSwitch> drawnSwitches_;
+    DrawnSwitches drawnSwitches_;
 };
 
 } // namespace fretscape

@@ -14,7 +14,7 @@ namespace {
 // Keys are pixel exact, as in the built-in picture: twips rounded to pixels.
 int pixels(int twips)
 {
-    return static_cast<int>(std::lround(twips / 15.0));
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
 }
 
 void paintWhiteKey(QPainter &painter, const QRect &inside)

@@ -4,6 +4,7 @@
 #include "ui/BackgroundSurfaces.h"
 #include "ui/KeyboardArt.h"
 #include "ui/MouseButtons.h"
+#include "ui/PixelRatio.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,8 +15,6 @@
 namespace fretscape {
 
 namespace {
-
-constexpr double TwipsPerPixel = 15.0;
 
 QColor roleColour(Role role)
 {
@@ -99,9 +98,10 @@ void KeyboardView::paintKeys(const PianoKeys &keys)
 {
     keys_ = keys;
     const PianoLayout &layout = keys_.layout();
-    const int ratio = DrawingRatio(clean_.devicePixelRatio());
-    if (!layout.standardRange() && !(wideClean_.layout == layout && wideClean_.ratio == ratio))
-        wideClean_ = {layout, ratio, CleanKeyboard(layout, ViewSize, ratio)};
+    if (!layout.standardRange()) {
+        const int ratio = DrawingRatio(clean_.devicePixelRatio());
+        wideClean_ = {layout, ratio, cleanPicture(ratio)};
+    }
     QPainter p(&backing_);
     paint(p);
     update();
@@ -113,17 +113,8 @@ void KeyboardView::paint(QPainter &painter) const
     // A picture at a finer ratio than the screen's (a saved picture at twice
     // the size) takes the keyboard's finer artwork too.
     const int ratio = painter.device() != nullptr ? DrawingRatio(*painter.device()) : 1;
-    if (layout.standardRange())
-        painter.drawImage(QPoint(0, 0),
-                          ratio == DrawingRatio(clean_.devicePixelRatio())
-                              ? clean_
-                              : ArtImage(QStringLiteral("keyboard.png"), ratio));
-    else
-        painter.drawImage(QPoint(0, 0),
-                          wideClean_.layout == layout && ratio == wideClean_.ratio
-                              ? wideClean_.picture
-                              : CleanKeyboard(layout, ViewSize, ratio));
-    TwipsPainter p(painter, layout.standardRange() ? 1.0 : layout.scaled(1000) / 1000.0);
+    painter.drawImage(QPoint(0, 0), cleanPicture(ratio));
+    TwipsPainter p(painter, layout.scaled(1000) / 1000.0);
     const PianoKeys &keys = keys_;
     const auto at = [&keys](int key) -> const PianoKey & { return keys.at(key); };
     const auto shown
@@ -224,6 +215,20 @@ void KeyboardView::mousePressEvent(QMouseEvent *event)
     if (const auto key = pressLayout().keyAt(static_cast<int>(pos.x() * TwipsPerPixel),
                                              static_cast<int>(pos.y() * TwipsPerPixel)))
         onPress(ModelButton(event->button()), *key);
+}
+
+// The clean keyboard of the painted keys' range: the built-in picture for
+// the standard range, a drawn one (kept while the range stays) for a wider one.
+QImage KeyboardView::cleanPicture(int ratio) const
+{
+    const PianoLayout &layout = keys_.layout();
+    if (layout.standardRange())
+        return ratio == DrawingRatio(clean_.devicePixelRatio())
+            ? clean_
+            : ArtImage(QStringLiteral("keyboard.png"), ratio);
+    if (wideClean_.layout == layout && wideClean_.ratio == ratio)
+        return wideClean_.picture;
+    return CleanKeyboard(layout, ViewSize, ratio);
 }
 
 PianoLayout KeyboardView::pressLayout() const

@@ -47,6 +47,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    QImage cleanPicture(int ratio) const;
+
     const PianoKeyboard *piano_ = nullptr;
     QImage clean_;
     // The clean keyboard of the last wider range, kept for repaints.

@@ -13,6 +13,9 @@
 
 namespace fretscape {
 
+// Places and lengths given in twips: fifteen to each of our pixels.
+constexpr double TwipsPerPixel = 15.0;
+
 // The ratio to draw at for a device: 1 on an ordinary screen, 2 on a 2x one,
 // 2 as well for a desktop scaled by 1.25 or 1.5 (the screen then scales down).
 inline int DrawingRatio(qreal devicePixelRatio)

@@ -20,7 +20,6 @@ constexpr QSize NeckSize(795, 146);
 constexpr QSize KeyboardSize(677, 78);
 constexpr int KeyboardTopWithNeck = 150;
 constexpr double TwipsPerInch = 1440.0;
-constexpr double TwipsPerPixel = 15.0;
 constexpr double PageOffsetTwips = 50.0;
 
 } // namespace

@@ -109,7 +109,7 @@ void SettingsWindow::paintWindow()
     for (const auto i : {SettingsDialog::ActivatePicture, SettingsDialog::ActivateColour,
                          SettingsDialog::ShowHelpText}) {
         PaintSwitch(p, dialog_[i], SettingsDialog::KindOf(i), SwitchDrawMode::Draw, look);
-        drawnSwitches_[i] = DrawnSwitch{dialog_[i].Value, dialog_[i].Enabled};
+        drawnSwitches_.painted(dialog_[i], SwitchDrawMode::Draw);
     }
     p.setPen(look.textColour);
     paintSampleTexts(p);
@@ -123,12 +123,6 @@ void SettingsWindow::paintSampleTexts(QPainter &p) const
     for (std::size_t line = 0; line < SampleTexts.size(); ++line)
         p.drawText(QRect(99, 183 + 20 * static_cast<int>(line), 200, 20),
                    Qt::AlignLeft | Qt::AlignTop, QString::fromLatin1(SampleTexts[line]));
-}
-
-std::optional<SettingsWindow::DrawnSwitch>
-SettingsWindow::drawnSwitch(SettingsDialog::SwitchIndex i) const
-{
-    return drawnSwitches_[static_cast<std::size_t>(i)];
 }
 
 QColor SettingsWindow::paintedBackColour() const

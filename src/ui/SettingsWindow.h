@@ -7,6 +7,7 @@
 #include "settings/SettingsDialog.h"
 #include "ui/BackedWidget.h"
 #include "ui/BackgroundSurfaces.h"
+#include "ui/SwitchPainter.h"
 
 #include <QImage>
 #include <QWidget>
@@ -43,11 +44,11 @@ public:
     // What the window shows as last painted: a switch's mark and caption
     // (black or grey), the colour sample's colour and the colour the
     // sample texts are painted in, read from the painted pixels.
-    struct DrawnSwitch {
-        bool on = false;
-        bool enabled = true;
-    };
-    std::optional<DrawnSwitch> drawnSwitch(SettingsDialog::SwitchIndex i) const;
+    using DrawnSwitch = fretscape::DrawnSwitch;
+    std::optional<DrawnSwitch> drawnSwitch(SettingsDialog::SwitchIndex i) const
+    {
+        return drawnSwitches_.find(dialog_[i]);
+    }
     QColor paintedBackColour() const;
     QColor paintedTextColour() const;
 
@@ -83,7 +84,7 @@ private:
     QWidget *colourSample_ = nullptr;
     QWidget *textSample_ = nullptr;
     bool closing_ = false;
-    std::array<std::optional<DrawnSwitch>, 3> drawnSwitches_;
+    DrawnSwitches drawnSwitches_;
 };
 
 // A newly chosen picture as the settings window holds it until it closes:

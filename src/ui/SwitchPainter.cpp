@@ -135,4 +135,30 @@ QRect SwitchArea(const FormSwitch &sw, SwitchKind kind, const QFont &font)
     return QRect(QPoint(sw.X - r - 3, top), QPoint(sw.X + r + 4 + captionWidth, bottom));
 }
 
+void DrawnSwitches::painted(const FormSwitch &sw, SwitchDrawMode mode)
+{
+    DrawnSwitch &drawn = switches_[{sw.X, sw.Y}];
+    drawn.on = sw.Value;
+    if (mode == SwitchDrawMode::Draw) {
+        drawn.enabled = sw.Enabled;
+        drawn.shown = true;
+    }
+}
+
+void DrawnSwitches::paintedOver(const QRect &area)
+{
+    for (auto &[place, drawn] : switches_) {
+        if (area.contains(place.first, place.second))
+            drawn.shown = false;
+    }
+}
+
+std::optional<DrawnSwitch> DrawnSwitches::find(const FormSwitch &sw) const
+{
+    const auto it = switches_.find({sw.X, sw.Y});
+    if (it == switches_.end())
+        return std::nullopt;
+    return it->second;
+}
+
 } // namespace fretscape

@@ -7,6 +7,10 @@
 #include <QColor>
 #include <QFont>
 
+#include <map>
+#include <optional>
+#include <utility>
+
 class QPainter;
 
 namespace fretscape {
@@ -27,5 +31,29 @@ void PaintSwitch(QPainter &p, const FormSwitch &sw, SwitchKind kind, SwitchDrawM
 
 // The rectangle a switch and its caption cover.
 QRect SwitchArea(const FormSwitch &sw, SwitchKind kind, const QFont &font);
+
+// A switch as last painted: its mark, its caption black or grey, and
+// whether it is there at all (painted over by the background since).
+struct DrawnSwitch {
+    bool on = false;
+    bool enabled = true;
+    bool shown = false;
+};
+
+// The switches a surface shows as last painted, by their place (box corner
+// or centre), for whoever reads the surface back.
+class DrawnSwitches
+{
+public:
+    // A toggle repaints only the mark.
+    void painted(const FormSwitch &sw, SwitchDrawMode mode);
+    // The background was painted again over the area.
+    void paintedOver(const QRect &area);
+    // Nothing for a switch never painted.
+    std::optional<DrawnSwitch> find(const FormSwitch &sw) const;
+
+private:
+    std::map<std::pair<int, int>, DrawnSwitch> switches_;
+};
 
 } // namespace fretscape
