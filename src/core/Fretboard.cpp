@@ -154,4 +154,12 @@ void Fretboard::RestoreFrom(const NeckGrid<SavedCell> &saved)
     }
 }
 
+int CapoShadeRight(const Fretboard &board, int buttonWidth)
+{
+    const int capo = board.tuning().Capo;
+    if (capo <= 0)
+        return 0;
+    return (board.cell(1, capo - 1).ButtonX + board.cell(1, capo).ButtonX + buttonWidth) / 2;
+}
+
 } // namespace fretscape

@@ -172,4 +172,9 @@ private:
     int octave_ = 0;
 };
 
+// The x of the neck picture up to which the frets below the capo are greyed:
+// the fret wire before the capo fret, halfway between the buttons of the two
+// frets; 0 without a capo.
+int CapoShadeRight(const Fretboard &board, int buttonWidth);
+
 } // namespace fretscape

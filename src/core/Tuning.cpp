@@ -81,6 +81,16 @@ std::string PitchesText(const std::array<int, 6> &pitches)
     return text;
 }
 
+std::string TuningCaption(const Tuning &tuning)
+{
+    std::string caption;
+    if (!tuning.standardPitches())
+        caption = TuningName(tuning.OpenPitches) + " (" + PitchesText(tuning.OpenPitches) + ")";
+    if (tuning.Capo > 0)
+        caption += (caption.empty() ? "capo " : ", capo ") + std::to_string(tuning.Capo);
+    return caption;
+}
+
 std::optional<int> ParsePitchName(std::string_view text)
 {
     static constexpr std::array<int, 7> classOf = {9, 11, 0, 2, 4, 5, 7}; // A..G

@@ -55,6 +55,9 @@ std::string TuningKey(const std::array<int, 6> &pitches);
 std::string PitchName(int pitch);
 // The open strings as six such names, low string first: "D2 A2 D3 G3 B3 E4".
 std::string PitchesText(const std::array<int, 6> &pitches);
+// What the window's title says of a tuning: "Open G (D2 G2 D3 G3 B3 D4),
+// capo 2"; empty for standard tuning without a capo.
+std::string TuningCaption(const Tuning &tuning);
 // A note with its octave ("D2", "F#3", "bb3"); nothing when not understood.
 std::optional<int> ParsePitchName(std::string_view text);
 

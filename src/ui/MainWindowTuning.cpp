@@ -94,24 +94,10 @@ void MainWindow::applyTuning(const Tuning &tuning)
 void MainWindow::tuningChanged()
 {
     const Tuning &t = model_.board().tuning();
-    QStringList parts;
-    if (!t.standardPitches())
-        parts << QString::fromStdString(TuningName(t.OpenPitches) + " ("
-                                        + PitchesText(t.OpenPitches) + ")");
-    if (t.Capo > 0)
-        parts << QStringLiteral("capo %1").arg(t.Capo);
-    setWindowTitle(parts.isEmpty()
-                       ? QStringLiteral("Fretscape")
-                       : QStringLiteral("Fretscape - ") + parts.join(QStringLiteral(", ")));
-
-    int shade = 0;
-    if (t.Capo > 0) {
-        // Up to the fret wire before the capo fret: between the buttons of the two frets.
-        const NeckCell &below = model_.board().cell(1, t.Capo - 1);
-        const NeckCell &at = model_.board().cell(1, t.Capo);
-        shade = (below.ButtonX + at.ButtonX + model_.pictures().buttonWidth()) / 2;
-    }
-    neck_->setShade(shade);
+    const std::string caption = TuningCaption(t);
+    setWindowTitle(caption.empty() ? QStringLiteral("Fretscape")
+                                   : QStringLiteral("Fretscape - ") + qs(caption));
+    neck_->setShade(CapoShadeRight(model_.board(), model_.pictures().buttonWidth()));
 
     const std::string key = TuningKey(t.OpenPitches);
     if (QAction *a = menuAction(QStringLiteral("Tuning-") + QString::fromStdString(key)))

@@ -61,6 +61,24 @@ TEST(Tuning, PresetsAreNamedAndWrittenAsTheyAreRead)
     EXPECT_EQ(FindTuningPreset("drop-e"), nullptr);
 }
 
+// The window's title names a tuning that is not standard and the capo.
+TEST(Tuning, TheCaptionNamesTheTuningAndTheCapo)
+{
+    const std::array<int, 6> openG = FindTuningPreset("open-g")->pitches;
+    const struct {
+        Tuning tuning;
+        const char *caption;
+    } cases[] = {
+        {{Tuning::StandardPitches, 0}, ""},
+        {{Tuning::StandardPitches, 2}, "capo 2"},
+        {{openG, 0}, "Open G (D2 G2 D3 G3 B3 D4)"},
+        {{openG, 5}, "Open G (D2 G2 D3 G3 B3 D4), capo 5"},
+        {{{38, 45, 50, 55, 59, 63}, 0}, "Custom (D2 A2 D3 G3 B3 Eb4)"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TuningCaption(c.tuning), c.caption);
+}
+
 TEST(Tuning, TheNeckTakesItsLettersPitchesAndMidiNotesFromTheTuning)
 {
     Fretboard board;
